@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Runtime.hpp"
+#include "engine/scene/Time.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/task/Waits.hpp"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Recorder : Component {
+    std::string id;
+    explicit Recorder(std::string name) : id(std::move(name)) {}
+    void Awake() override { calls.push_back(id + ".Awake"); }
+    void OnEnable() override { calls.push_back(id + ".OnEnable"); }
+    void Start() override { calls.push_back(id + ".Start"); }
+    void FixedUpdate() override { calls.push_back(id + ".FixedUpdate"); }
+    void Update() override { calls.push_back(id + ".Update"); }
+    void LateUpdate() override { calls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+struct Quiet : Component {};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Clear();
+        Time::Reset();
+        calls.clear();
+    }
+    void TearDown() override { World::Clear(); }
+};
+
+TEST_F(SceneTest, CallbacksRunInTheirOrder) {
+    GameObject& object = GameObject::Create("a", nullptr, false);
+    object.AddComponent<Recorder>("a");
+    EXPECT_TRUE(calls.empty()) << "an inactive object does not wake its components";
+    object.SetActive(true);
+    Runtime::RunFrame(false);  // 1/60 s at a step of 0.02 s: no physics step yet.
+    Runtime::RunFrame(false);  // 2/60 s: one step.
+    GameObject::Destroy(&object);
+    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                      "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(SceneTest, OnlyOverriddenCallbacksAreListed) {
+    EXPECT_EQ(Component::CallbacksOf<Quiet>(), 0);
+    EXPECT_EQ(Component::CallbacksOf<Recorder>(), Component::UpdateCallback | Component::FixedUpdateCallback |
+                                                      Component::LateUpdateCallback);
+}
+
+TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem) {
+    GameObject& parent = GameObject::Create("p");
+    GameObject& child = GameObject::Create("c", &parent.GetTransform());
+    child.AddComponent<Recorder>("c");
+    calls.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(SceneTest, StaleRefReadsEmptyAtOnceAndSlotReuseDoesNotRevive) {
+    GameObject& object = GameObject::Create("a");
+    Recorder& recorder = object.AddComponent<Recorder>("a");
+    Ref<Recorder> ref(&recorder);
+    Ref<GameObject> objectRef(&object);
+    GameObject::Destroy(&object);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objectRef);
+    Runtime::RunFrame(false);
+    GameObject& other = GameObject::Create("b");  // May take the freed slot.
+    EXPECT_FALSE(objectRef);
+    EXPECT_EQ(Ref<GameObject>(&other).Get(), &other);
+}
+
+TEST_F(SceneTest, RefToAnInterfaceFollowsItsObject) {
+    struct Speaker {
+        virtual ~Speaker() = default;
+        virtual int Say() = 0;
+    };
+    struct Talker : Component, Speaker {
+        int Say() override { return 7; }
+    };
+    GameObject& object = GameObject::Create("a");
+    Ref<Speaker> speaker(static_cast<Speaker*>(&object.AddComponent<Talker>()));
+    EXPECT_EQ(speaker->Say(), 7);
+    GameObject::Destroy(&object);
+    EXPECT_FALSE(speaker);
+}
+
+TEST_F(SceneTest, SceneLoadKeepsPersistentObjectsAndFinishesInALaterFrame) {
+    World::RegisterScene("One", [] { GameObject::Create("OneThing"); });
+    World::RegisterScene("Two", [] { GameObject::Create("TwoThing"); });
+    World::LoadSceneNow("One");
+    GameObject::Create("Kept").DontDestroyOnLoad();
+    bool done = false;
+    Tasks::Start([](bool& flag) -> Task<> {
+        co_await World::LoadScene("Two");
+        flag = true;
+    }(done));
+    EXPECT_EQ(World::ActiveScene(), "One");
+    Runtime::RunFrame(false);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(World::ActiveScene(), "Two");
+    EXPECT_EQ(World::FindRoot("OneThing"), nullptr);
+    EXPECT_NE(World::FindRoot("Kept"), nullptr);
+    EXPECT_NE(World::FindRoot("TwoThing"), nullptr);
+}
+
+}  // namespace
