@@ -64,7 +64,8 @@ bool OpenMixer(const AudioSettings& settings) {
     if (!OpenDevice(settings)) {
         const std::string why = SDL_GetError();
         // No sound device: the dummy driver keeps every clip and length real, and silent.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        // Overriding, because a driver named in the environment would otherwise win again.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!OpenDevice(settings)) {
             Log::Warning("[Audio] no sound output ({}); sounds are only listed", why);
             return false;
