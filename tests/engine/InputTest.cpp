@@ -244,6 +244,9 @@ TEST_F(InputTest, GamepadPluggedInMidRunDrivesActionsAndTakesTheScheme) {
         pad.SetStick(GamepadSide::Left, {0.0f, 1.0f});
         Runtime::RunFrame(false);
         EXPECT_EQ(log, (std::vector<std::string>{"Move.performed(0,1)"})) << "y is up";
+        EXPECT_EQ(player->FindAction("Play", "Move")->ReadValue<Vector2>(), Vector2(0.0f, 1.0f));
+        EXPECT_EQ(VirtualGamepad::ButtonFromName("start"), GamepadButton::Start);
+        EXPECT_EQ(VirtualGamepad::ButtonFromName("nonsense"), std::nullopt);
     }
     Runtime::RunFrame(false);
     EXPECT_TRUE(Gamepads::All().empty()) << "unplugged";

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/input/InputActions.hpp"
@@ -40,6 +41,9 @@ struct InputContext {
     bool ReadButton() const;   ///< At or past the press point.
     float ReadFloat() const;   ///< The value, or a vector's length.
     Vector2 ReadVector2() const { return value; }
+    /// `bool`, `float` or `Vector2`, as the three readers above.
+    template <class T>
+    T ReadValue() const;
 };
 
 class InputAction {
@@ -56,6 +60,9 @@ public:
     bool ReadButton() const { return pressed_; }
     float ReadFloat() const;
     Vector2 ReadVector2() const { return value_; }
+    /// `bool`, `float` or `Vector2`, as the three readers above.
+    template <class T>
+    T ReadValue() const;
     bool IsPressed() const { return pressed_; }
     /// Reached its press point this frame.
     bool WasPressedThisFrame() const { return pressedThisFrame_; }
@@ -77,6 +84,22 @@ private:
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
 };
+
+template <class T>
+T InputContext::ReadValue() const {
+    static_assert(std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, Vector2>);
+    if constexpr (std::is_same_v<T, bool>) return ReadButton();
+    else if constexpr (std::is_same_v<T, float>) return ReadFloat();
+    else return ReadVector2();
+}
+
+template <class T>
+T InputAction::ReadValue() const {
+    static_assert(std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, Vector2>);
+    if constexpr (std::is_same_v<T, bool>) return ReadButton();
+    else if constexpr (std::is_same_v<T, float>) return ReadFloat();
+    else return ReadVector2();
+}
 
 class PlayerInput final : public Object {
 public:

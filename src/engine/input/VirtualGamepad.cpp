@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/log/Log.hpp"
 
@@ -36,6 +37,12 @@ VirtualGamepad::VirtualGamepad() {
 }
 
 VirtualGamepad::~VirtualGamepad() { Detach(); }
+
+std::optional<GamepadButton> VirtualGamepad::ButtonFromName(std::string_view name) {
+    const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(std::string(name).c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID || button >= GamepadState::ButtonCount) return std::nullopt;
+    return static_cast<GamepadButton>(button);
+}
 
 void VirtualGamepad::SetButton(GamepadButton button, bool down) {
     if (joystick_) SDL_JoystickSetVirtualButton(Handle(joystick_), static_cast<int>(button), down ? 1 : 0);

@@ -2,6 +2,9 @@
 // A gamepad made in software that the system reports like a real one: plugging it in, its buttons and its
 // sticks arrive as ordinary events at the next pump. For tools that drive the game and for tests.
 // Needs `Platform::Install` first.
+#include <optional>
+#include <string_view>
+
 #include "engine/input/Gamepads.hpp"
 
 namespace Engine {
@@ -14,6 +17,9 @@ public:
     ~VirtualGamepad();
     VirtualGamepad(const VirtualGamepad&) = delete;
     VirtualGamepad& operator=(const VirtualGamepad&) = delete;
+
+    /// A button by the system's name for it ("a", "b", "x", "y", "start", "back", "leftshoulder", "dpup", ...).
+    static std::optional<GamepadButton> ButtonFromName(std::string_view name);
 
     bool Attached() const { return joystick_ != nullptr; }
     void SetButton(GamepadButton button, bool down);
