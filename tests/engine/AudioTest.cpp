@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -109,6 +110,35 @@ TEST_F(AudioTest, LoopsLastUntilStoppedAndDieWithTheirSource) {
     GameObject::Destroy(&object);
     EXPECT_EQ(Audio::PlayingCount(), 0);
     Frames(1);
+}
+
+TEST_F(AudioTest, PositionalSoundsPanByTheListenersLeftAndRight) {
+    GameObject& ears = GameObject::Create("ears");
+    ears.AddComponent<AudioListener>();
+    ears.GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});  // Facing +x.
+    AudioSource& source = GameObject::Create("speaker").AddComponent<AudioSource>();
+    source.spatialBlend = 1.0f;
+    struct Case {
+        Vector3 position;
+        int angle;
+        float volume;
+    };
+    const Case cases[] = {
+        {{10.0f, 0.0f, 0.0f}, 0, 1.0f - 9.0f / 49.0f},   // Ahead.
+        {{0.0f, 0.0f, -10.0f}, 90, 1.0f - 9.0f / 49.0f}, // Right, for a listener facing +x.
+        {{0.0f, 0.0f, 5.0f}, 270, 1.0f - 4.0f / 49.0f},  // Left.
+        {{-60.0f, 0.0f, 0.0f}, 180, 0.0f},               // Behind and out of reach.
+    };
+    for (const Case& c : cases) {
+        source.GetTransform().SetPosition(c.position);
+        int angle = -2;
+        EXPECT_NEAR(Detail::Placement(source, angle), c.volume, 1e-4f) << c.angle;
+        EXPECT_EQ(angle, c.angle);
+    }
+    source.spatialBlend = 0.0f;
+    int angle = -2;
+    EXPECT_EQ(Detail::Placement(source, angle), 1.0f);
+    EXPECT_EQ(angle, -1) << "flat";
 }
 
 TEST_F(AudioTest, VolumeAndMuteDoNotChangeWhatIsPlayedOrListed) {

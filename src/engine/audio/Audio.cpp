@@ -88,27 +88,11 @@ void Silence(Voice& voice) {
     voice.channel = -1;
 }
 
-/// Linear fade between the distances, and the direction from the listener (0 ahead, 90 right).
-float Place(const AudioSource& source, int& angle) {
-    angle = -1;
-    const AudioListener* listener = AudioListener::Active();
-    if (source.spatialBlend <= 0.0f || !listener) return 1.0f;
-    const Vector3 local = listener->GetTransform().InverseTransformPoint(source.GetTransform().Position());
-    const float distance = glm::length(local);
-    const float span = std::max(source.maxDistance - source.minDistance, 1e-3f);
-    const float fade = 1.0f - std::clamp((distance - source.minDistance) / span, 0.0f, 1.0f);
-    if (distance > 1e-3f) {
-        const float degrees = glm::degrees(std::atan2(local.x, local.z));
-        angle = (static_cast<int>(std::lround(degrees * source.spatialBlend)) + 360) % 360;
-    }
-    return 1.0f - source.spatialBlend + source.spatialBlend * fade;
-}
-
 void Apply(Voice& voice) {
     const AudioSource* source = voice.source.Get();
     if (!source || !S().open || voice.channel < 0) return;
     int angle = -1;
-    const float place = Place(*source, angle);
+    const float place = Detail::Placement(*source, angle);
     const bool silent = S().muted || source->mute;
     const float gain = silent ? 0.0f : S().volume * source->volume * voice.volumeScale * place;
     Mix_Volume(voice.channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
@@ -177,6 +161,22 @@ int Audio::PlayingCount() {
     const double now = Time::UnscaledTime();
     return static_cast<int>(std::count_if(S().voices.begin(), S().voices.end(),
                                           [now](const Voice& voice) { return voice.source && now < voice.endsAt; }));
+}
+
+// A linear fade between the distances; the angle is what the mixer pans by (0 ahead, 90 right).
+float Detail::Placement(const AudioSource& source, int& angle) {
+    angle = -1;
+    const AudioListener* listener = AudioListener::Active();
+    if (source.spatialBlend <= 0.0f || !listener) return 1.0f;
+    const Vector3 local = listener->GetTransform().InverseTransformPoint(source.GetTransform().Position());
+    const float distance = glm::length(local);
+    const float span = std::max(source.maxDistance - source.minDistance, 1e-3f);
+    const float fade = 1.0f - std::clamp((distance - source.minDistance) / span, 0.0f, 1.0f);
+    if (distance > 1e-3f) {
+        const float degrees = glm::degrees(std::atan2(local.x, local.z));
+        angle = (static_cast<int>(std::lround(degrees * source.spatialBlend)) + 360) % 360;
+    }
+    return 1.0f - source.spatialBlend + source.spatialBlend * fade;
 }
 
 bool Detail::EnsureMixer() { return Audio::Open(); }

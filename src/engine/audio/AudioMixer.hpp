@@ -23,6 +23,9 @@ float ChunkSeconds(const Mix_Chunk* chunk);
 void StartVoice(AudioSource& source, AssetPtr<AudioClip> clip, float volumeScale, bool loop, bool main);
 void StopVoices(const AudioSource& source, bool mainOnly);
 bool HasMainVoice(const AudioSource& source);
+/// How loud (0..1) the active listener hears `source`, and from where: degrees clockwise from straight
+/// ahead, or -1 when it is heard flat.
+float Placement(const AudioSource& source, int& angle);
 
 }  // namespace Detail
 }  // namespace Engine

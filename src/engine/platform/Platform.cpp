@@ -156,7 +156,10 @@ void Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: HandleWindow(event.window); return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            const char* name = SDL_GetKeyName(event.key.keysym.sym);
+            // Keys go by where they sit (named as on a US keyboard), so W, A, S, D stay together on
+            // every layout; typed text comes separately, as the layout makes it.
+            const char* name = SDL_GetScancodeName(event.key.keysym.scancode);
+            if (!name || !*name) name = SDL_GetKeyName(event.key.keysym.sym);
             if (name && *name) RawInput::SetKey(name, event.type == SDL_KEYDOWN);
             return;
         }

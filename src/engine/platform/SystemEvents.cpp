@@ -89,15 +89,18 @@ bool SystemEvents::Wheel(Vector2 amount) {
 }
 
 bool SystemEvents::Key(std::string_view name, bool down) {
-    const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
-    if (key == SDLK_UNKNOWN) return false;
+    const std::string text(name);
+    SDL_Scancode scancode = SDL_GetScancodeFromName(text.c_str());
+    SDL_Keycode key = scancode == SDL_SCANCODE_UNKNOWN ? SDL_GetKeyFromName(text.c_str()) : SDL_GetKeyFromScancode(scancode);
+    if (scancode == SDL_SCANCODE_UNKNOWN) scancode = SDL_GetScancodeFromKey(key);
+    if (key == SDLK_UNKNOWN && scancode == SDL_SCANCODE_UNKNOWN) return false;
     SDL_Event event;
     SDL_zero(event);
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = AnyWindow();
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.scancode = scancode;
     return Post(event);
 }
 

@@ -17,7 +17,7 @@ public:
     static bool MouseMove(Vector2 point);
     static bool MouseButton(int button, bool down, Vector2 point);
     static bool Wheel(Vector2 amount);
-    /// A key by the system's key name ("Space", "Escape", "A"); false for an unknown name.
+    /// A key by its name as `RawInput` uses it ("Space", "Escape", "A", "Left"); false for an unknown name.
     static bool Key(std::string_view name, bool down);
     static bool Text(std::string_view utf8);
     static bool Background();
