@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,14 @@ TEST_F(PrefsTest, ValuesOfEachTypeSurviveARestart) {
     EXPECT_EQ(Prefs::GetInt("PlayerName", -1), -1);
     Prefs::SetString("PlayerCash", "lots");
     EXPECT_EQ(Prefs::GetInt("PlayerCash", -1), -1);
+
+    // Values the file could not hold do not spoil it.
+    Prefs::SetFloat("Volume", std::nanf(""));
+    Prefs::SetString("PlayerName", std::string("Tomasz \xC3", 8));  // Cut inside a character.
+    Frames(1);
+    ASSERT_TRUE(Prefs::Open(folder));
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Volume"), 0.25f);
+    EXPECT_TRUE(Prefs::GetString("PlayerName").starts_with("Tomasz "));
 }
 
 TEST_F(PrefsTest, AFailedWriteKeepsTheOldFileAndTheNewValuesAndIsRetried) {

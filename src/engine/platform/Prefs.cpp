@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -47,7 +48,8 @@ std::string Serialise() {
         else strings[key] = std::get<std::string>(value);
     }
     nlohmann::json root{{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
-    return root.dump(2) + "\n";
+    // Broken UTF-8 in a string (a name cut mid-character) is replaced rather than lost with the whole file.
+    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 bool Deserialise(const std::string& text, std::map<std::string, Value, std::less<>>& out) {
@@ -214,7 +216,13 @@ std::string Prefs::GetString(std::string_view key, std::string fallback) {
 }
 
 void Prefs::SetInt(std::string_view key, int value) { Store(key, value); }
-void Prefs::SetFloat(std::string_view key, float value) { Store(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("[Prefs] {} not stored: {} is not a number that can be kept", key, value);
+        return;
+    }
+    Store(key, value);
+}
 void Prefs::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
 bool Prefs::HasKey(std::string_view key) { return S().values.find(key) != S().values.end(); }
 
