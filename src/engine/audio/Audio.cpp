@@ -80,7 +80,8 @@ bool OpenMixer(const AudioSettings& settings) {
 }
 
 bool Ours(const Voice& voice) {
-    return voice.channel >= 0 && voice.clip && voice.clip->Data() && Mix_GetChunk(voice.channel) == voice.clip->Data()->chunk;
+    return voice.channel >= 0 && voice.clip && voice.clip->Data() &&
+           Mix_GetChunk(voice.channel) == voice.clip->Data()->chunk;
 }
 
 void Silence(Voice& voice) {
@@ -252,7 +253,7 @@ void AudioSource::OnDestroy() { Detail::StopVoices(*this, false); }
 void AudioListener::OnEnable() { S().listeners.push_back(Ref<AudioListener>(this)); }
 
 void AudioListener::OnDisable() {
-    std::erase_if(S().listeners, [this](const Ref<AudioListener>& listener) { return !listener || listener.Get() == this; });
+    std::erase_if(S().listeners, [this](const auto& listener) { return !listener || listener.Get() == this; });
 }
 
 AudioListener* AudioListener::Active() {

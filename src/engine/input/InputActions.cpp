@@ -213,7 +213,9 @@ public:
                     continue;
                 }
                 scheme.devices |= 1u << static_cast<int>(found);
-                if (found == InputDevice::Gamepad) scheme.devices |= 1u << static_cast<int>(InputDevice::XInputController);
+                // Xbox-style pads are gamepads too.
+                if (found == InputDevice::Gamepad)
+                    scheme.devices |= 1u << static_cast<int>(InputDevice::XInputController);
             }
             schemes_.push_back(std::move(scheme));
         }
@@ -302,8 +304,9 @@ float Part(Vector2 value, int8_t axis, int8_t sign) {
 }
 
 Vector2 Dpad(const GamepadState& pad) {
-    return {static_cast<float>(pad.Button(GamepadButton::DpadRight)) - static_cast<float>(pad.Button(GamepadButton::DpadLeft)),
-            static_cast<float>(pad.Button(GamepadButton::DpadUp)) - static_cast<float>(pad.Button(GamepadButton::DpadDown))};
+    auto held = [&pad](GamepadButton button) { return pad.Button(button) || pad.ButtonDown(button) ? 1.0f : 0.0f; };
+    return {held(GamepadButton::DpadRight) - held(GamepadButton::DpadLeft),
+            held(GamepadButton::DpadUp) - held(GamepadButton::DpadDown)};
 }
 
 /// The strongest reading among the pads, so a second pad at rest does not mask the first.

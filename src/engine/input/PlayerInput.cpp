@@ -23,7 +23,7 @@ State& S() {
 void Sweep(const std::vector<PlayerInput*>& gone) {
     // Players are never freed while an update walks them, so the owning list may shrink here.
     for (PlayerInput* player : gone) {
-        std::erase_if(S().players, [player](const std::unique_ptr<PlayerInput>& owned) { return owned.get() == player; });
+        std::erase_if(S().players, [player](const auto& owned) { return owned.get() == player; });
     }
 }
 
@@ -49,7 +49,9 @@ InputDevice LastDevice() {
     return InputDevice::Count;
 }
 
-float Length(Vector2 value, ActionType type) { return type == ActionType::Vector2D ? glm::length(value) : std::abs(value.x); }
+float Length(Vector2 value, ActionType type) {
+    return type == ActionType::Vector2D ? glm::length(value) : std::abs(value.x);
+}
 
 }  // namespace
 
@@ -75,7 +77,9 @@ InputPhase InputAction::Phase() const {
     return started_ ? InputPhase::Started : InputPhase::Waiting;
 }
 
-float InputAction::ReadFloat() const { return definition_->type == ActionType::Vector2D ? glm::length(value_) : value_.x; }
+float InputAction::ReadFloat() const {
+    return definition_->type == ActionType::Vector2D ? glm::length(value_) : value_.x;
+}
 
 PlayerInput::PlayerInput(std::shared_ptr<const InputActionAsset> actions, int map, int scheme)
     : asset_(std::move(actions)), map_(map), scheme_(scheme) {
@@ -302,7 +306,8 @@ void PlayerInput::Advance(InputAction& action, const Evaluated& now) {
     const InputActionDefinition& definition = *action.definition_;
     const bool changed = now.value != action.value_;
     const float length = Length(now.value, definition.type);
-    const float release = definition.pressPoint * 0.75f;  // A little below the press point, so a trigger does not chatter.
+    // Released a little below the press point, so a trigger held near it does not chatter.
+    const float release = definition.pressPoint * 0.75f;
 
     const bool wasPressed = action.pressed_;
     action.pressed_ = wasPressed ? length >= release : length >= definition.pressPoint;

@@ -100,7 +100,8 @@ void HandleMouse(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // Fingers come as finger events.
-            RawInput::PointerMove(Pointer::MouseId, MouseToPixels(event.motion.windowID, event.motion.x, event.motion.y));
+            RawInput::PointerMove(Pointer::MouseId,
+                                  MouseToPixels(event.motion.windowID, event.motion.x, event.motion.y));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -42,7 +42,9 @@ bool Simple(Uint32 type) {
 bool SystemEvents::Finger(int finger, TouchAction action, Vector2 fromTopLeft) {
     SDL_Event event;
     SDL_zero(event);
-    event.type = action == TouchAction::Down ? SDL_FINGERDOWN : action == TouchAction::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    event.type = action == TouchAction::Down   ? SDL_FINGERDOWN
+                 : action == TouchAction::Move ? SDL_FINGERMOTION
+                                               : SDL_FINGERUP;
     event.tfinger.touchId = DriverTouch;
     event.tfinger.fingerId = finger;
     event.tfinger.x = fromTopLeft.x;
@@ -91,7 +93,8 @@ bool SystemEvents::Wheel(Vector2 amount) {
 bool SystemEvents::Key(std::string_view name, bool down) {
     const std::string text(name);
     SDL_Scancode scancode = SDL_GetScancodeFromName(text.c_str());
-    SDL_Keycode key = scancode == SDL_SCANCODE_UNKNOWN ? SDL_GetKeyFromName(text.c_str()) : SDL_GetKeyFromScancode(scancode);
+    const SDL_Keycode key =
+        scancode == SDL_SCANCODE_UNKNOWN ? SDL_GetKeyFromName(text.c_str()) : SDL_GetKeyFromScancode(scancode);
     if (scancode == SDL_SCANCODE_UNKNOWN) scancode = SDL_GetScancodeFromKey(key);
     if (key == SDLK_UNKNOWN && scancode == SDL_SCANCODE_UNKNOWN) return false;
     SDL_Event event;
@@ -108,7 +111,8 @@ bool SystemEvents::Text(std::string_view utf8) {
     // The queue carries text in pieces of at most 31 bytes; split only between whole characters.
     while (!utf8.empty()) {
         size_t length = std::min(utf8.size(), sizeof(SDL_TextInputEvent::text) - 1);
-        while (length < utf8.size() && length > 0 && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80) --length;
+        auto continuation = [&](size_t at) { return (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80; };
+        while (length < utf8.size() && length > 0 && continuation(length)) --length;
         SDL_Event event;
         SDL_zero(event);
         event.type = SDL_TEXTINPUT;
