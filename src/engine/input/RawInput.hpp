@@ -45,7 +45,8 @@ public:
     static bool MouseButtonUp(int button);    ///< Released this frame.
     static Vector2 Scroll();                  ///< Wheel this frame; y up is away from the user.
 
-    /// Keys by SDL's key names ("Space", "Left", "A", "Escape", "Return").
+    /// Keys by SDL's key names ("Space", "Left", "A", "Escape", "Return"), for the key at that place on a
+    /// US keyboard whatever the layout, so W, A, S, D stay together.
     static bool Key(std::string_view name);
     static bool KeyDown(std::string_view name);
     static bool KeyUp(std::string_view name);
