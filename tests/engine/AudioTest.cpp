@@ -124,10 +124,10 @@ TEST_F(AudioTest, PositionalSoundsPanByTheListenersLeftAndRight) {
         float volume;
     };
     const Case cases[] = {
-        {{10.0f, 0.0f, 0.0f}, 0, 1.0f - 9.0f / 49.0f},   // Ahead.
-        {{0.0f, 0.0f, -10.0f}, 90, 1.0f - 9.0f / 49.0f}, // Right, for a listener facing +x.
-        {{0.0f, 0.0f, 5.0f}, 270, 1.0f - 4.0f / 49.0f},  // Left.
-        {{-60.0f, 0.0f, 0.0f}, 180, 0.0f},               // Behind and out of reach.
+        {{10.0f, 0.0f, 0.0f}, 0, 1.0f - 9.0f / 49.0f},    // Ahead.
+        {{0.0f, 0.0f, -10.0f}, 90, 1.0f - 9.0f / 49.0f},  // Right, for a listener facing +x.
+        {{0.0f, 0.0f, 5.0f}, 270, 1.0f - 4.0f / 49.0f},   // Left.
+        {{-60.0f, 0.0f, 0.0f}, 180, 0.0f},                // Behind and out of reach.
     };
     for (const Case& c : cases) {
         source.GetTransform().SetPosition(c.position);

@@ -30,8 +30,10 @@ std::shared_ptr<const InputActionAsset> ExampleActions() {
 std::string Format(const InputContext& context, const char* phase) {
     std::ostringstream line;
     line << context.ActionName() << "." << phase;
-    if (context.action->Type() == ActionType::Vector2D) line << "(" << context.value.x << "," << context.value.y << ")";
-    else line << "(" << context.value.x << ")";
+    if (context.action->Type() == ActionType::Vector2D)
+        line << "(" << context.value.x << "," << context.value.y << ")";
+    else
+        line << "(" << context.value.x << ")";
     return line.str();
 }
 
@@ -257,7 +259,8 @@ TEST_F(InputTest, GamepadPluggedInMidRunDrivesActionsAndTakesTheScheme) {
 TEST_F(InputTest, BadBindingsAreDataErrorsNamingTheirPlace) {
     auto bad = InputActionAsset::Parse(R"({"maps":[{"name":"M","actions":[
         {"name":"A","type":"button","bindings":[{"path":"<Keyboard>/nosuchkey"},{"path":"<Keyboard>/b"}]},
-        {"name":"B","type":"trigger"}]}]})", "bad.json");
+        {"name":"B","type":"trigger"}]}]})",
+                                       "bad.json");
     ASSERT_TRUE(bad);
     EXPECT_EQ(DataErrors::Count(), 2);
     ASSERT_EQ(bad->Maps()[0].actions.size(), 1u);

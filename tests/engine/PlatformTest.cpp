@@ -49,9 +49,15 @@ TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
         bool opens;
     };
     const Case cases[] = {
-        {"https://morwick.example/privacy", true}, {"http://morwick.example", true}, {"HTTPS://MORWICK.EXAMPLE", true},
-        {"ftp://morwick.example", false},          {"file:///etc/passwd", false},   {"javascript:alert(1)", false},
-        {"mailto:someone@morwick.example", false}, {"https:", false},               {"morwick.example", false},
+        {"https://morwick.example/privacy", true},
+        {"http://morwick.example", true},
+        {"HTTPS://MORWICK.EXAMPLE", true},
+        {"ftp://morwick.example", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@morwick.example", false},
+        {"https:", false},
+        {"morwick.example", false},
         {"", false},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,7 @@ struct Voice {
     double endsAt = 0.0;       // Unscaled seconds.
     float volumeScale = 1.0f;
     bool main = false;
-    int angle = -1;            // Last direction given to the mixer, degrees.
+    int angle = -1;  // Last direction given to the mixer, degrees.
 };
 
 struct State {
@@ -98,8 +98,10 @@ void Apply(Voice& voice) {
     const float gain = silent ? 0.0f : S().volume * source->volume * voice.volumeScale * place;
     Mix_Volume(voice.channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     if (angle != voice.angle) {
-        if (angle < 0) Mix_SetPanning(voice.channel, 255, 255);
-        else Mix_SetPosition(voice.channel, static_cast<Sint16>(angle), 0);
+        if (angle < 0)
+            Mix_SetPanning(voice.channel, 255, 255);
+        else
+            Mix_SetPosition(voice.channel, static_cast<Sint16>(angle), 0);
         voice.angle = angle;
     }
 }
@@ -107,8 +109,10 @@ void Apply(Voice& voice) {
 void UpdateVoices() {
     const double now = Time::UnscaledTime();
     for (Voice& voice : S().voices) {
-        if (!voice.source || now >= voice.endsAt) Silence(voice);
-        else Apply(voice);
+        if (!voice.source || now >= voice.endsAt)
+            Silence(voice);
+        else
+            Apply(voice);
     }
     std::erase_if(S().voices, [now](const Voice& voice) { return !voice.source || now >= voice.endsAt; });
 }

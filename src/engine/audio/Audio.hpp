@@ -11,9 +11,9 @@
 namespace Engine {
 
 struct AudioSettings {
-    int frequency = 44100;  ///< Hz.
-    int voices = 32;        ///< Sounds that can play at once; the oldest one-shot gives way to a new sound.
-    int bufferFrames = 1024; ///< Device buffer, in sample frames. Smaller answers sooner and costs more wakeups.
+    int frequency = 44100;    ///< Hz.
+    int voices = 32;          ///< Sounds that can play at once; the oldest one-shot gives way to a new sound.
+    int bufferFrames = 1024;  ///< Device buffer, in sample frames. Smaller answers sooner and costs more wakeups.
 };
 
 class Audio {

@@ -9,7 +9,7 @@ namespace Engine {
 class AudioSource : public Component {
 public:
     AssetPtr<AudioClip> clip;
-    float volume = 1.0f;        ///< 0..1.
+    float volume = 1.0f;  ///< 0..1.
     bool loop = false;
     bool mute = false;
     bool playOnEnable = false;  ///< Starts `clip` whenever the component is enabled.

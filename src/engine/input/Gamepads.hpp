@@ -10,28 +10,38 @@ namespace Engine {
 
 /// Face buttons by where they sit, so one map serves every maker's labels.
 enum class GamepadButton : uint8_t {
-    South, East, West, North,
-    Back, Guide, Start,
-    LeftStick, RightStick,  ///< The sticks pressed in.
-    LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    South,
+    East,
+    West,
+    North,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,  ///< The sticks pressed in.
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
     Count
 };
 
 enum class GamepadSide : uint8_t { Left, Right };
 
 struct GamepadSettings {
-    float stickDeadZone = 0.125f;  ///< Stick lengths below this read 0; the rest is rescaled to start at 0.
-    float stickMaxZone = 0.925f;   ///< Stick lengths from this up read 1, so worn sticks still reach full.
-    float triggerDeadZone = 0.05f; ///< Trigger travel below this reads 0.
+    float stickDeadZone = 0.125f;   ///< Stick lengths below this read 0; the rest is rescaled to start at 0.
+    float stickMaxZone = 0.925f;    ///< Stick lengths from this up read 1, so worn sticks still reach full.
+    float triggerDeadZone = 0.05f;  ///< Trigger travel below this reads 0.
 };
 
 struct GamepadState {
     static constexpr int ButtonCount = static_cast<int>(GamepadButton::Count);
 
-    int id = -1;            ///< Stable while it stays plugged in; never reused in a run.
+    int id = -1;  ///< Stable while it stays plugged in; never reused in a run.
     std::string name;
-    bool xbox = false;      ///< Laid out and labelled like an Xbox pad.
+    bool xbox = false;  ///< Laid out and labelled like an Xbox pad.
     bool held[ButtonCount] = {};
     bool pressed[ButtonCount] = {};   ///< Went down this frame.
     bool released[ButtonCount] = {};  ///< Went up this frame.

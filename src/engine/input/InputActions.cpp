@@ -17,11 +17,16 @@ struct DeviceName {
     InputDevice device;
 };
 constexpr DeviceName deviceNames[] = {
-    {"Keyboard", InputDevice::Keyboard},       {"Mouse", InputDevice::Mouse},
-    {"Touchscreen", InputDevice::Touchscreen}, {"Gamepad", InputDevice::Gamepad},
-    {"XInputController", InputDevice::XInputController}, {"OnScreen", InputDevice::OnScreen},
-    {"Joystick", InputDevice::Inert},          {"XRController", InputDevice::Inert},
-    {"NPad", InputDevice::Inert},              {"Pen", InputDevice::Inert},
+    {"Keyboard", InputDevice::Keyboard},
+    {"Mouse", InputDevice::Mouse},
+    {"Touchscreen", InputDevice::Touchscreen},
+    {"Gamepad", InputDevice::Gamepad},
+    {"XInputController", InputDevice::XInputController},
+    {"OnScreen", InputDevice::OnScreen},
+    {"Joystick", InputDevice::Inert},
+    {"XRController", InputDevice::Inert},
+    {"NPad", InputDevice::Inert},
+    {"Pen", InputDevice::Inert},
 };
 
 bool FindDevice(std::string_view name, InputDevice& device) {
@@ -40,12 +45,28 @@ struct KeyName {
     std::string_view key;  // As the system names it.
 };
 constexpr KeyName keyNames[] = {
-    {"space", "Space"},        {"enter", "Return"},         {"escape", "Escape"},     {"tab", "Tab"},
-    {"backspace", "Backspace"}, {"delete", "Delete"},       {"insert", "Insert"},     {"home", "Home"},
-    {"end", "End"},            {"pageUp", "PageUp"},        {"pageDown", "PageDown"}, {"upArrow", "Up"},
-    {"downArrow", "Down"},     {"leftArrow", "Left"},       {"rightArrow", "Right"},  {"leftShift", "Left Shift"},
-    {"rightShift", "Right Shift"}, {"leftCtrl", "Left Ctrl"}, {"rightCtrl", "Right Ctrl"},
-    {"leftAlt", "Left Alt"},   {"rightAlt", "Right Alt"},   {"numpadEnter", "Keypad Enter"},
+    {"space", "Space"},
+    {"enter", "Return"},
+    {"escape", "Escape"},
+    {"tab", "Tab"},
+    {"backspace", "Backspace"},
+    {"delete", "Delete"},
+    {"insert", "Insert"},
+    {"home", "Home"},
+    {"end", "End"},
+    {"pageUp", "PageUp"},
+    {"pageDown", "PageDown"},
+    {"upArrow", "Up"},
+    {"downArrow", "Down"},
+    {"leftArrow", "Left"},
+    {"rightArrow", "Right"},
+    {"leftShift", "Left Shift"},
+    {"rightShift", "Right Shift"},
+    {"leftCtrl", "Left Ctrl"},
+    {"rightCtrl", "Right Ctrl"},
+    {"leftAlt", "Left Alt"},
+    {"rightAlt", "Right Alt"},
+    {"numpadEnter", "Keypad Enter"},
 };
 
 bool KeyControl(std::string_view control, InputControl& out) {
@@ -74,10 +95,14 @@ bool MouseControl(std::string_view control, InputControl& out) {
     if (control == "leftButton" || control == "rightButton" || control == "middleButton") {
         out.kind = Kind::MouseButton;
         out.index = control[0] == 'l' ? 0 : control[0] == 'r' ? 1 : 2;
-    } else if (control == "position") out.kind = Kind::MousePosition;
-    else if (control == "delta") out.kind = Kind::MouseDelta;
-    else if (control == "scroll") out.kind = Kind::MouseScroll;
-    else return false;
+    } else if (control == "position")
+        out.kind = Kind::MousePosition;
+    else if (control == "delta")
+        out.kind = Kind::MouseDelta;
+    else if (control == "scroll")
+        out.kind = Kind::MouseScroll;
+    else
+        return false;
     return true;
 }
 
@@ -85,16 +110,22 @@ bool TouchControl(std::string_view control, InputControl& out) {
     for (std::string_view prefix : {"primaryTouch/", "touch*/"}) {
         if (control.starts_with(prefix)) control.remove_prefix(prefix.size());
     }
-    if (control == "press") out.kind = Kind::TouchPress;
-    else if (control == "position") out.kind = Kind::TouchPosition;
-    else return false;
+    if (control == "press")
+        out.kind = Kind::TouchPress;
+    else if (control == "position")
+        out.kind = Kind::TouchPosition;
+    else
+        return false;
     return true;
 }
 
 /// "/x", "/up" and the like after a stick or the dpad.
 bool Direction(std::string_view part, InputControl& out) {
-    struct Entry { std::string_view name; int8_t axis, sign; };
-    static constexpr Entry entries[] = {{"x", 0, 0},  {"y", 1, 0},    {"up", 1, 1},
+    struct Entry {
+        std::string_view name;
+        int8_t axis, sign;
+    };
+    static constexpr Entry entries[] = {{"x", 0, 0},     {"y", 1, 0},     {"up", 1, 1},
                                         {"down", 1, -1}, {"left", 0, -1}, {"right", 0, 1}};
     for (const Entry& entry : entries) {
         if (entry.name == part) {
@@ -107,15 +138,25 @@ bool Direction(std::string_view part, InputControl& out) {
 }
 
 bool PadControl(std::string_view control, InputControl& out) {
-    struct Button { std::string_view name; GamepadButton button; };
+    struct Button {
+        std::string_view name;
+        GamepadButton button;
+    };
     static constexpr Button buttons[] = {
-        {"buttonSouth", GamepadButton::South},       {"buttonEast", GamepadButton::East},
-        {"buttonWest", GamepadButton::West},         {"buttonNorth", GamepadButton::North},
-        {"start", GamepadButton::Start},             {"select", GamepadButton::Back},
-        {"leftShoulder", GamepadButton::LeftShoulder}, {"rightShoulder", GamepadButton::RightShoulder},
-        {"leftStickPress", GamepadButton::LeftStick}, {"rightStickPress", GamepadButton::RightStick},
-        {"dpad/up", GamepadButton::DpadUp},          {"dpad/down", GamepadButton::DpadDown},
-        {"dpad/left", GamepadButton::DpadLeft},      {"dpad/right", GamepadButton::DpadRight},
+        {"buttonSouth", GamepadButton::South},
+        {"buttonEast", GamepadButton::East},
+        {"buttonWest", GamepadButton::West},
+        {"buttonNorth", GamepadButton::North},
+        {"start", GamepadButton::Start},
+        {"select", GamepadButton::Back},
+        {"leftShoulder", GamepadButton::LeftShoulder},
+        {"rightShoulder", GamepadButton::RightShoulder},
+        {"leftStickPress", GamepadButton::LeftStick},
+        {"rightStickPress", GamepadButton::RightStick},
+        {"dpad/up", GamepadButton::DpadUp},
+        {"dpad/down", GamepadButton::DpadDown},
+        {"dpad/left", GamepadButton::DpadLeft},
+        {"dpad/right", GamepadButton::DpadRight},
     };
     for (const Button& entry : buttons) {
         if (entry.name == control) {
@@ -161,17 +202,27 @@ bool ResolvePath(std::string_view path, std::vector<InputControl>& out) {
     const std::string_view rest = path.substr(close + 2);
     bool known = false;
     switch (control.device) {
-        case InputDevice::Keyboard: known = KeyControl(rest, control); break;
-        case InputDevice::Mouse: known = MouseControl(rest, control); break;
-        case InputDevice::Touchscreen: known = TouchControl(rest, control); break;
+        case InputDevice::Keyboard:
+            known = KeyControl(rest, control);
+            break;
+        case InputDevice::Mouse:
+            known = MouseControl(rest, control);
+            break;
+        case InputDevice::Touchscreen:
+            known = TouchControl(rest, control);
+            break;
         case InputDevice::Gamepad:
-        case InputDevice::XInputController: known = PadControl(rest, control); break;
+        case InputDevice::XInputController:
+            known = PadControl(rest, control);
+            break;
         case InputDevice::OnScreen:
             control.kind = Kind::Virtual;
             control.name = rest;
             known = !rest.empty();
             break;
-        default: known = true; break;  // Devices we never read: the binding stays, silent.
+        default:
+            known = true;
+            break;  // Devices we never read: the binding stays, silent.
     }
     if (known) out.push_back(std::move(control));
     return known;
@@ -249,8 +300,10 @@ public:
 private:
     bool Composite(const JsonNode& node, InputBinding& out) {
         const std::string kind = node["composite"].String();
-        if (kind == "2DVector" || kind == "Dpad") out.composite = InputBinding::Composite::Vector2D;
-        else if (kind == "1DAxis") out.composite = InputBinding::Composite::Axis1D;
+        if (kind == "2DVector" || kind == "Dpad")
+            out.composite = InputBinding::Composite::Vector2D;
+        else if (kind == "1DAxis")
+            out.composite = InputBinding::Composite::Axis1D;
         else {
             node["composite"].Fail("expected \"2DVector\", \"Dpad\" or \"1DAxis\"");
             return false;
@@ -267,11 +320,14 @@ private:
     static bool PartName(const JsonNode& node, InputBinding::Composite composite, InputBinding::Part& part) {
         using Part = InputBinding::Part;
         const std::string name = node.String();
-        struct Entry { std::string_view name; Part part; bool vector; };
-        static constexpr Entry entries[] = {{"up", Part::Up, true},       {"down", Part::Down, true},
-                                            {"left", Part::Left, true},   {"right", Part::Right, true},
-                                            {"negative", Part::Negative, false},
-                                            {"positive", Part::Positive, false}};
+        struct Entry {
+            std::string_view name;
+            Part part;
+            bool vector;
+        };
+        static constexpr Entry entries[] = {
+            {"up", Part::Up, true},       {"down", Part::Down, true},          {"left", Part::Left, true},
+            {"right", Part::Right, true}, {"negative", Part::Negative, false}, {"positive", Part::Positive, false}};
         for (const Entry& entry : entries) {
             if (entry.name == name && entry.vector == (composite == InputBinding::Composite::Vector2D)) {
                 part = entry.part;
@@ -287,9 +343,12 @@ private:
 
 bool ReadType(const JsonNode& node, ActionType& type) {
     const std::string text = node.String("button");
-    if (text == "button") type = ActionType::Button;
-    else if (text == "value") type = ActionType::Value;
-    else if (text == "vector2") type = ActionType::Vector2D;
+    if (text == "button")
+        type = ActionType::Button;
+    else if (text == "value")
+        type = ActionType::Value;
+    else if (text == "vector2")
+        type = ActionType::Vector2D;
     else {
         node.Fail("expected \"button\", \"value\" or \"vector2\"");
         return false;
@@ -322,10 +381,17 @@ Vector2 ReadPads(const InputControl& control, bool xboxOnly) {
                 value.x = pad.Button(button) || pad.ButtonDown(button) ? 1.0f : 0.0f;
                 break;
             }
-            case Kind::PadTrigger: value.x = pad.triggers[control.index]; break;
-            case Kind::PadStick: value = pad.sticks[control.index]; break;
-            case Kind::PadDpad: value = Dpad(pad); break;
-            default: break;
+            case Kind::PadTrigger:
+                value.x = pad.triggers[control.index];
+                break;
+            case Kind::PadStick:
+                value = pad.sticks[control.index];
+                break;
+            case Kind::PadDpad:
+                value = Dpad(pad);
+                break;
+            default:
+                break;
         }
         if (control.axis >= 0) value = Vector2(Part(value, control.axis, control.sign), 0.0f);
         const float length = glm::length(value);
@@ -410,16 +476,24 @@ std::shared_ptr<InputActionAsset> AssetReader<InputActionAsset>::Read(const Asse
 Vector2 Detail::ReadControl(const InputControl& control, bool xboxPadsOnly) {
     Vector2 value(0.0f);
     switch (control.kind) {
-        case Kind::Key: value.x = RawInput::Key(control.name) || RawInput::KeyDown(control.name) ? 1.0f : 0.0f; break;
+        case Kind::Key:
+            value.x = RawInput::Key(control.name) || RawInput::KeyDown(control.name) ? 1.0f : 0.0f;
+            break;
         case Kind::MouseButton:
             value.x = RawInput::MouseButton(control.index) || RawInput::MouseButtonDown(control.index) ? 1.0f : 0.0f;
             break;
-        case Kind::MousePosition: value = RawInput::MousePosition(); break;
+        case Kind::MousePosition:
+            value = RawInput::MousePosition();
+            break;
         case Kind::MouseDelta:
             if (const Pointer* mouse = RawInput::FindPointer(Pointer::MouseId)) value = mouse->delta;
             break;
-        case Kind::MouseScroll: value = RawInput::Scroll(); break;
-        case Kind::TouchPress: value.x = FirstFinger() ? 1.0f : 0.0f; break;
+        case Kind::MouseScroll:
+            value = RawInput::Scroll();
+            break;
+        case Kind::TouchPress:
+            value.x = FirstFinger() ? 1.0f : 0.0f;
+            break;
         case Kind::TouchPosition:
             if (const Pointer* finger = FirstFinger()) value = finger->position;
             break;
@@ -428,8 +502,11 @@ Vector2 Detail::ReadControl(const InputControl& control, bool xboxPadsOnly) {
         case Kind::PadStick:
         case Kind::PadDpad:
             return ReadPads(control, xboxPadsOnly || control.device == InputDevice::XInputController);
-        case Kind::Virtual: value = RawInput::Virtual(control.name); break;
-        case Kind::None: return value;
+        case Kind::Virtual:
+            value = RawInput::Virtual(control.name);
+            break;
+        case Kind::None:
+            return value;
     }
     if (control.axis >= 0) value = Vector2(Part(value, control.axis, control.sign), 0.0f);
     return value;

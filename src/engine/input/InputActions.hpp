@@ -62,8 +62,19 @@ enum class InputDevice : uint8_t { Keyboard, Mouse, Touchscreen, Gamepad, XInput
 /// One readable control, resolved from a path once when the set is read.
 struct InputControl {
     enum class Kind : uint8_t {
-        Key, MouseButton, MousePosition, MouseDelta, MouseScroll, TouchPress, TouchPosition,
-        PadButton, PadStick, PadTrigger, PadDpad, Virtual, None
+        Key,
+        MouseButton,
+        MousePosition,
+        MouseDelta,
+        MouseScroll,
+        TouchPress,
+        TouchPosition,
+        PadButton,
+        PadStick,
+        PadTrigger,
+        PadDpad,
+        Virtual,
+        None
     };
     InputDevice device = InputDevice::Inert;
     Kind kind = Kind::None;
@@ -77,12 +88,12 @@ struct InputBinding {
     enum class Composite : uint8_t { None, Vector2D, Axis1D };
     enum class Part : uint8_t { Whole, Up, Down, Left, Right, Negative, Positive };
 
-    std::string path;                   ///< As written, for the callback's control name.
-    std::vector<InputControl> controls; ///< Any of these drives it.
-    uint32_t groups = 0;                ///< Bit per control scheme; 0 is every scheme.
+    std::string path;                    ///< As written, for the callback's control name.
+    std::vector<InputControl> controls;  ///< Any of these drives it.
+    uint32_t groups = 0;                 ///< Bit per control scheme; 0 is every scheme.
     Composite composite = Composite::None;
     Part part = Part::Whole;
-    std::vector<InputBinding> parts;    ///< Of a composite.
+    std::vector<InputBinding> parts;  ///< Of a composite.
 };
 
 struct InputActionDefinition {

@@ -271,13 +271,26 @@ Vector2 PlayerInput::ReadBinding(const InputBinding& binding) const {
         if (!Allowed(part)) continue;
         const float amount = std::clamp(ReadControls(part).x, 0.0f, 1.0f);
         switch (part.part) {
-            case Part::Up: up = std::max(up, amount); break;
-            case Part::Down: down = std::max(down, amount); break;
-            case Part::Left: left = std::max(left, amount); break;
-            case Part::Right: right = std::max(right, amount); break;
-            case Part::Negative: negative = std::max(negative, amount); break;
-            case Part::Positive: positive = std::max(positive, amount); break;
-            case Part::Whole: break;
+            case Part::Up:
+                up = std::max(up, amount);
+                break;
+            case Part::Down:
+                down = std::max(down, amount);
+                break;
+            case Part::Left:
+                left = std::max(left, amount);
+                break;
+            case Part::Right:
+                right = std::max(right, amount);
+                break;
+            case Part::Negative:
+                negative = std::max(negative, amount);
+                break;
+            case Part::Positive:
+                positive = std::max(positive, amount);
+                break;
+            case Part::Whole:
+                break;
         }
     }
     if (binding.composite == InputBinding::Composite::Axis1D) return {positive - negative, 0.0f};

@@ -38,8 +38,8 @@ struct InputContext {
     Vector2 value{0.0f};       ///< x alone for buttons and values.
 
     const std::string& ActionName() const;
-    bool ReadButton() const;   ///< At or past the press point.
-    float ReadFloat() const;   ///< The value, or a vector's length.
+    bool ReadButton() const;  ///< At or past the press point.
+    float ReadFloat() const;  ///< The value, or a vector's length.
     Vector2 ReadVector2() const { return value; }
     /// `bool`, `float` or `Vector2`, as the three readers above.
     template <class T>
@@ -88,17 +88,23 @@ private:
 template <class T>
 T InputContext::ReadValue() const {
     static_assert(std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, Vector2>);
-    if constexpr (std::is_same_v<T, bool>) return ReadButton();
-    else if constexpr (std::is_same_v<T, float>) return ReadFloat();
-    else return ReadVector2();
+    if constexpr (std::is_same_v<T, bool>)
+        return ReadButton();
+    else if constexpr (std::is_same_v<T, float>)
+        return ReadFloat();
+    else
+        return ReadVector2();
 }
 
 template <class T>
 T InputAction::ReadValue() const {
     static_assert(std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, Vector2>);
-    if constexpr (std::is_same_v<T, bool>) return ReadButton();
-    else if constexpr (std::is_same_v<T, float>) return ReadFloat();
-    else return ReadVector2();
+    if constexpr (std::is_same_v<T, bool>)
+        return ReadButton();
+    else if constexpr (std::is_same_v<T, float>)
+        return ReadFloat();
+    else
+        return ReadVector2();
 }
 
 class PlayerInput final : public Object {

@@ -9,7 +9,7 @@ class PrimaryPointer {
 public:
     static bool Down();  ///< Went down this frame.
     static bool Held();
-    static bool Up();    ///< Went up (or was lost) this frame.
+    static bool Up();  ///< Went up (or was lost) this frame.
     /// Pixels from the bottom left.
     static Vector2 Position();
 };

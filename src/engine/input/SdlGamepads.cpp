@@ -35,8 +35,10 @@ Open* FindOpen(SDL_JoystickID instance) {
 bool IsXbox(SDL_GameController* controller) {
     switch (SDL_GameControllerGetType(controller)) {
         case SDL_CONTROLLER_TYPE_XBOX360:
-        case SDL_CONTROLLER_TYPE_XBOXONE: return true;
-        default: return false;
+        case SDL_CONTROLLER_TYPE_XBOXONE:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -71,8 +73,7 @@ float Axis(Sint16 value) { return std::max(-1.0f, static_cast<float>(value) / 32
 void ReadAxes(const Open& pad) {
     auto axis = [&](SDL_GameControllerAxis which) { return Axis(SDL_GameControllerGetAxis(pad.controller, which)); };
     // The system's y grows downward; ours grows up.
-    Gamepads::SetStick(pad.id, GamepadSide::Left,
-                       {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)});
+    Gamepads::SetStick(pad.id, GamepadSide::Left, {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)});
     Gamepads::SetStick(pad.id, GamepadSide::Right,
                        {axis(SDL_CONTROLLER_AXIS_RIGHTX), -axis(SDL_CONTROLLER_AXIS_RIGHTY)});
     Gamepads::SetTrigger(pad.id, GamepadSide::Left, axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT));
@@ -95,8 +96,12 @@ bool OpenGamepads() {
 
 bool HandleGamepadEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED: Add(event.cdevice.which); return true;
-        case SDL_CONTROLLERDEVICEREMOVED: Remove(event.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            Add(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Remove(event.cdevice.which);
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const Open* pad = FindOpen(event.cbutton.which);
@@ -110,7 +115,8 @@ bool HandleGamepadEvent(const SDL_Event& event) {
             if (const Open* pad = FindOpen(event.caxis.which)) ReadAxes(*pad);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -78,10 +78,14 @@ Vector2 FingerToPixels(float x, float y) {
 
 int MouseButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -108,8 +112,10 @@ void HandleMouse(const SDL_Event& event) {
             const int button = MouseButton(event.button.button);
             if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) return;
             const Vector2 at = MouseToPixels(event.button.windowID, event.button.x, event.button.y);
-            if (event.type == SDL_MOUSEBUTTONDOWN) RawInput::PointerDown(Pointer::MouseId, at, button);
-            else RawInput::PointerUp(Pointer::MouseId, at, button);
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                RawInput::PointerDown(Pointer::MouseId, at, button);
+            else
+                RawInput::PointerUp(Pointer::MouseId, at, button);
             return;
         }
         case SDL_MOUSEWHEEL: {
@@ -118,7 +124,8 @@ void HandleMouse(const SDL_Event& event) {
             RawInput::AddScroll(Vector2(event.wheel.preciseX, event.wheel.preciseY) * sign);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -127,8 +134,10 @@ void HandleFinger(const SDL_Event& event) {
     const Vector2 at = FingerToPixels(touch.x, touch.y);
     const int id = FingerId(touch.touchId, touch.fingerId, event.type == SDL_FINGERDOWN);
     if (id < 0) return;  // A finger that was down before the app was paused.
-    if (event.type == SDL_FINGERDOWN) RawInput::PointerDown(id, at);
-    else if (event.type == SDL_FINGERMOTION) RawInput::PointerMove(id, at);
+    if (event.type == SDL_FINGERDOWN)
+        RawInput::PointerDown(id, at);
+    else if (event.type == SDL_FINGERMOTION)
+        RawInput::PointerMove(id, at);
     else {
         RawInput::PointerUp(id, at);
         ForgetFinger(id);
@@ -140,21 +149,36 @@ void HandleWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (S().resize) S().resize(window.data1, window.data2);
             return;
-        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetPaused(true);
+            return;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); return;
-        case SDL_WINDOWEVENT_LEAVE: RawInput::MouseLeft(); return;
-        default: return;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetPaused(false);
+            return;
+        case SDL_WINDOWEVENT_LEAVE:
+            RawInput::MouseLeft();
+            return;
+        default:
+            return;
     }
 }
 
 void Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: S().quit = true; return;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); return;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return;
-        case SDL_WINDOWEVENT: HandleWindow(event.window); return;
+        case SDL_APP_TERMINATING:
+            S().quit = true;
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event.window);
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             // Keys go by where they sit (named as on a US keyboard), so W, A, S, D stay together on
@@ -164,15 +188,23 @@ void Handle(const SDL_Event& event) {
             if (name && *name) RawInput::SetKey(name, event.type == SDL_KEYDOWN);
             return;
         }
-        case SDL_TEXTINPUT: RawInput::AddText(event.text.text); return;
+        case SDL_TEXTINPUT:
+            RawInput::AddText(event.text.text);
+            return;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEWHEEL: HandleMouse(event); return;
+        case SDL_MOUSEWHEEL:
+            HandleMouse(event);
+            return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event); return;
-        default: Detail::HandleGamepadEvent(event); return;
+        case SDL_FINGERUP:
+            HandleFinger(event);
+            return;
+        default:
+            Detail::HandleGamepadEvent(event);
+            return;
     }
 }
 

@@ -43,9 +43,12 @@ std::string Serialise() {
     nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
                    strings = nlohmann::json::object();
     for (const auto& [key, value] : S().values) {
-        if (const int* i = std::get_if<int>(&value)) ints[key] = *i;
-        else if (const float* f = std::get_if<float>(&value)) floats[key] = *f;
-        else strings[key] = std::get<std::string>(value);
+        if (const int* i = std::get_if<int>(&value))
+            ints[key] = *i;
+        else if (const float* f = std::get_if<float>(&value))
+            floats[key] = *f;
+        else
+            strings[key] = std::get<std::string>(value);
     }
     nlohmann::json root{{"version", 1}, {"ints", ints}, {"floats", floats}, {"strings", strings}};
     // Broken UTF-8 in a string (a name cut mid-character) is replaced rather than lost with the whole file.
@@ -60,10 +63,14 @@ bool Deserialise(const std::string& text, std::map<std::string, Value, std::less
         if (found == root.end()) continue;
         if (!found->is_object()) return false;
         for (const auto& [key, value] : found->items()) {
-            if (section[0] == 'i' && value.is_number_integer()) out[key] = value.get<int>();
-            else if (section[0] == 'f' && value.is_number()) out[key] = value.get<float>();
-            else if (section[0] == 's' && value.is_string()) out[key] = value.get<std::string>();
-            else return false;
+            if (section[0] == 'i' && value.is_number_integer())
+                out[key] = value.get<int>();
+            else if (section[0] == 'f' && value.is_number())
+                out[key] = value.get<float>();
+            else if (section[0] == 's' && value.is_string())
+                out[key] = value.get<std::string>();
+            else
+                return false;
         }
     }
     return true;

@@ -24,9 +24,12 @@ Uint32 AnyWindow() {
 
 Uint8 SdlButton(int button) {
     switch (button) {
-        case 1: return SDL_BUTTON_RIGHT;
-        case 2: return SDL_BUTTON_MIDDLE;
-        default: return SDL_BUTTON_LEFT;
+        case 1:
+            return SDL_BUTTON_RIGHT;
+        case 2:
+            return SDL_BUTTON_MIDDLE;
+        default:
+            return SDL_BUTTON_LEFT;
     }
 }
 
