@@ -70,8 +70,11 @@ std::string ReadPattern(const JsonNode& node) {
                   "sash, quarters or chevron");
         return {};
     }
-    CheckPicture(node, "textures/kits/" + pattern);
-    CheckPicture(node, "textures/kits/" + pattern + "_preview");
+    std::string missing;
+    for (const std::string& picture : {"textures/kits/" + pattern, "textures/kits/" + pattern + "_preview"}) {
+        if (!Engine::Assets::Locate(picture, pictureExtensions)) missing += (missing.empty() ? "" : ", ") + picture + ".png";
+    }
+    if (!missing.empty()) node.Fail("no picture " + missing);
     return pattern;
 }
 
