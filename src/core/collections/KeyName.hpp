@@ -3,9 +3,8 @@
 #include <string>
 #include <type_traits>
 
-#include <fmt/core.h>
-
 #include "core/utilities/EnumNames.hpp"
+#include "engine/log/Log.hpp"  // fmt
 
 namespace Morwick::Utilities {
 

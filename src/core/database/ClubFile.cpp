@@ -1,14 +1,13 @@
 // Reading one club file into records, with the checks that keep bad data out of a match.
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "core/data/FormationRules.hpp"
 #include "core/database/DatabaseService.hpp"
 #include "core/database/KitColors.hpp"
 #include "core/database/SkillReading.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Json.hpp"
+#include "engine/log/Log.hpp"
 
 namespace Morwick {
 

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include <fmt/core.h>
-
 #include "core/utilities/EnumNames.hpp"
+#include "engine/log/Log.hpp"
 
 namespace Morwick::Database {
 

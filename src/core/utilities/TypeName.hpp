@@ -5,7 +5,7 @@
 
 namespace Morwick::Utilities {
 
-/// "Morwick::UI::Events::MainMenuEvent": namespaces and class, as written in code.
+/// "Morwick::UI::Events::MainMenuEvent": namespaces and class, the way code spells it.
 std::string FullTypeName(const std::type_info& type);
 /// "MainMenuEvent": the class name alone, without namespaces or template arguments.
 std::string ShortTypeName(const std::type_info& type);
