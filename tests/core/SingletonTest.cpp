@@ -82,6 +82,12 @@ TEST_F(SingletonTest, SettingsAreReadOnceFromTheirClassNameAndRetriedWhileMissin
     EXPECT_EQ(settings->length, 105.0f);
     fs::remove(root / "Singletons/PitchSettings.json");
     EXPECT_EQ(PitchSettings::Current(), settings) << "kept for the run";
+
+    PitchSettings::SetCurrent(nullptr);
+    std::ofstream(root / "Singletons/PitchSettings.json") << "{length";
+    EXPECT_EQ(PitchSettings::Current(), nullptr);
+    EXPECT_EQ(PitchSettings::Current(), nullptr);
+    EXPECT_EQ(Engine::DataErrors::Count(), 1) << "a broken file is reported once, not on every read";
     Engine::Assets::SetRoot(MORWICK_ASSETS);
 }
 
