@@ -143,8 +143,8 @@ TEST_F(AnimationQueryTest, ADestroyedTargetOrHolderEndsTheQueryQuietly) {
 TEST_F(AnimationQueryTest, AMoveThatLooksForwardFacesItsStep) {
     auto& mover = Engine::GameObject::Create("mover");
     TransformTarget target(mover.GetTransform());
-    auto move = std::make_shared<MovementAction>(target, Engine::Vector3(10, 0, 0), 1.0f, Curves::Linear(),
-                                                 [](float p) { return 4.0f * p * (1.0f - p); }, true);
+    auto move = std::make_shared<MovementAction>(
+        target, Engine::Vector3(10, 0, 0), 1.0f, Curves::Linear(), [](float p) { return 4.0f * p * (1.0f - p); }, true);
     bool done = false;
     move->GetQuery().Start(*host, [&] { done = true; });
     Frames(30);

@@ -38,7 +38,8 @@ protected:
         root = fs::temp_directory_path() / "morwick_collections_test";
         fs::remove_all(root);
         fs::create_directories(root / "notes");
-        for (const char* name : {"morning", "night"}) std::ofstream(root / "notes" / (std::string(name) + ".txt")) << name;
+        for (const char* name : {"morning", "night"})
+            std::ofstream(root / "notes" / (std::string(name) + ".txt")) << name;
         Engine::Assets::SetRoot(root);
         Note::reads = 0;
     }
@@ -71,8 +72,8 @@ TEST_F(CollectionsTest, PlainTablesFallBackOnTheFirstEntryOrTheDefault) {
 
 TEST_F(CollectionsTest, FindAsyncHoldsItsLoadUntilReleased) {
     SerializableAssetCollection<DayTimes, Note> templates;
-    templates.Entries = {{DayTimes::Morning, "notes/morning"}, {DayTimes::Night, "notes/night"},
-                         {DayTimes::Night, "notes/morning"}};
+    templates.Entries = {
+        {DayTimes::Morning, "notes/morning"}, {DayTimes::Night, "notes/night"}, {DayTimes::Night, "notes/morning"}};
     std::weak_ptr<const Note> night = Await(templates.FindAsync(DayTimes::Night));
     ASSERT_FALSE(night.expired()) << "held by the table";
     EXPECT_EQ(night.lock()->text, "night") << "the first entry of the key";

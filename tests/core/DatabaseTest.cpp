@@ -87,7 +87,9 @@ TEST_F(DatabaseTest, PlayerRatingIsTheWeightedMeanRoundedHalfToEven) {
     EXPECT_EQ(team->Players[2]->Position(), Positions::CB_L);
     EXPECT_EQ(team->Players[2]->Overall(rules), 65);
 
-    struct Case { int a, b, expected; };
+    struct Case {
+        int a, b, expected;
+    };
     for (Case c : {Case{60, 61, 60}, Case{61, 62, 62}, Case{70, 70, 70}}) {
         team->Players[2]->Skill(0) = c.a;
         team->Players[2]->Skill(1) = c.b;
@@ -160,16 +162,24 @@ TEST_F(DatabaseTest, EachBrokenClubFileGivesOneLineNamingItsFileAndField) {
     const Case cases[] = {
         {"ten_players", "clubs/ten_players.json: players: expected a squad of eleven players, found 10"},
         {"twelve_players", "clubs/twelve_players.json: players: expected a squad of eleven players, found 12"},
-        {"skill_above_range", "clubs/skill_above_range.json: players[4].skills.tackling: expected a whole number from 0 to 100, found 101"},
-        {"skill_below_range", "clubs/skill_below_range.json: players[9].skills.shooting: expected a whole number from 0 to 100, found -1"},
-        {"zero_height", "clubs/zero_height.json: players[2].height: expected a positive height in centimetres, found 0"},
-        {"negative_weight", "clubs/negative_weight.json: players[7].weight: expected a positive weight in kilograms, found -3"},
-        {"unknown_formation", "clubs/unknown_formation.json: formation: unknown formation \"4-5-1\"; expected one of 4-4-2, 3-5-2,"},
+        {"skill_above_range",
+         "clubs/skill_above_range.json: players[4].skills.tackling: expected a whole number from 0 to 100, found 101"},
+        {"skill_below_range",
+         "clubs/skill_below_range.json: players[9].skills.shooting: expected a whole number from 0 to 100, found -1"},
+        {"zero_height",
+         "clubs/zero_height.json: players[2].height: expected a positive height in centimetres, found 0"},
+        {"negative_weight",
+         "clubs/negative_weight.json: players[7].weight: expected a positive weight in kilograms, found -3"},
+        {"unknown_formation",
+         "clubs/unknown_formation.json: formation: unknown formation \"4-5-1\"; expected one of 4-4-2, 3-5-2,"},
         {"unknown_colour", "clubs/unknown_colour.json: homeKit.colors[1]: unknown colour \"mauve\""},
         {"unknown_keeper_colour", "clubs/unknown_keeper_colour.json: awayKit.keeper.text: unknown colour \"beige\""},
-        {"unknown_hair_colour", "clubs/unknown_hair_colour.json: players[5].hairColor: unknown name \"Purple\"; expected one of Brown,"},
+        {"unknown_hair_colour",
+         "clubs/unknown_hair_colour.json: players[5].hairColor: unknown name \"Purple\"; expected one of Brown,"},
         {"missing_crest", "clubs/missing_crest.json: crest: no picture textures/crests/nowhere.png"},
-        {"missing_kit_picture", "clubs/missing_kit_picture.json: awayKit.pattern: no picture textures/kits/hoops.png, textures/kits/hoops_preview.png"},
+        {"missing_kit_picture",
+         "clubs/missing_kit_picture.json: awayKit.pattern: no picture textures/kits/hoops.png, "
+         "textures/kits/hoops_preview.png"},
     };
     for (const Case& c : cases) {
         Engine::DataErrors::Reset();
@@ -185,7 +195,8 @@ TEST_F(DatabaseTest, EachBrokenClubFileGivesOneLineNamingItsFileAndField) {
 TEST_F(DatabaseTest, AnEmptyDatabaseIsAnError) {
     Engine::Assets::SetRoot(fixtures / "clubs");  // A root with no database folder.
     EXPECT_TRUE(DatabaseService::LoadTeams().empty());
-    EXPECT_EQ(Lines(Engine::Log::Level::Error), (std::vector<std::string>{"Database: no club files: the database is empty"}));
+    EXPECT_EQ(Lines(Engine::Log::Level::Error),
+              (std::vector<std::string>{"Database: no club files: the database is empty"}));
 }
 
 /// The shipped assets, with placeholder kit pictures until the art provides them.
@@ -199,7 +210,9 @@ fs::path ShippedRootWithKits() {
         fs::copy(realAssets / folder, root / folder, fs::copy_options::recursive);
     }
     for (std::string_view pattern : KitPatterns) {
-        for (const char* suffix : {".png", "_preview.png"}) fs::copy_file(fixtures / "textures/kits/plain.png", root / "textures/kits" / (std::string(pattern) + suffix));
+        for (const char* suffix : {".png", "_preview.png"})
+            fs::copy_file(fixtures / "textures/kits/plain.png",
+                          root / "textures/kits" / (std::string(pattern) + suffix));
     }
     return root;
 }
@@ -213,10 +226,10 @@ TEST_F(DatabaseTest, TheEighteenClubsLoadWithTheirRatings) {
     EXPECT_EQ(&DatabaseService::LoadTeams(), &teams) << "read once";
 
     const std::map<std::string, int> ratings = {
-        {"valmora_athletic", 85},  {"stormhaven_city", 84},   {"port_calder", 82},         {"redmarsh_united", 81},
-        {"ashbury_wanderers", 79}, {"kelton_rangers", 78},    {"brightwater_albion", 77},  {"norvale_town", 75},
-        {"saltmere_harriers", 74}, {"eastmoor_rovers", 73},   {"lindenhall", 71},          {"corvan_dynamo", 70},
-        {"irongate_athletic", 69}, {"westerly_mariners", 67}, {"falkmoor_vale", 66},       {"sunridge_olympic", 65},
+        {"valmora_athletic", 85},    {"stormhaven_city", 84},   {"port_calder", 82},        {"redmarsh_united", 81},
+        {"ashbury_wanderers", 79},   {"kelton_rangers", 78},    {"brightwater_albion", 77}, {"norvale_town", 75},
+        {"saltmere_harriers", 74},   {"eastmoor_rovers", 73},   {"lindenhall", 71},         {"corvan_dynamo", 70},
+        {"irongate_athletic", 69},   {"westerly_mariners", 67}, {"falkmoor_vale", 66},      {"sunridge_olympic", 65},
         {"thornfield_sporting", 63}, {"emberton_forge", 62}};
     ASSERT_EQ(teams.size(), ratings.size());
     std::set<Formations> formations;

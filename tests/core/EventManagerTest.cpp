@@ -91,7 +91,9 @@ TEST_F(EventManagerTest, NeverSubscribedTypeLogsOncePerRaiseButEmptiedTypeIsSile
 
 TEST_F(EventManagerTest, FullNameOfAnInterfaceRecord) {
     EventManager::Trigger<Morwick::UI::Events::MatchCompleteEvent>(nullptr);
-    EXPECT_EQ(CountLines(Engine::Log::Level::Info, "No callbacks found for typeof Morwick::UI::Events::MatchCompleteEvent"), 1);
+    EXPECT_EQ(
+        CountLines(Engine::Log::Level::Info, "No callbacks found for typeof Morwick::UI::Events::MatchCompleteEvent"),
+        1);
 }
 
 TEST_F(EventManagerTest, DuplicatesAreCalledTwiceAndOneUnsubscribeRemovesOne) {

@@ -43,7 +43,8 @@ protected:
     }
     static int Live(std::string_view name) {
         int count = 0;
-        for (Engine::GameObject* object : Engine::World::Objects()) count += object->IsAlive() && object->Name() == name;
+        for (Engine::GameObject* object : Engine::World::Objects())
+            count += object->IsAlive() && object->Name() == name;
         return count;
     }
     static void Finish(Engine::Task<>& task) {

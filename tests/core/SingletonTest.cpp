@@ -62,7 +62,8 @@ TEST_F(SingletonTest, ASecondInstanceWarnsAndTheFirstStaysCurrent) {
     auto& quiet = Engine::GameObject::Create("q").AddComponent<QuietReferee>();
     EXPECT_EQ(QuietReferee::Current(), &quiet);
     Engine::GameObject::Create("q2").AddComponent<QuietReferee>();
-    EXPECT_TRUE(Lines(Engine::Log::Level::Warning).empty()) << "re-enabling the current one, or a replaced step, says nothing";
+    EXPECT_TRUE(Lines(Engine::Log::Level::Warning).empty())
+        << "re-enabling the current one, or a replaced step, says nothing";
 }
 
 TEST_F(SingletonTest, SettingsAreReadOnceFromTheirClassNameAndRetriedWhileMissing) {

@@ -15,7 +15,9 @@ namespace {
 
 TEST(CurveTest, LinearBetweenPointsAndFlatBeyondThem) {
     const Curve curve({{15, 1}, {5, 0}, {25, 2}});  // Given out of order: sorted by time.
-    struct Case { float time, value; };
+    struct Case {
+        float time, value;
+    };
     for (Case c : {Case{0, 0}, Case{5, 0}, Case{10, 0.5f}, Case{15, 1}, Case{20, 1.5f}, Case{30, 2}}) {
         EXPECT_FLOAT_EQ(curve.Evaluate(c.time), c.value) << c.time;
     }
@@ -98,9 +100,10 @@ TEST_F(HasherTest, HashesEveryMemberButTheCountAndWarnsOnAMismatch) {
 
     hashes = AnimatorEnumHasher::GetHashes<Param>(FakeAnimator{2});
     EXPECT_EQ(hashes.size(), 3u) << "still hashes every member";
-    EXPECT_EQ(Lines(Engine::Log::Level::Warning),
-              (std::vector<std::string>{
-                  "[AnimatorEnumHasher] Animator Parameter Count 2 doesnt match with the enum. You may need to fix it."}));
+    EXPECT_EQ(
+        Lines(Engine::Log::Level::Warning),
+        (std::vector<std::string>{
+            "[AnimatorEnumHasher] Animator Parameter Count 2 doesnt match with the enum. You may need to fix it."}));
 }
 
 class FollowTargetTest : public CoreTest::WorldTest {};

@@ -22,8 +22,7 @@ bool BaseAction::Advance(float deltaTime) {
     return progress_ >= 1.0f;
 }
 
-TimerAction::TimerAction(float time)
-    : BaseAction(time > 0.0f ? 1.0f / time : std::numeric_limits<float>::infinity()) {}
+TimerAction::TimerAction(float time) : BaseAction(time > 0.0f ? 1.0f / time : std::numeric_limits<float>::infinity()) {}
 
 DynamicFloatAction::DynamicFloatAction(IDynamicFloat& dynamicFloat, float start, float end, float speed,
                                        ProgressCurve curve)
@@ -71,7 +70,11 @@ bool MovementAction::Update(float deltaTime) {
 void MovementAction::Finish() { target_->SetPosition(end_); }
 
 RotateAction::RotateAction(IRotatable& rotatable, Engine::Quaternion targetRotation, float speed, ProgressCurve curve)
-    : BaseAction(speed), target_(rotatable), start_(rotatable.GetRotation()), end_(targetRotation), curve_(std::move(curve)) {}
+    : BaseAction(speed),
+      target_(rotatable),
+      start_(rotatable.GetRotation()),
+      end_(targetRotation),
+      curve_(std::move(curve)) {}
 
 bool RotateAction::Update(float deltaTime) {
     const bool done = Advance(deltaTime);
@@ -82,7 +85,11 @@ bool RotateAction::Update(float deltaTime) {
 void RotateAction::Finish() { target_->SetRotation(end_); }
 
 ScaleAction::ScaleAction(IScalable& scalable, Engine::Vector3 targetScale, float speed, ProgressCurve scaleCurve)
-    : BaseAction(speed), target_(scalable), start_(scalable.GetScale()), end_(targetScale), curve_(std::move(scaleCurve)) {}
+    : BaseAction(speed),
+      target_(scalable),
+      start_(scalable.GetScale()),
+      end_(targetScale),
+      curve_(std::move(scaleCurve)) {}
 
 bool ScaleAction::Update(float deltaTime) {
     const bool done = Advance(deltaTime);

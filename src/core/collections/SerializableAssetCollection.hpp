@@ -33,7 +33,8 @@ public:
         lastLoadedKey = key;
         const int index = IndexOf(key);
         if (index < 0) co_return nullptr;
-        Engine::AssetPtr<Value> asset = co_await Engine::Assets::LoadAsync<Value>(Entries[static_cast<size_t>(index)].Val);
+        Engine::AssetPtr<Value> asset =
+            co_await Engine::Assets::LoadAsync<Value>(Entries[static_cast<size_t>(index)].Val);
         if (asset) held_.emplace_back(index, asset);
         co_return asset;
     }

@@ -47,14 +47,15 @@ namespace Morwick::Utilities {
 template <>
 struct EnumNames<Data::DayTimes> {
     using E = Data::DayTimes;
-    static constexpr EnumName<E> entries[] = {{E::Morning, "Morning"}, {E::Afternoon, "Afternoon"}, {E::Night, "Night"}};
+    static constexpr EnumName<E> entries[] = {
+        {E::Morning, "Morning"}, {E::Afternoon, "Afternoon"}, {E::Night, "Night"}};
 };
 template <>
 struct EnumNames<Data::SkinColor> {
     using E = Data::SkinColor;
-    static constexpr EnumName<E> entries[] = {{E::SuperBright, "SuperBright"}, {E::Bright, "Bright"},
-                                              {E::LightBronze, "LightBronze"}, {E::Bronze, "Bronze"},
-                                              {E::Dark, "Dark"},               {E::SuperDark, "SuperDark"}};
+    static constexpr EnumName<E> entries[] = {
+        {E::SuperBright, "SuperBright"}, {E::Bright, "Bright"}, {E::LightBronze, "LightBronze"},
+        {E::Bronze, "Bronze"},           {E::Dark, "Dark"},     {E::SuperDark, "SuperDark"}};
 };
 template <>
 struct EnumNames<Data::HairStyles> {
@@ -70,11 +71,21 @@ struct EnumNames<Data::HairStyles> {
 template <>
 struct EnumNames<Data::HairColors> {
     using E = Data::HairColors;
-    static constexpr EnumName<E> entries[] = {
-        {E::Brown, "Brown"},   {E::DarkBrown, "DarkBrown"},     {E::Black, "Black"},   {E::LightYellow, "LightYellow"},
-        {E::Yellow, "Yellow"}, {E::Gray, "Gray"},               {E::White, "White"},   {E::Green, "Green"},
-        {E::DarkGreen, "DarkGreen"}, {E::Blue, "Blue"},         {E::DarkBlue, "DarkBlue"}, {E::LightRed, "LightRed"},
-        {E::Red, "Red"},       {E::LightOrange, "LightOrange"}, {E::Orange, "Orange"}};
+    static constexpr EnumName<E> entries[] = {{E::Brown, "Brown"},
+                                              {E::DarkBrown, "DarkBrown"},
+                                              {E::Black, "Black"},
+                                              {E::LightYellow, "LightYellow"},
+                                              {E::Yellow, "Yellow"},
+                                              {E::Gray, "Gray"},
+                                              {E::White, "White"},
+                                              {E::Green, "Green"},
+                                              {E::DarkGreen, "DarkGreen"},
+                                              {E::Blue, "Blue"},
+                                              {E::DarkBlue, "DarkBlue"},
+                                              {E::LightRed, "LightRed"},
+                                              {E::Red, "Red"},
+                                              {E::LightOrange, "LightOrange"},
+                                              {E::Orange, "Orange"}};
 };
 template <>
 struct EnumNames<Data::FacialHairStyles> {

@@ -42,14 +42,16 @@ template <class E>
 E ReadName(const JsonNode& node) {
     const std::string name = node.String();
     if (auto value = Utilities::Parse<E>(name)) return *value;
-    if (node.IsString()) node.Fail(fmt::format("unknown name \"{}\"; expected one of {}", name, Utilities::NameList<E>()));
+    if (node.IsString())
+        node.Fail(fmt::format("unknown name \"{}\"; expected one of {}", name, Utilities::NameList<E>()));
     return E{};
 }
 
 template <class E>
 E ReadIndex(const JsonNode& node, int last) {
     const int value = node.Int();
-    if (node.IsNumber() && (value < 0 || value > last)) node.Fail(fmt::format("expected 0 to {}, found {}", last, value));
+    if (node.IsNumber() && (value < 0 || value > last))
+        node.Fail(fmt::format("expected 0 to {}, found {}", last, value));
     return static_cast<E>(std::clamp(value, 0, last));
 }
 
@@ -65,13 +67,15 @@ std::string ReadPattern(const JsonNode& node) {
     const std::string pattern = node.String();
     if (!node.IsString()) return {};
     if (std::find(std::begin(KitPatterns), std::end(KitPatterns), pattern) == std::end(KitPatterns)) {
-        node.Fail("unknown kit pattern \"" + pattern + "\"; expected plain, stripes, hoops, halves, pinstripes, "
+        node.Fail("unknown kit pattern \"" + pattern +
+                  "\"; expected plain, stripes, hoops, halves, pinstripes, "
                   "sash, quarters or chevron");
         return {};
     }
     std::string missing;
     for (const std::string& picture : {"textures/kits/" + pattern, "textures/kits/" + pattern + "_preview"}) {
-        if (!Engine::Assets::Locate(picture, pictureExtensions)) missing += (missing.empty() ? "" : ", ") + picture + ".png";
+        if (!Engine::Assets::Locate(picture, pictureExtensions))
+            missing += (missing.empty() ? "" : ", ") + picture + ".png";
     }
     if (!missing.empty()) node.Fail("no picture " + missing);
     return pattern;
@@ -116,7 +120,8 @@ PlayerPtr ReadPlayer(const JsonNode& node) {
     player->HairStyles = ReadIndex<Data::HairStyles>(node["hair"], 6);
     player->HairColor = ReadName<Data::HairColors>(node["hairColor"]);
     player->FacialHairStyles = ReadIndex<Data::FacialHairStyles>(node["beard"], 3);
-    player->FacialHairColor = node.Has("beardColor") ? ReadName<Data::HairColors>(node["beardColor"]) : player->HairColor;
+    player->FacialHairColor =
+        node.Has("beardColor") ? ReadName<Data::HairColors>(node["beardColor"]) : player->HairColor;
     player->BootColor = node.Has("boots") ? ReadName<Data::BootColor>(node["boots"]) : Data::BootColor::Black;
     player->SockAccessoryColor =
         node.Has("socks") ? ReadName<Data::SockAccessoryColor>(node["socks"]) : Data::SockAccessoryColor::None;
@@ -144,7 +149,8 @@ TeamPtr DatabaseService::ReadTeam(std::string_view resourcePath) {
     if (auto value = ParseFormation(formation.String())) {
         team->Formation = *value;
     } else if (formation.IsString()) {
-        formation.Fail(fmt::format("unknown formation \"{}\"; expected one of {}", formation.String(), FormationNames()));
+        formation.Fail(
+            fmt::format("unknown formation \"{}\"; expected one of {}", formation.String(), FormationNames()));
     }
     auto logo = std::make_shared<LogoEntry>();
     logo->TeamLogoMaterial = root["crest"].String();

@@ -9,10 +9,10 @@
 namespace Morwick::Database {
 
 struct KitEntry {
-    std::string PatternName;       ///< "plain", "stripes", ...: one of `KitPatterns`.
-    std::string PreviewTexture;    ///< Picture of the shirt shown in menus.
-    std::string KitMaterial;       ///< Pattern picture of the match kit: red is the share of the first colour.
-    Engine::Color Color1{1.0f};    ///< Linear colours.
+    std::string PatternName;     ///< "plain", "stripes", ...: one of `KitPatterns`.
+    std::string PreviewTexture;  ///< Picture of the shirt shown in menus.
+    std::string KitMaterial;     ///< Pattern picture of the match kit: red is the share of the first colour.
+    Engine::Color Color1{1.0f};  ///< Linear colours.
     Engine::Color Color2{1.0f};
     Engine::Color TextColor{1.0f};  ///< Shirt name and number.
     std::string GKPatternName;
@@ -30,7 +30,7 @@ using KitPtr = std::shared_ptr<const KitEntry>;
 using LogoPtr = std::shared_ptr<const LogoEntry>;
 
 /// The kit patterns the art provides as "textures/kits/NAME.png" with "NAME_preview.png".
-inline constexpr std::string_view KitPatterns[] = {"plain", "stripes",    "hoops", "halves",
-                                                    "pinstripes", "sash", "quarters", "chevron"};
+inline constexpr std::string_view KitPatterns[] = {"plain",      "stripes", "hoops",    "halves",
+                                                   "pinstripes", "sash",    "quarters", "chevron"};
 
 }  // namespace Morwick::Database

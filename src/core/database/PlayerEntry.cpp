@@ -13,16 +13,16 @@ namespace Morwick::Database {
 
 const std::array<int PlayerEntry::*, PlayerEntry::SkillCount>& PlayerEntry::SkillFields() {
     static constexpr std::array<int PlayerEntry::*, SkillCount> fields = {
-        &PlayerEntry::strength,  &PlayerEntry::acceleration, &PlayerEntry::topSpeed,   &PlayerEntry::dribbleSpeed,
-        &PlayerEntry::jump,      &PlayerEntry::tackling,     &PlayerEntry::ballKeeping, &PlayerEntry::passing,
-        &PlayerEntry::longBall,  &PlayerEntry::agility,      &PlayerEntry::shooting,   &PlayerEntry::shootPower,
-        &PlayerEntry::positioning, &PlayerEntry::reaction,   &PlayerEntry::ballControl};
+        &PlayerEntry::strength,    &PlayerEntry::acceleration, &PlayerEntry::topSpeed,    &PlayerEntry::dribbleSpeed,
+        &PlayerEntry::jump,        &PlayerEntry::tackling,     &PlayerEntry::ballKeeping, &PlayerEntry::passing,
+        &PlayerEntry::longBall,    &PlayerEntry::agility,      &PlayerEntry::shooting,    &PlayerEntry::shootPower,
+        &PlayerEntry::positioning, &PlayerEntry::reaction,     &PlayerEntry::ballControl};
     return fields;
 }
 
 const std::array<std::string_view, PlayerEntry::SkillCount>& PlayerEntry::SkillNames() {
     static constexpr std::array<std::string_view, SkillCount> names = {
-        "strength", "acceleration", "topSpeed", "dribbleSpeed", "jump",       "tackling", "ballKeeping", "passing",
+        "strength", "acceleration", "topSpeed", "dribbleSpeed", "jump",        "tackling", "ballKeeping", "passing",
         "longBall", "agility",      "shooting", "shootPower",   "positioning", "reaction", "ballControl"};
     return names;
 }

@@ -25,10 +25,10 @@ public:
     PlayerEntry(const PlayerEntry&) = delete;
     PlayerEntry& operator=(const PlayerEntry&) = delete;
 
-    int id = 0;                      ///< 0-10 home, 11-21 away within a match; 0 in the database.
-    std::weak_ptr<TeamEntry> team;   ///< The team whose `Players` hold this record.
-    std::string RecordName;          ///< The record's own name: the shirt name. A clone keeps it.
-    std::string Name = "Unnamed";    ///< Display name.
+    int id = 0;                     ///< 0-10 home, 11-21 away within a match; 0 in the database.
+    std::weak_ptr<TeamEntry> team;  ///< The team whose `Players` hold this record.
+    std::string RecordName;         ///< The record's own name: the shirt name. A clone keeps it.
+    std::string Name = "Unnamed";   ///< Display name.
     Data::SkinColor SkinColor{};
     Data::HairStyles HairStyles{};
     Data::HairColors HairColor{};

@@ -81,7 +81,7 @@ private:
     struct Key {
         const void* receiver = nullptr;
         const std::type_info* methodType = nullptr;
-        unsigned char method[sizeof(void (Key::*)())]{};
+        unsigned char method[sizeof(void(Key::*)())]{};
 
         template <class R, class Method>
         static Key Of(R* receiver, Method method) {
@@ -103,7 +103,7 @@ private:
         std::function<void(void*)> call;  ///< Takes a pointer to the `Argument<T>`.
         Engine::Ref<Engine::Object> life;
         bool watchesLife = false;
-        uint64_t addedAfter = 0;    ///< Dispatches that began before it was added do not call it.
+        uint64_t addedAfter = 0;             ///< Dispatches that began before it was added do not call it.
         uint64_t removedAfter = Subscribed;  ///< Nor do those that begin after it was removed.
         static constexpr uint64_t Subscribed = UINT64_MAX;
     };

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/events/IBaseEvent.hpp"
 #include "core/database/KitEntry.hpp"
+#include "core/events/IBaseEvent.hpp"
 
 namespace Morwick::UI::Events {
 

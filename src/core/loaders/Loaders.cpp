@@ -1,7 +1,7 @@
+#include <stdexcept>
 #include "core/loaders/DefaultSceneLoader.hpp"
 #include "core/loaders/SceneLoader.hpp"
 #include "core/loaders/SingleAssetLoader.hpp"
-#include <stdexcept>
 
 #include "engine/assets/Templates.hpp"
 

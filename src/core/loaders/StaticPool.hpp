@@ -129,7 +129,8 @@ Engine::Task<> StaticPool<T, ValueMember>::SetMembers(std::vector<Value> values)
         if (ShownBy(*value)) continue;  // Shown already, or a repeat of a value placed just now.
         Engine::Ref<T> member = Get(willActivate);
         if (!member) {
-            Engine::Ref<Engine::GameObject> row = co_await Engine::Templates::InstantiateAsync(memberTemplate_, parent_);
+            Engine::Ref<Engine::GameObject> row =
+                co_await Engine::Templates::InstantiateAsync(memberTemplate_, parent_);
             if (!row || !row->GetComponent<T>()) {
                 throw std::runtime_error("[StaticPool] the row template " + memberTemplate_ + " has no pooled member");
             }

@@ -7,7 +7,7 @@ namespace Morwick::Utilities {
 
 class Rotate : public Engine::Component {
 public:
-    float speed = 0.0f;                      ///< Degrees per second of game time.
+    float speed = 0.0f;                       ///< Degrees per second of game time.
     Engine::Vector3 axis = Engine::Math::Up;  ///< In the object's own axes.
 
     void Update() override;
