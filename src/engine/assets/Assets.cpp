@@ -155,7 +155,7 @@ std::optional<AssetFile> Assets::Open(std::string_view resourcePath, std::span<c
         Log::Error("[Assets] no asset at {}", resourcePath);
         return std::nullopt;
     }
-    return ReadFile(fs::relative(*path, root).generic_string());
+    return ReadFile(path->lexically_relative(root).generic_string());
 }
 
 }  // namespace Engine
