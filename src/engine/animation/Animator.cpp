@@ -229,8 +229,8 @@ void Animator::SetValue(int hash, std::string_view name, float value, AnimatorPa
     values_[static_cast<size_t>(index)] = value;
 }
 
-float Animator::Value(int hash) const {
-    const int index = Parameter(hash, {});
+float Animator::Value(int hash, std::string_view nameForWarning) const {
+    const int index = Parameter(hash, nameForWarning);
     return index < 0 ? 0.0f : values_[static_cast<size_t>(index)];
 }
 
@@ -248,11 +248,11 @@ void Animator::SetTrigger(std::string_view name) { SetValue(AnimatorController::
 void Animator::SetTrigger(int hash) { SetValue(hash, {}, 1.0f, AnimatorParameterType::Trigger); }
 void Animator::ResetTrigger(std::string_view name) { SetValue(AnimatorController::Hash(name), name, 0.0f, AnimatorParameterType::Trigger); }
 void Animator::ResetTrigger(int hash) { SetValue(hash, {}, 0.0f, AnimatorParameterType::Trigger); }
-float Animator::GetFloat(std::string_view name) const { return Value(AnimatorController::Hash(name)); }
+float Animator::GetFloat(std::string_view name) const { return Value(AnimatorController::Hash(name), name); }
 float Animator::GetFloat(int hash) const { return Value(hash); }
-int Animator::GetInteger(std::string_view name) const { return static_cast<int>(Value(AnimatorController::Hash(name))); }
+int Animator::GetInteger(std::string_view name) const { return static_cast<int>(Value(AnimatorController::Hash(name), name)); }
 int Animator::GetInteger(int hash) const { return static_cast<int>(Value(hash)); }
-bool Animator::GetBool(std::string_view name) const { return Value(AnimatorController::Hash(name)) != 0.0f; }
+bool Animator::GetBool(std::string_view name) const { return Value(AnimatorController::Hash(name), name) != 0.0f; }
 bool Animator::GetBool(int hash) const { return Value(hash) != 0.0f; }
 int Animator::ParameterCount() const { return bound_ ? static_cast<int>(controller->parameters.size()) : 0; }
 

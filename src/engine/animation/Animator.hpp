@@ -209,7 +209,7 @@ private:
     bool Bind();
     int Parameter(int hash, std::string_view nameForWarning) const;
     void SetValue(int hash, std::string_view name, float value, AnimatorParameterType type);
-    float Value(int hash) const;
+    float Value(int hash, std::string_view nameForWarning = {}) const;
     bool ConditionsHold(const AnimatorTransitionDef& transition) const;
     void ConsumeTriggers(const AnimatorTransitionDef& transition);
     const AnimatorStateDef& StateDef(int layer, int state) const;
