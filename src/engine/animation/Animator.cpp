@@ -137,6 +137,10 @@ bool Animator::Bind() {
         Enter(layers_[i].current, controller->layers[i].defaultState, 0.0f);
     }
     BuildMasks();
+    const std::string* ikNames[] = {&bones.head,          &bones.neck,          &bones.leftUpperArm,
+                                    &bones.leftLowerArm,  &bones.leftHand,      &bones.rightUpperArm,
+                                    &bones.rightLowerArm, &bones.rightHand};
+    for (size_t i = 0; i < ikBones_.size(); ++i) ikBones_[i] = Bone(*ikNames[i]);
     leaves_.reserve(16);
     leafScratch_.reserve(16);
     bound_ = true;

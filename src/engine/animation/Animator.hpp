@@ -9,6 +9,7 @@
 //
 // Parameters, states and layers are addressed by name or by `AnimatorController::Hash(name)`. A name the
 // graph lacks is ignored by setters (with one warning per name) and reads as 0 / false.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ struct AnimatorStateInfo {
     int fullPathHash = 0;      ///< Hash of "Layer.State".
     int tagHash = 0;
     float normalizedTime = 0.0f;  ///< Whole loops count up: 2.25 is a quarter into the third loop.
-    float length = 0.0f;          ///< Seconds of one loop at speed 1.
+    float length = 0.0f;          ///< Seconds one pass takes at the state's speed (its own, not the animator's).
     float speed = 1.0f;           ///< State speed times its speed parameter.
     bool loop = false;
     bool IsName(std::string_view state) const { return name == state; }
@@ -232,7 +233,8 @@ private:
     void WritePose();
     void ApplyIK();
     void ApplyLookAt();
-    void ApplyHand(const Hand& hand, std::string_view upper, std::string_view lower, std::string_view end);
+    void ApplyHand(const Hand& hand, int upper, int lower, int end);
+    Transform* Node(int bone) const;
     void Record(float deltaTime);
     void ShowPlayback();
     int Bone(std::string_view name) const;
@@ -268,6 +270,8 @@ private:
     bool poseFresh_ = false;
 
     LookAt lookAt_;
+    /// Head, neck, then upper arm, forearm and hand of the left and of the right side; -1 where missing.
+    std::array<int, 8> ikBones_{-1, -1, -1, -1, -1, -1, -1, -1};
     Hand hands_[2];
 
     bool recording_ = false;

@@ -27,17 +27,20 @@ void Animator::ApplyIK() {
         for (int layer = 0; layer < LayerCount(); ++layer) onAnimatorIK(*this, layer);
     }
     ApplyLookAt();
-    ApplyHand(hands_[0], bones.leftUpperArm, bones.leftLowerArm, bones.leftHand);
-    ApplyHand(hands_[1], bones.rightUpperArm, bones.rightLowerArm, bones.rightHand);
+    ApplyHand(hands_[0], ikBones_[2], ikBones_[3], ikBones_[4]);
+    ApplyHand(hands_[1], ikBones_[5], ikBones_[6], ikBones_[7]);
+}
+
+Transform* Animator::Node(int bone) const {
+    return bone >= 0 ? instance_->nodes[static_cast<size_t>(bone)].Get() : nullptr;
 }
 
 void Animator::ApplyLookAt() {
     if (lookAt_.weight <= 0.0f) return;
     // Our bones face +z at rest, so a bone's forward is its rotation applied to +z.
     const float limit = (1.0f - lookAt_.clamp) * 180.0f;
-    auto turn = [&](std::string_view name, float share) {
-        const int index = Bone(name);
-        Transform* bone = index >= 0 ? instance_->nodes[static_cast<size_t>(index)].Get() : nullptr;
+    auto turn = [&](int index, float share) {
+        Transform* bone = Node(index);
         if (!bone || share <= 0.0f) return;
         const Vector3 forward = bone->Rotation() * Math::Forward;
         const Vector3 toTarget = lookAt_.target - bone->Position();
@@ -47,19 +50,15 @@ void Animator::ApplyLookAt() {
         if (angle > limit && angle > 0.0f) rotation = glm::slerp(Math::Identity, rotation, limit / angle);
         bone->SetRotation(glm::slerp(Math::Identity, rotation, share * lookAt_.weight) * bone->Rotation());
     };
-    turn(bones.neck, lookAt_.neck);
-    turn(bones.head, lookAt_.head);
+    turn(ikBones_[1], lookAt_.neck);
+    turn(ikBones_[0], lookAt_.head);
 }
 
-void Animator::ApplyHand(const Hand& hand, std::string_view upper, std::string_view lower, std::string_view end) {
+void Animator::ApplyHand(const Hand& hand, int upper, int lower, int end) {
     if (hand.positionWeight <= 0.0f && hand.rotationWeight <= 0.0f) return;
-    const int a = Bone(upper);
-    const int b = Bone(lower);
-    const int c = Bone(end);
-    if (a < 0 || b < 0 || c < 0) return;
-    Transform* ta = instance_->nodes[static_cast<size_t>(a)].Get();
-    Transform* tb = instance_->nodes[static_cast<size_t>(b)].Get();
-    Transform* tc = instance_->nodes[static_cast<size_t>(c)].Get();
+    Transform* ta = Node(upper);
+    Transform* tb = Node(lower);
+    Transform* tc = Node(end);
     if (!ta || !tb || !tc) return;
     TwoBoneGoal goal;
     goal.position = hand.position;

@@ -299,8 +299,9 @@ void Animator::CrossFade(int stateHash, float duration, int layer, float normali
 
 namespace {
 AnimatorStateInfo Info(const AnimatorStateDef& state, double normalized, float length, float speed) {
+    const float seconds = std::abs(speed) > 1e-6f ? length / std::abs(speed) : length;
     return {state.name, state.nameHash, state.fullPathHash, state.tagHash, static_cast<float>(normalized),
-            length, speed, state.loop};
+            seconds, speed, state.loop};
 }
 }  // namespace
 
