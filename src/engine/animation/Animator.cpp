@@ -88,14 +88,13 @@ bool Animator::Bind() {
     boundController_ = controller;
     instance_ = Owner().GetComponent<ModelInstance>();
     if (!controller) return false;
-    if (!instance_ || !instance_->model) {
-        Log::Error("Animator on {}: the object has no placed model", Owner().Name());
-        return false;
-    }
-    const ModelData& model = *instance_->model;
+    // Without a placed model the graph still runs (states, parameters, events); there is just no pose.
+    static const ModelData noModel;
+    if (instance_ && !instance_->model) instance_ = nullptr;
+    const ModelData& model = instance_ ? *instance_->model : noModel;
     boundClips_ = clips;
     if (!boundClips_ && !controller->clipSource.empty()) boundClips_ = Assets::Load<ModelData>(controller->clipSource);
-    if (!boundClips_) boundClips_ = instance_->model;
+    if (!boundClips_ && instance_) boundClips_ = instance_->model;
 
     const size_t boneCount = model.nodes.size();
     rest_.resize(boneCount);
@@ -111,7 +110,7 @@ bool Animator::Bind() {
     writeMask_.assign(boneCount, 0);
     auto bindMotion = [&](const AnimatorMotionDef& motion, auto& self) -> void {
         if (motion.kind == AnimatorMotionDef::Kind::Clip) {
-            const ClipData* clip = boundClips_->FindClip(motion.clip);
+            const ClipData* clip = boundClips_ ? boundClips_->FindClip(motion.clip) : nullptr;
             if (!clip) Log::Error("{}: no clip \"{}\" for the graph {}", Owner().Name(), motion.clip, controller->name);
             motionClips_.emplace_back(&motion, static_cast<int>(bindings_.size()));
             bindings_.push_back(clip ? BindClip(*clip, model, controller->rootBone) : ClipBinding{});
@@ -136,7 +135,7 @@ bool Animator::Bind() {
         layers_[i].weight = i == 0 ? 1.0f : controller->layers[i].weight;
         Enter(layers_[i].current, controller->layers[i].defaultState, 0.0f);
     }
-    BuildMasks();
+    BuildMasks(model);
     const std::string* ikNames[] = {&bones.head,          &bones.neck,          &bones.leftUpperArm,
                                     &bones.leftLowerArm,  &bones.leftHand,      &bones.rightUpperArm,
                                     &bones.rightLowerArm, &bones.rightHand};
@@ -157,8 +156,7 @@ int Animator::Bone(std::string_view name) const {
     return instance_ && instance_->model ? instance_->model->FindNode(name) : -1;
 }
 
-void Animator::BuildMasks() {
-    const ModelData& model = *instance_->model;
+void Animator::BuildMasks(const ModelData& model) {
     const size_t count = model.nodes.size();
     auto within = [&](size_t bone, int root) {
         for (int at = static_cast<int>(bone); at >= 0; at = model.nodes[static_cast<size_t>(at)].parent) {

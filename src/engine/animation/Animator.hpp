@@ -1,5 +1,6 @@
 #pragma once
 // Plays an animator graph on a placed model: on the model's root object, beside its `ModelInstance`.
+// Without a model on its object it still runs the graph's parameters, states and events, and poses nothing.
 //
 // Each frame (the frame's animate pass, after Update and tweens) every active animator advances its states,
 // starts and ends transitions, consumes triggers, delivers the events of the clips it crossed, moves the
@@ -220,7 +221,7 @@ private:
     void AdvanceLayer(int layer, float deltaTime);
     void AdvancePlayback(int layer, Playback& playback, float deltaTime, float weight);
     int ClipOf(const AnimatorMotionDef& motion) const;
-    void BuildMasks();
+    void BuildMasks(const ModelData& model);
     float StateSpeed(const AnimatorStateDef& state) const;
     void CollectLeaves(const AnimatorMotionDef& motion, float weight, std::vector<Leaf>& out) const;
     float LeavesLength(const std::vector<Leaf>& leaves) const;

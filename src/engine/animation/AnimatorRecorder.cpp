@@ -29,6 +29,7 @@ void Animator::StopPlayback() {
 
 void Animator::Record(float deltaTime) {
     // Reads the bones back rather than the blend, so IK and code that moved bones are in the record.
+    if (!instance_) return;
     if (!recordedFrames_.empty()) recordClock_ += deltaTime;
     recordedFrames_.push_back({recordClock_, recordedPoses_.size()});
     for (const auto& node : instance_->nodes) {
@@ -38,7 +39,7 @@ void Animator::Record(float deltaTime) {
 }
 
 void Animator::ShowPlayback() {
-    if (recordedFrames_.empty()) return;
+    if (recordedFrames_.empty() || !instance_) return;
     const float time = std::clamp(playbackTime, 0.0f, RecorderStopTime());
     const auto after = std::upper_bound(recordedFrames_.begin(), recordedFrames_.end(), time,
                                         [](float t, const RecordedFrame& frame) { return t < frame.time; });

@@ -267,6 +267,19 @@ TEST_F(AnimatorTest, PlaybackShowsTheRecordedPoseAtAGivenTime) {
     EXPECT_GT(hips->LocalPosition().z, 0.0f);
 }
 
+TEST_F(AnimatorTest, GraphRunsOnAnObjectWithoutAModel) {
+    Animator& animator = GameObject::Create("Overlay").AddComponent<Animator>();
+    animator.SetController(AnimatorController::FromText(R"({
+      "parameters": [{"name": "ShowName", "type": "bool"}],
+      "layers": [{"states": [
+        {"name": "Hidden", "transitions": [{"to": "Shown", "when": ["ShowName"], "duration": 0}]},
+        {"name": "Shown", "transitions": [{"to": "Hidden", "when": ["!ShowName"], "duration": 0}]}]}]})", "overlay"));
+    animator.SetBool("ShowName", true);
+    Frames(1);
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Shown"));
+    EXPECT_EQ(animator.GetBoneTransform("Head"), nullptr);
+}
+
 TEST_F(AnimatorTest, DataErrorsNameTheirKey) {
     const std::string bad = R"({"parameters": [{"name": "Go", "type": "trigger"}],
       "layers": [{"states": [{"name": "A", "transitions": [{"to": "B", "when": ["Gone"]}, {"to": "A", "when": ["Go > 1"]}]}]}]})";
