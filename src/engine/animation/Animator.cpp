@@ -136,9 +136,8 @@ bool Animator::Bind() {
         Enter(layers_[i].current, controller->layers[i].defaultState, 0.0f);
     }
     BuildMasks(model);
-    const std::string* ikNames[] = {&bones.head,          &bones.neck,          &bones.leftUpperArm,
-                                    &bones.leftLowerArm,  &bones.leftHand,      &bones.rightUpperArm,
-                                    &bones.rightLowerArm, &bones.rightHand};
+    const std::string* ikNames[] = {&bones.head,     &bones.neck,          &bones.leftUpperArm,  &bones.leftLowerArm,
+                                    &bones.leftHand, &bones.rightUpperArm, &bones.rightLowerArm, &bones.rightHand};
     for (size_t i = 0; i < ikBones_.size(); ++i) ikBones_[i] = Bone(*ikNames[i]);
     leaves_.reserve(16);
     leafScratch_.reserve(16);
@@ -169,11 +168,13 @@ void Animator::BuildMasks(const ModelData& model) {
         return bone >= 0 ? model.nodes[static_cast<size_t>(bone)].parent : -1;
     };
     // Body parts by the subtree each starts; a later entry wins, so hands are cut out of their arms.
-    const std::pair<std::string_view, int> parts[] = {
-        {"Head", Bone(bones.neck)},           {"LeftArm", parentOf(bones.leftUpperArm)},
-        {"RightArm", parentOf(bones.rightUpperArm)}, {"LeftHand", Bone(bones.leftHand)},
-        {"RightHand", Bone(bones.rightHand)}, {"LeftLeg", Bone("LeftUpperLeg")},
-        {"RightLeg", Bone("RightUpperLeg")}};
+    const std::pair<std::string_view, int> parts[] = {{"Head", Bone(bones.neck)},
+                                                      {"LeftArm", parentOf(bones.leftUpperArm)},
+                                                      {"RightArm", parentOf(bones.rightUpperArm)},
+                                                      {"LeftHand", Bone(bones.leftHand)},
+                                                      {"RightHand", Bone(bones.rightHand)},
+                                                      {"LeftLeg", Bone("LeftUpperLeg")},
+                                                      {"RightLeg", Bone("RightUpperLeg")}};
     std::vector<std::string_view> partOf(count, "Body");
     for (const auto& [part, root] : parts) {
         if (root < 0) continue;
@@ -236,23 +237,33 @@ float Animator::Value(int hash, std::string_view nameForWarning) const {
     return index < 0 ? 0.0f : values_[static_cast<size_t>(index)];
 }
 
-void Animator::SetFloat(std::string_view name, float value) { SetValue(AnimatorController::Hash(name), name, value, AnimatorParameterType::Float); }
+void Animator::SetFloat(std::string_view name, float value) {
+    SetValue(AnimatorController::Hash(name), name, value, AnimatorParameterType::Float);
+}
 void Animator::SetFloat(int hash, float value) { SetValue(hash, {}, value, AnimatorParameterType::Float); }
 void Animator::SetInteger(std::string_view name, int value) {
     SetValue(AnimatorController::Hash(name), name, static_cast<float>(value), AnimatorParameterType::Int);
 }
-void Animator::SetInteger(int hash, int value) { SetValue(hash, {}, static_cast<float>(value), AnimatorParameterType::Int); }
+void Animator::SetInteger(int hash, int value) {
+    SetValue(hash, {}, static_cast<float>(value), AnimatorParameterType::Int);
+}
 void Animator::SetBool(std::string_view name, bool value) {
     SetValue(AnimatorController::Hash(name), name, value ? 1.0f : 0.0f, AnimatorParameterType::Bool);
 }
 void Animator::SetBool(int hash, bool value) { SetValue(hash, {}, value ? 1.0f : 0.0f, AnimatorParameterType::Bool); }
-void Animator::SetTrigger(std::string_view name) { SetValue(AnimatorController::Hash(name), name, 1.0f, AnimatorParameterType::Trigger); }
+void Animator::SetTrigger(std::string_view name) {
+    SetValue(AnimatorController::Hash(name), name, 1.0f, AnimatorParameterType::Trigger);
+}
 void Animator::SetTrigger(int hash) { SetValue(hash, {}, 1.0f, AnimatorParameterType::Trigger); }
-void Animator::ResetTrigger(std::string_view name) { SetValue(AnimatorController::Hash(name), name, 0.0f, AnimatorParameterType::Trigger); }
+void Animator::ResetTrigger(std::string_view name) {
+    SetValue(AnimatorController::Hash(name), name, 0.0f, AnimatorParameterType::Trigger);
+}
 void Animator::ResetTrigger(int hash) { SetValue(hash, {}, 0.0f, AnimatorParameterType::Trigger); }
 float Animator::GetFloat(std::string_view name) const { return Value(AnimatorController::Hash(name), name); }
 float Animator::GetFloat(int hash) const { return Value(hash); }
-int Animator::GetInteger(std::string_view name) const { return static_cast<int>(Value(AnimatorController::Hash(name), name)); }
+int Animator::GetInteger(std::string_view name) const {
+    return static_cast<int>(Value(AnimatorController::Hash(name), name));
+}
 int Animator::GetInteger(int hash) const { return static_cast<int>(Value(hash)); }
 bool Animator::GetBool(std::string_view name) const { return Value(AnimatorController::Hash(name), name) != 0.0f; }
 bool Animator::GetBool(int hash) const { return Value(hash) != 0.0f; }

@@ -28,7 +28,7 @@ namespace Engine {
 /// One event of a clip, as delivered.
 struct AnimationEvent {
     std::string_view name;
-    float time = 0.0f;         ///< Seconds into the clip.
+    float time = 0.0f;  ///< Seconds into the clip.
     std::string_view clip;
     std::string_view state;
     int layer = 0;
@@ -42,9 +42,9 @@ public:
 };
 
 struct AnimatorStateInfo {
-    std::string_view name;     ///< Empty when the layer has no state.
+    std::string_view name;  ///< Empty when the layer has no state.
     int nameHash = 0;
-    int fullPathHash = 0;      ///< Hash of "Layer.State".
+    int fullPathHash = 0;  ///< Hash of "Layer.State".
     int tagHash = 0;
     float normalizedTime = 0.0f;  ///< Whole loops count up: 2.25 is a quarter into the third loop.
     float length = 0.0f;          ///< Seconds one pass takes at the state's speed (its own, not the animator's).
@@ -54,7 +54,7 @@ struct AnimatorStateInfo {
 };
 
 struct AnimatorTransitionInfo {
-    std::string_view name;     ///< The transition's name from the graph; empty for unnamed ones and cross-fades.
+    std::string_view name;  ///< The transition's name from the graph; empty for unnamed ones and cross-fades.
     int nameHash = 0;
     float normalizedTime = 0.0f;  ///< Progress 0..1.
     float duration = 0.0f;        ///< Seconds.
@@ -78,10 +78,10 @@ public:
     AssetPtr<ModelData> clips;
     AnimatorBones bones;
 
-    float speed = 1.0f;             ///< Multiplies every state's speed.
-    bool unscaledTime = false;      ///< Advance by unscaled time (menus that animate while paused).
-    bool applyRootMotion = false;   ///< Move the object by the root bone's x/z travel.
-    bool culled = false;            ///< Skip writing the pose each frame; states and events go on.
+    float speed = 1.0f;            ///< Multiplies every state's speed.
+    bool unscaledTime = false;     ///< Advance by unscaled time (menus that animate while paused).
+    bool applyRootMotion = false;  ///< Move the object by the root bone's x/z travel.
+    bool culled = false;           ///< Skip writing the pose each frame; states and events go on.
     /// When set, called each frame instead of applying root motion; read `DeltaPosition` in it.
     std::function<void(Animator&)> onAnimatorMove;
     /// Called after the pose is written, once per layer, before look-at and IK are applied; set goals in it.

@@ -34,11 +34,16 @@ public:
             parameter.name = item["name"].String();
             parameter.hash = AnimatorController::Hash(parameter.name);
             const std::string type = item.String("type", "float");
-            if (type == "float") parameter.type = AnimatorParameterType::Float;
-            else if (type == "int") parameter.type = AnimatorParameterType::Int;
-            else if (type == "bool") parameter.type = AnimatorParameterType::Bool;
-            else if (type == "trigger") parameter.type = AnimatorParameterType::Trigger;
-            else Fail(item["type"], "expected float, int, bool or trigger");
+            if (type == "float")
+                parameter.type = AnimatorParameterType::Float;
+            else if (type == "int")
+                parameter.type = AnimatorParameterType::Int;
+            else if (type == "bool")
+                parameter.type = AnimatorParameterType::Bool;
+            else if (type == "trigger")
+                parameter.type = AnimatorParameterType::Trigger;
+            else
+                Fail(item["type"], "expected float, int, bool or trigger");
             const JsonNode value = item["default"];
             if (value.Exists()) {
                 parameter.defaultValue = value.IsNumber() ? value.Float() : (value.Bool() ? 1.0f : 0.0f);
@@ -57,7 +62,8 @@ public:
         const auto type = graph_.parameters[static_cast<size_t>(index)].type;
         const bool isNumber = type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
         if (numeric != isNumber) {
-            Fail(node, "\"" + std::string(name) + (numeric ? "\" is not a number parameter" : "\" is not a bool or trigger"));
+            Fail(node,
+                 "\"" + std::string(name) + (numeric ? "\" is not a number parameter" : "\" is not a bool or trigger"));
         }
         return index;
     }
@@ -73,8 +79,10 @@ public:
             return condition;
         }
         static constexpr std::pair<std::string_view, AnimatorCondition::Mode> operators[] = {
-            {"==", AnimatorCondition::Mode::Equals}, {"!=", AnimatorCondition::Mode::NotEqual},
-            {">", AnimatorCondition::Mode::Greater}, {"<", AnimatorCondition::Mode::Less}};
+            {"==", AnimatorCondition::Mode::Equals},
+            {"!=", AnimatorCondition::Mode::NotEqual},
+            {">", AnimatorCondition::Mode::Greater},
+            {"<", AnimatorCondition::Mode::Less}};
         for (const auto& [symbol, mode] : operators) {
             const size_t at = rest.find(symbol);
             if (at == std::string_view::npos) continue;
@@ -105,7 +113,8 @@ public:
         if (transition.target < 0) Fail(item["to"], "no state \"" + to + "\" in layer " + layer.name);
         transition.target = std::max(transition.target, 0);
         if (item.Has("when")) {
-            for (const JsonNode& condition : item["when"].Items()) transition.conditions.push_back(Condition(condition));
+            for (const JsonNode& condition : item["when"].Items())
+                transition.conditions.push_back(Condition(condition));
         }
         transition.hasExitTime = item.Has("exitTime");
         transition.exitTime = item.Float("exitTime", 1.0f);
@@ -183,8 +192,10 @@ public:
         layer.name = item.String("name", "Layer" + std::to_string(graph_.layers.size()));
         layer.weight = Math::Clamp01(item.Float("weight", graph_.layers.empty() ? 1.0f : 0.0f));
         const std::string blending = item.String("blending", "override");
-        if (blending == "additive") layer.blending = AnimatorLayerDef::Blending::Additive;
-        else if (blending != "override") Fail(item["blending"], "expected override or additive");
+        if (blending == "additive")
+            layer.blending = AnimatorLayerDef::Blending::Additive;
+        else if (blending != "override")
+            Fail(item["blending"], "expected override or additive");
         layer.mask = Mask(item["mask"]);
 
         const std::vector<JsonNode> states = item["states"].Items();
@@ -220,8 +231,10 @@ public:
         if (item.Has("default")) {
             const std::string name = item["default"].String();
             const auto found = std::find(names.begin(), names.end(), name);
-            if (found == names.end()) Fail(item["default"], "no state \"" + name + "\"");
-            else layer.defaultState = static_cast<int>(found - names.begin());
+            if (found == names.end())
+                Fail(item["default"], "no state \"" + name + "\"");
+            else
+                layer.defaultState = static_cast<int>(found - names.begin());
         }
         if (item.Has("anyState")) {
             for (const JsonNode& transition : item["anyState"].Items()) {

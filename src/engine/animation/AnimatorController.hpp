@@ -34,13 +34,13 @@ struct AnimatorCondition {
 struct AnimatorTransitionDef {
     std::string name;  ///< Optional; reported while the transition runs.
     int nameHash = 0;
-    int target = 0;    ///< State index in the same layer.
+    int target = 0;                             ///< State index in the same layer.
     std::vector<AnimatorCondition> conditions;  ///< All must hold.
     bool hasExitTime = false;
-    float exitTime = 1.0f;      ///< Normalised time of the source state at which it may start.
-    float duration = 0.1f;      ///< Seconds, or a share of the source state's length when not fixed.
+    float exitTime = 1.0f;  ///< Normalised time of the source state at which it may start.
+    float duration = 0.1f;  ///< Seconds, or a share of the source state's length when not fixed.
     bool fixedDuration = true;
-    float offset = 0.0f;        ///< Normalised time at which the target starts.
+    float offset = 0.0f;               ///< Normalised time at which the target starts.
     bool canTransitionToSelf = false;  ///< Any-state transitions only.
 };
 
@@ -48,8 +48,8 @@ struct AnimatorTransitionDef {
 struct AnimatorMotionDef {
     enum class Kind : uint8_t { None, Clip, Blend1D, Blend2D };
     Kind kind = Kind::None;
-    std::string clip;                ///< Kind::Clip: the clip's name in the clip file.
-    int parameterX = -1;             ///< Blend parameters (float).
+    std::string clip;     ///< Kind::Clip: the clip's name in the clip file.
+    int parameterX = -1;  ///< Blend parameters (float).
     int parameterY = -1;
     std::vector<AnimatorMotionDef> children;
     std::vector<Vector2> positions;  ///< Per child: threshold in x (1D) or position (2D).
@@ -71,8 +71,9 @@ struct AnimatorStateDef {
 
 /// Bones a layer writes. Empty masks mean every bone.
 struct AnimatorMaskDef {
-    std::vector<std::string> parts;  ///< Body parts: Head, Body, LeftArm, RightArm, LeftHand, RightHand, LeftLeg, RightLeg.
-    std::vector<std::string> bones;  ///< Named bones with everything below them.
+    std::vector<std::string>
+        parts;  ///< Body parts: Head, Body, LeftArm, RightArm, LeftHand, RightHand, LeftLeg, RightLeg.
+    std::vector<std::string> bones;         ///< Named bones with everything below them.
     std::vector<std::string> excludeBones;  ///< Named bones (and below) taken out again.
     bool Empty() const { return parts.empty() && bones.empty(); }
 };
@@ -91,7 +92,7 @@ struct AnimatorLayerDef {
 class AnimatorController {
 public:
     std::string name;
-    std::string clipSource;     ///< Resource path of the clip file ("animations/player"); empty: the model's own.
+    std::string clipSource;         ///< Resource path of the clip file ("animations/player"); empty: the model's own.
     std::string rootBone = "Hips";  ///< Root motion is this bone's x/z translation.
     std::vector<AnimatorParameterDef> parameters;
     std::vector<AnimatorLayerDef> layers;

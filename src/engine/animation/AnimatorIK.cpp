@@ -13,8 +13,12 @@ void Animator::SetLookAtWeight(float weight, float headWeight, float neckWeight,
     lookAt_.clamp = Math::Clamp01(clamp);
 }
 
-void Animator::SetIKPosition(IKGoal goal, Vector3 worldPosition) { hands_[static_cast<size_t>(goal)].position = worldPosition; }
-void Animator::SetIKRotation(IKGoal goal, Quaternion worldRotation) { hands_[static_cast<size_t>(goal)].rotation = worldRotation; }
+void Animator::SetIKPosition(IKGoal goal, Vector3 worldPosition) {
+    hands_[static_cast<size_t>(goal)].position = worldPosition;
+}
+void Animator::SetIKRotation(IKGoal goal, Quaternion worldRotation) {
+    hands_[static_cast<size_t>(goal)].rotation = worldRotation;
+}
 void Animator::SetIKPositionWeight(IKGoal goal, float weight) {
     hands_[static_cast<size_t>(goal)].positionWeight = Math::Clamp01(weight);
 }

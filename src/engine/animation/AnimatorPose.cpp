@@ -32,7 +32,8 @@ void Animator::SamplePlayback(int layer, const Playback& playback, Pose& out, bo
     for (const Leaf& leaf : leaves_) {
         const ClipBinding* binding = leaf.clip >= 0 ? &bindings_[static_cast<size_t>(leaf.clip)] : nullptr;
         std::copy(rest_.begin(), rest_.end(), scratch_.begin());
-        if (binding && binding->clip) SampleClip(*binding, ClipTime(playback.normalized, binding->Length(), state.loop), scratch_);
+        if (binding && binding->clip)
+            SampleClip(*binding, ClipTime(playback.normalized, binding->Length(), state.loop), scratch_);
         if (additive) {
             // Additive clips add what they change from their own first frame.
             std::copy(rest_.begin(), rest_.end(), reference_.begin());
@@ -41,8 +42,10 @@ void Animator::SamplePlayback(int layer, const Playback& playback, Pose& out, bo
         }
         blender_.Add(scratch_, leaf.weight);
     }
-    if (additive) std::fill(out.begin(), out.end(), BonePose{});
-    else std::copy(rest_.begin(), rest_.end(), out.begin());
+    if (additive)
+        std::fill(out.begin(), out.end(), BonePose{});
+    else
+        std::copy(rest_.begin(), rest_.end(), out.begin());
     blender_.Finish(out);
 }
 
@@ -53,7 +56,8 @@ void Animator::ComputePose() {
         const LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];
         const float weight = layer == 0 ? 1.0f : runtime.weight;
         if (weight <= 0.0f || runtime.current.state < 0) continue;
-        const bool additive = controller->layers[static_cast<size_t>(layer)].blending == AnimatorLayerDef::Blending::Additive;
+        const bool additive =
+            controller->layers[static_cast<size_t>(layer)].blending == AnimatorLayerDef::Blending::Additive;
         SamplePlayback(layer, runtime.current, stateA_, additive);
         if (runtime.inTransition) {
             SamplePlayback(layer, runtime.next, stateB_, additive);
@@ -99,9 +103,12 @@ void Animator::WritePose() {
         Transform* bone = instance_->nodes[b].Get();
         if (!bone) continue;
         const BonePose& pose = final_[b];
-        if ((mask & 3) == 3) bone->SetLocalPositionAndRotation(pose.position, pose.rotation);
-        else if (mask & 1) bone->SetLocalPosition(pose.position);
-        else if (mask & 2) bone->SetLocalRotation(pose.rotation);
+        if ((mask & 3) == 3)
+            bone->SetLocalPositionAndRotation(pose.position, pose.rotation);
+        else if (mask & 1)
+            bone->SetLocalPosition(pose.position);
+        else if (mask & 2)
+            bone->SetLocalRotation(pose.rotation);
         if (mask & 4) bone->SetLocalScale(pose.scale);
     }
 }

@@ -34,7 +34,8 @@ void Animator::Record(float deltaTime) {
     recordedFrames_.push_back({recordClock_, recordedPoses_.size()});
     for (const auto& node : instance_->nodes) {
         const Transform* bone = node.Get();
-        recordedPoses_.push_back(bone ? BonePose{bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()} : BonePose{});
+        recordedPoses_.push_back(bone ? BonePose{bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale()}
+                                      : BonePose{});
     }
 }
 
@@ -55,7 +56,8 @@ void Animator::ShowPlayback() {
         if (!bone) continue;
         const BonePose& pa = recordedPoses_[a.offset + i];
         const BonePose& pb = recordedPoses_[b.offset + i];
-        bone->SetLocalPositionAndRotation(glm::mix(pa.position, pb.position, t), glm::slerp(pa.rotation, pb.rotation, t));
+        bone->SetLocalPositionAndRotation(glm::mix(pa.position, pb.position, t),
+                                          glm::slerp(pa.rotation, pb.rotation, t));
         bone->SetLocalScale(glm::mix(pa.scale, pb.scale, t));
     }
 }

@@ -36,12 +36,24 @@ bool Animator::ConditionsHold(const AnimatorTransitionDef& transition) const {
         const float value = values_[static_cast<size_t>(condition.parameter)];
         bool holds = false;
         switch (condition.mode) {
-            case AnimatorCondition::Mode::If: holds = value != 0.0f; break;
-            case AnimatorCondition::Mode::IfNot: holds = value == 0.0f; break;
-            case AnimatorCondition::Mode::Greater: holds = value > condition.threshold; break;
-            case AnimatorCondition::Mode::Less: holds = value < condition.threshold; break;
-            case AnimatorCondition::Mode::Equals: holds = value == condition.threshold; break;
-            case AnimatorCondition::Mode::NotEqual: holds = value != condition.threshold; break;
+            case AnimatorCondition::Mode::If:
+                holds = value != 0.0f;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                holds = value == 0.0f;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                holds = value > condition.threshold;
+                break;
+            case AnimatorCondition::Mode::Less:
+                holds = value < condition.threshold;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                holds = value == condition.threshold;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                holds = value != condition.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -128,7 +140,8 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float deltaTime, f
     CollectLeaves(state.motion, 1.0f, leaves_);
     playback.length = LeavesLength(leaves_);
     const double from = playback.normalized;
-    if (playback.length > 0.0f) playback.normalized += static_cast<double>(deltaTime * StateSpeed(state) / playback.length);
+    if (playback.length > 0.0f)
+        playback.normalized += static_cast<double>(deltaTime * StateSpeed(state) / playback.length);
     const double to = playback.normalized;
     const bool fresh = playback.fresh;
     playback.fresh = false;
@@ -215,8 +228,10 @@ void Animator::CollectLeaves(const AnimatorMotionDef& motion, float weight, std:
         int above = -1;
         for (size_t i = 0; i < count; ++i) {
             const float t = motion.positions[i].x;
-            if (t <= x && (below < 0 || t > motion.positions[static_cast<size_t>(below)].x)) below = static_cast<int>(i);
-            if (t >= x && (above < 0 || t < motion.positions[static_cast<size_t>(above)].x)) above = static_cast<int>(i);
+            if (t <= x && (below < 0 || t > motion.positions[static_cast<size_t>(below)].x))
+                below = static_cast<int>(i);
+            if (t >= x && (above < 0 || t < motion.positions[static_cast<size_t>(above)].x))
+                above = static_cast<int>(i);
         }
         if (below < 0 || above < 0 || below == above) {
             weights[static_cast<size_t>(below < 0 ? above : below)] = 1.0f;
@@ -301,7 +316,7 @@ namespace {
 AnimatorStateInfo Info(const AnimatorStateDef& state, double normalized, float length, float speed) {
     const float seconds = std::abs(speed) > 1e-6f ? length / std::abs(speed) : length;
     return {state.name, state.nameHash, state.fullPathHash, state.tagHash, static_cast<float>(normalized),
-            seconds, speed, state.loop};
+            seconds,    speed,          state.loop};
 }
 }  // namespace
 

@@ -42,9 +42,15 @@ void SampleClip(const ClipBinding& binding, float time, Pose& pose) {
         const Vector4 v = SampleChannel(*channel.data, time);
         BonePose& bone = pose[static_cast<size_t>(channel.bone)];
         switch (channel.data->target) {
-            case ClipChannelData::Target::Position: bone.position = Vector3(v); break;
-            case ClipChannelData::Target::Rotation: bone.rotation = glm::normalize(Quaternion(v.w, v.x, v.y, v.z)); break;
-            case ClipChannelData::Target::Scale: bone.scale = Vector3(v); break;
+            case ClipChannelData::Target::Position:
+                bone.position = Vector3(v);
+                break;
+            case ClipChannelData::Target::Rotation:
+                bone.rotation = glm::normalize(Quaternion(v.w, v.x, v.y, v.z));
+                break;
+            case ClipChannelData::Target::Scale:
+                bone.scale = Vector3(v);
+                break;
         }
     }
 }

@@ -23,8 +23,10 @@ void SolveTwoBoneIK(Transform& upper, Transform& middle, Transform& end, const T
             if (glm::length(normal) > 1e-9f) {
                 normal = glm::normalize(normal);
                 // First set the middle joint's inner angle for the reach, then swing the chain onto the goal.
-                const float inner0 = std::acos(std::clamp(glm::dot(glm::normalize(a - b), glm::normalize(c - b)), -1.0f, 1.0f));
-                const float inner1 = std::acos(std::clamp((lab * lab + lbc * lbc - reach * reach) / (2.0f * lab * lbc), -1.0f, 1.0f));
+                const float inner0 =
+                    std::acos(std::clamp(glm::dot(glm::normalize(a - b), glm::normalize(c - b)), -1.0f, 1.0f));
+                const float inner1 =
+                    std::acos(std::clamp((lab * lab + lbc * lbc - reach * reach) / (2.0f * lab * lbc), -1.0f, 1.0f));
                 middle.SetRotation(glm::angleAxis(inner0 - inner1, normal) * middle.Rotation());
                 const Vector3 reached = end.Position() - a;
                 const Vector3 wanted = target - a;

@@ -50,8 +50,9 @@ public:
         if (components_ <= 0 || componentSize_ <= 0) return;
         stride_ = accessor_->ByteStride(view);
         const size_t offset = view.byteOffset + accessor_->byteOffset;
-        const size_t needed = accessor_->count == 0 ? 0 : (accessor_->count - 1) * static_cast<size_t>(stride_) +
-                                                              static_cast<size_t>(components_ * componentSize_);
+        const size_t needed = accessor_->count == 0 ? 0
+                                                    : (accessor_->count - 1) * static_cast<size_t>(stride_) +
+                                                          static_cast<size_t>(components_ * componentSize_);
         if (stride_ <= 0 || offset + needed > buffer.data.size()) return;
         data_ = buffer.data.data() + offset;
     }
@@ -62,8 +63,8 @@ public:
 
     float Get(size_t element, int component) const {
         if (component >= components_) return component == 3 ? 1.0f : 0.0f;
-        const unsigned char* at = data_ + element * static_cast<size_t>(stride_) +
-                                  static_cast<size_t>(component * componentSize_);
+        const unsigned char* at =
+            data_ + element * static_cast<size_t>(stride_) + static_cast<size_t>(component * componentSize_);
         const bool normalized = accessor_->normalized;
         switch (accessor_->componentType) {
             case TINYGLTF_COMPONENT_TYPE_FLOAT: {
@@ -71,7 +72,8 @@ public:
                 std::memcpy(&value, at, sizeof value);
                 return value;
             }
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? at[0] / 255.0f : at[0];
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                return normalized ? at[0] / 255.0f : at[0];
             case TINYGLTF_COMPONENT_TYPE_BYTE: {
                 const auto value = static_cast<int8_t>(at[0]);
                 return normalized ? std::max(value / 127.0f, -1.0f) : value;
@@ -91,13 +93,15 @@ public:
                 std::memcpy(&value, at, sizeof value);
                 return static_cast<float>(value);
             }
-            default: return 0.0f;
+            default:
+                return 0.0f;
         }
     }
     uint32_t GetIndex(size_t element) const {
         const unsigned char* at = data_ + element * static_cast<size_t>(stride_);
         switch (accessor_->componentType) {
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return at[0];
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                return at[0];
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
                 uint16_t value;
                 std::memcpy(&value, at, sizeof value);
@@ -128,7 +132,8 @@ std::vector<int> ParentFirstOrder(const tinygltf::Model& model, std::vector<int>
     parentOf.assign(count, -1);
     for (size_t i = 0; i < count; ++i) {
         for (int child : model.nodes[i].children) {
-            if (child >= 0 && static_cast<size_t>(child) < count) parentOf[static_cast<size_t>(child)] = static_cast<int>(i);
+            if (child >= 0 && static_cast<size_t>(child) < count)
+                parentOf[static_cast<size_t>(child)] = static_cast<int>(i);
         }
     }
     std::vector<int> order;
@@ -159,8 +164,9 @@ void ReadNodeTransform(const tinygltf::Node& source, NodeData& node) {
         return;
     }
     if (source.translation.size() == 3) {
-        node.position = MirrorPoint({static_cast<float>(source.translation[0]), static_cast<float>(source.translation[1]),
-                                     static_cast<float>(source.translation[2])});
+        node.position =
+            MirrorPoint({static_cast<float>(source.translation[0]), static_cast<float>(source.translation[1]),
+                         static_cast<float>(source.translation[2])});
     }
     if (source.rotation.size() == 4) {
         const Quaternion q(static_cast<float>(source.rotation[3]), static_cast<float>(source.rotation[0]),
@@ -258,7 +264,8 @@ void ReadEvents(const tinygltf::Value& extras, ClipData& clip, const std::string
             Log::Warning("{}: clip {}: event {} needs a time and a name", where, clip.name, i);
             continue;
         }
-        clip.events.push_back({static_cast<float>(event.Get("time").GetNumberAsDouble()), event.Get("name").Get<std::string>()});
+        clip.events.push_back(
+            {static_cast<float>(event.Get("time").GetNumberAsDouble()), event.Get("name").Get<std::string>()});
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const AnimationEventData& a, const AnimationEventData& b) { return a.time < b.time; });
@@ -273,10 +280,14 @@ ClipData ReadClip(const tinygltf::Model& model, const tinygltf::Animation& sourc
         const auto& sampler = source.samplers[static_cast<size_t>(channel.sampler)];
         ClipChannelData out;
         out.node = model.nodes[static_cast<size_t>(channel.target_node)].name;
-        if (channel.target_path == "translation") out.target = ClipChannelData::Target::Position;
-        else if (channel.target_path == "rotation") out.target = ClipChannelData::Target::Rotation;
-        else if (channel.target_path == "scale") out.target = ClipChannelData::Target::Scale;
-        else continue;  // Morph weights: nothing in the game uses them.
+        if (channel.target_path == "translation")
+            out.target = ClipChannelData::Target::Position;
+        else if (channel.target_path == "rotation")
+            out.target = ClipChannelData::Target::Rotation;
+        else if (channel.target_path == "scale")
+            out.target = ClipChannelData::Target::Scale;
+        else
+            continue;  // Morph weights: nothing in the game uses them.
         out.step = sampler.interpolation == "STEP";
         const bool cubic = sampler.interpolation == "CUBICSPLINE";
         const AccessorReader times(model, sampler.input);
@@ -316,11 +327,11 @@ std::shared_ptr<ModelData> AssetReader<ModelData>::Read(const AssetFile& file) {
     std::string error;
     std::string warning;
     const bool binary = file.bytes.size() >= 4 && std::memcmp(file.bytes.data(), "glTF", 4) == 0;
-    const bool ok = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, file.bytes.data(),
-                                                         static_cast<unsigned int>(file.bytes.size()))
-                           : loader.LoadASCIIFromString(&model, &error, &warning,
-                                                        reinterpret_cast<const char*>(file.bytes.data()),
-                                                        static_cast<unsigned int>(file.bytes.size()), "");
+    const bool ok =
+        binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, file.bytes.data(),
+                                             static_cast<unsigned int>(file.bytes.size()))
+               : loader.LoadASCIIFromString(&model, &error, &warning, reinterpret_cast<const char*>(file.bytes.data()),
+                                            static_cast<unsigned int>(file.bytes.size()), "");
     if (!warning.empty()) Log::Warning("{}: {}", where, warning);
     if (!ok) {
         Log::Error("{}: not a readable glTF file: {}", where, error);

@@ -65,7 +65,8 @@ inline std::shared_ptr<ModelData> Figure() {
     };
     clip("Idle", 1.0f, {Rotation("Spine", {0.0f, 1.0f}, {Yaw(0.0f), Yaw(0.0f)})});
     clip("Kick", 0.8f, {Rotation("Spine", {0.0f, 0.8f}, {Yaw(40.0f), Yaw(40.0f)})}, {{0.4f, "BallHitEvent"}});
-    clip("Walk", 1.0f, {Translation("Hips", {0.0f, 1.0f}, {{0.0f, 0.95f, 0.0f}, {0.0f, 0.95f, 1.0f}})}, {{0.5f, "Step"}});
+    clip("Walk", 1.0f, {Translation("Hips", {0.0f, 1.0f}, {{0.0f, 0.95f, 0.0f}, {0.0f, 0.95f, 1.0f}})},
+         {{0.5f, "Step"}});
     clip("Wave", 1.0f,
          {Rotation("LeftUpperArm", {0.0f, 1.0f}, {Roll(60.0f), Roll(60.0f)}),
           Rotation("Spine", {0.0f, 1.0f}, {Yaw(-30.0f), Yaw(-30.0f)})});

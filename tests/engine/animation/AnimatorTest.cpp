@@ -182,7 +182,9 @@ TEST_F(AnimatorTest, MaskedLayerMovesOnlyItsBonesAndAdditiveLayersAdd) {
     Animator& animator = Fixture::Place(Fixture::Figure(), graph);
     animator.SetLayerWeight(2, 0.0f);
     animator.Advance(0.1f);
-    const auto roll = [&](const char* bone) { return Math::EulerAngles(animator.GetBoneTransform(bone)->LocalRotation()).z; };
+    const auto roll = [&](const char* bone) {
+        return Math::EulerAngles(animator.GetBoneTransform(bone)->LocalRotation()).z;
+    };
     EXPECT_NEAR(SpineYaw(animator), 40.0f, 1e-3f) << "the wave's spine is outside the arm mask";
     EXPECT_NEAR(roll("LeftUpperArm"), 60.0f, 1e-3f);
     EXPECT_NEAR(roll("RightUpperArm"), 0.0f, 1e-3f);
@@ -273,7 +275,8 @@ TEST_F(AnimatorTest, GraphRunsOnAnObjectWithoutAModel) {
       "parameters": [{"name": "ShowName", "type": "bool"}],
       "layers": [{"states": [
         {"name": "Hidden", "transitions": [{"to": "Shown", "when": ["ShowName"], "duration": 0}]},
-        {"name": "Shown", "transitions": [{"to": "Hidden", "when": ["!ShowName"], "duration": 0}]}]}]})", "overlay"));
+        {"name": "Shown", "transitions": [{"to": "Hidden", "when": ["!ShowName"], "duration": 0}]}]}]})",
+                                                        "overlay"));
     animator.SetBool("ShowName", true);
     Frames(1);
     EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Shown"));
@@ -319,7 +322,8 @@ TEST(TwoBoneIKTest, ReachesAndBendsTheElbowTheWayItWasBent) {
             const Vector3 offset = middle.Position() - line * glm::dot(middle.Position(), line);
             EXPECT_LT(offset.z, -0.01f) << "the elbow points back, as before";
         } else {
-            EXPECT_GT(glm::dot(glm::normalize(end.Position()), glm::normalize(c.goal)), 0.999f) << "stretched toward it";
+            EXPECT_GT(glm::dot(glm::normalize(end.Position()), glm::normalize(c.goal)), 0.999f)
+                << "stretched toward it";
         }
     }
 }

@@ -85,12 +85,12 @@ public:
                     binds.insert(binds.end(), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -world.x, -world.y, -world.z, 1});
                     joints_ += (b ? "," : "") + std::to_string(slot[b]);
                 }
-                skinJson = "\"skins\":[{\"joints\":[" + joints_ + "],\"inverseBindMatrices\":" +
-                           std::to_string(Floats(binds, "MAT4")) + "}],";
+                skinJson = "\"skins\":[{\"joints\":[" + joints_ +
+                           "],\"inverseBindMatrices\":" + std::to_string(Floats(binds, "MAT4")) + "}],";
             }
             meshesJson += std::string(m ? "," : "") + "{\"name\":\"mesh" + std::to_string(m) +
-                          "\",\"primitives\":[{\"attributes\":{" + attributes + "},\"indices\":" +
-                          std::to_string(index) + "}]}";
+                          "\",\"primitives\":[{\"attributes\":{" + attributes +
+                          "},\"indices\":" + std::to_string(index) + "}]}";
             meshOf[static_cast<size_t>(mesh.node)] = static_cast<int>(m);
         }
 
@@ -143,8 +143,8 @@ public:
             }
             std::string events;
             for (size_t e = 0; e < clip.events.size(); ++e) {
-                events += std::string(e ? "," : "") + "{\"time\":" + Number(clip.events[e].first) +
-                          ",\"name\":\"" + clip.events[e].second + "\"}";
+                events += std::string(e ? "," : "") + "{\"time\":" + Number(clip.events[e].first) + ",\"name\":\"" +
+                          clip.events[e].second + "\"}";
             }
             animations += std::string(a ? "," : "") + "{\"name\":\"" + clip.name + "\",\"samplers\":[" + samplers +
                           "],\"channels\":[" + channels + "],\"extras\":{\"events\":[" + events + "]}}";
@@ -180,7 +180,8 @@ public:
 private:
     Vector3 WorldRest(int bone) const {
         Vector3 sum(0.0f);
-        for (int at = bone; at >= 0; at = bones[static_cast<size_t>(at)].parent) sum += bones[static_cast<size_t>(at)].position;
+        for (int at = bone; at >= 0; at = bones[static_cast<size_t>(at)].parent)
+            sum += bones[static_cast<size_t>(at)].position;
         return {-sum.x, sum.y, sum.z};  // Written mirrored; the caller negates again for the inverse.
     }
     static std::string Number(float v) { return std::to_string(v); }
@@ -194,8 +195,8 @@ private:
         const auto* p = static_cast<const unsigned char*>(data);
         buffer_.insert(buffer_.end(), p, p + bytes);
         while (buffer_.size() % 4) buffer_.push_back(0);
-        views_.push_back("{\"buffer\":0,\"byteOffset\":" + std::to_string(offset) + ",\"byteLength\":" +
-                         std::to_string(bytes) + "}");
+        views_.push_back("{\"buffer\":0,\"byteOffset\":" + std::to_string(offset) +
+                         ",\"byteLength\":" + std::to_string(bytes) + "}");
         return static_cast<int>(views_.size() - 1);
     }
     static int Width(const std::string& type) {
@@ -204,15 +205,18 @@ private:
     int Floats(const std::vector<float>& values, const std::string& type, bool bounds = false) const {
         const int view = View(values.data(), values.size() * sizeof(float));
         std::string accessor = "{\"bufferView\":" + std::to_string(view) + ",\"componentType\":5126,\"count\":" +
-                               std::to_string(values.size() / static_cast<size_t>(Width(type))) + ",\"type\":\"" + type + "\"";
-        if (bounds && !values.empty()) accessor += ",\"min\":[" + Number(values.front()) + "],\"max\":[" + Number(values.back()) + "]";
+                               std::to_string(values.size() / static_cast<size_t>(Width(type))) + ",\"type\":\"" +
+                               type + "\"";
+        if (bounds && !values.empty())
+            accessor += ",\"min\":[" + Number(values.front()) + "],\"max\":[" + Number(values.back()) + "]";
         accessors_.push_back(accessor + "}");
         return static_cast<int>(accessors_.size() - 1);
     }
     int Bytes(const std::vector<uint8_t>& values, const std::string& type) const {
         const int view = View(values.data(), values.size());
         accessors_.push_back("{\"bufferView\":" + std::to_string(view) + ",\"componentType\":5121,\"count\":" +
-                             std::to_string(values.size() / static_cast<size_t>(Width(type))) + ",\"type\":\"" + type + "\"}");
+                             std::to_string(values.size() / static_cast<size_t>(Width(type))) + ",\"type\":\"" + type +
+                             "\"}");
         return static_cast<int>(accessors_.size() - 1);
     }
     int Indices(const std::vector<uint32_t>& values) const {

@@ -19,8 +19,11 @@ TEST(ModelReaderTest, GameSpaceSurvivesTheMirroredFile) {
     Fixture::Glb glb = TwoBones();
     // A triangle whose front (cross of its edges) faces +z in game space, on the right of the figure.
     glb.meshes.push_back({0, {{0.2f, 0.0f, 0.0f}, {0.4f, 0.0f, 0.0f}, {0.2f, 0.3f, 0.0f}}, {0, 1, 2}, true});
-    Fixture::Clip clip{"Walk", {0.0f, 1.0f}, {{1, {Math::Identity, Math::Euler(0.0f, 45.0f, 0.0f)}}},
-                       {{0, {Vector3(0.0f, 0.95f, 0.0f), Vector3(0.3f, 0.95f, 1.0f)}}}, {{0.7f, "B"}, {0.25f, "A"}}};
+    Fixture::Clip clip{"Walk",
+                       {0.0f, 1.0f},
+                       {{1, {Math::Identity, Math::Euler(0.0f, 45.0f, 0.0f)}}},
+                       {{0, {Vector3(0.0f, 0.95f, 0.0f), Vector3(0.3f, 0.95f, 1.0f)}}},
+                       {{0.7f, "B"}, {0.25f, "A"}}};
     glb.clips.push_back(clip);
 
     const auto model = AssetReader<ModelData>::Read(glb.Write());

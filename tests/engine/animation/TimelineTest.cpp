@@ -110,7 +110,8 @@ TEST_F(TimelineTest, LoopingTimelineRaisesMarkersEachPassAndJumpsRaiseNone) {
 
 TEST_F(TimelineTest, BadTrackIsADataError) {
     EXPECT_FALSE(Timeline::FromText(R"({"tracks": [{"type": "sound"}, {"type": "transform", "binding": "A", "keys": [
-        {"time": 0, "position": [0, 0, 0], "ease": "Wobbly"}]}]})", "bad"));
+        {"time": 0, "position": [0, 0, 0], "ease": "Wobbly"}]}]})",
+                                    "bad"));
     EXPECT_EQ(DataErrors::Count(), 2);
 }
 

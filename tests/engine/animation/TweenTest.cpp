@@ -119,7 +119,8 @@ TEST_F(TweenTest, DelayAndLoopsShapeTheValue) {
 TEST_F(TweenTest, TweenDiesWithItsTargetAndFollowsTheClockItRunsOn) {
     GameObject& object = GameObject::Create("box");
     bool called = false;
-    Ref<Tween> move = &Tweens::Move(object.GetTransform(), {10.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { called = true; });
+    Ref<Tween> move =
+        &Tweens::Move(object.GetTransform(), {10.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { called = true; });
     Step(0.5f);
     EXPECT_NEAR(object.GetTransform().Position().x, 5.0f, 1e-5f);
     GameObject::Destroy(&object);

@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 template <class T>
-void ByTime(std::vector<T>& items, float T::* field) {
+void ByTime(std::vector<T>& items, float T::*field) {
     std::stable_sort(items.begin(), items.end(), [field](const T& a, const T& b) { return a.*field < b.*field; });
 }
 
@@ -19,9 +19,12 @@ std::shared_ptr<Timeline> Timeline::FromJson(const JsonNode& root) {
     auto timeline = std::make_shared<Timeline>();
     const int errors = DataErrors::Count();
     const std::string wrap = root.String("wrap", "hold");
-    if (wrap == "loop") timeline->wrap = Wrap::Loop;
-    else if (wrap == "none") timeline->wrap = Wrap::None;
-    else if (wrap != "hold") root["wrap"].Fail("expected hold, loop or none");
+    if (wrap == "loop")
+        timeline->wrap = Wrap::Loop;
+    else if (wrap == "none")
+        timeline->wrap = Wrap::None;
+    else if (wrap != "hold")
+        root["wrap"].Fail("expected hold, loop or none");
     float end = 0.0f;
     for (const JsonNode& track : root["tracks"].Items()) {
         const std::string type = track["type"].String();
@@ -37,7 +40,8 @@ std::shared_ptr<Timeline> Timeline::FromJson(const JsonNode& root) {
         } else if (type == "animation") {
             AnimationTrack out{track["binding"].String(), {}};
             for (const JsonNode& clip : track["clips"].Items()) {
-                out.clips.push_back({clip["start"].Float(), clip["state"].String(), clip.Int("layer", 0), clip.Float("fade", 0.0f)});
+                out.clips.push_back(
+                    {clip["start"].Float(), clip["state"].String(), clip.Int("layer", 0), clip.Float("fade", 0.0f)});
                 end = std::max(end, out.clips.back().start);
             }
             ByTime(out.clips, &AnimationClip::start);
@@ -45,7 +49,8 @@ std::shared_ptr<Timeline> Timeline::FromJson(const JsonNode& root) {
         } else if (type == "transform") {
             TransformTrack out{track["binding"].String(), track.Bool("local", false), track.Bool("rotate", true), {}};
             for (const JsonNode& key : track["keys"].Items()) {
-                TransformKey made{key["time"].Float(), key["position"].Vec3(), Math::Euler(key.Has("rotation") ? key["rotation"].Vec3() : Vector3(0.0f)),
+                TransformKey made{key["time"].Float(), key["position"].Vec3(),
+                                  Math::Euler(key.Has("rotation") ? key["rotation"].Vec3() : Vector3(0.0f)),
                                   Ease::Linear};
                 if (key.Has("ease")) {
                     const auto ease = Easing::FromName(key["ease"].String());

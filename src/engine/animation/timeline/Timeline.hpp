@@ -44,8 +44,8 @@ struct Timeline {
     };
     struct TransformTrack {
         std::string binding;
-        bool local = false;     ///< Keys are local to the parent rather than in the world.
-        bool rotate = true;     ///< Drive the rotation as well as the position.
+        bool local = false;              ///< Keys are local to the parent rather than in the world.
+        bool rotate = true;              ///< Drive the rotation as well as the position.
         std::vector<TransformKey> keys;  ///< By time.
     };
     struct Marker {

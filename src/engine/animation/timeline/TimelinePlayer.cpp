@@ -33,8 +33,10 @@ GameObject* TimelinePlayer::Resolve(const std::string& binding) {
         if (key == binding) return target.Get();
     }
     GameObject* found = nullptr;
-    if (Transform* child = GetTransform().Find(binding)) found = &child->Owner();
-    else found = World::FindRoot(binding);
+    if (Transform* child = GetTransform().Find(binding))
+        found = &child->Owner();
+    else
+        found = World::FindRoot(binding);
     if (found) bindings_.emplace_back(binding, Ref<GameObject>(found));  // Remembered, so a frame does not search.
     return found;
 }
@@ -110,8 +112,10 @@ void TimelinePlayer::StartClips(double from, double to, bool inclusive) {
         for (const Timeline::AnimationClip& clip : track.clips) {
             const bool after = inclusive ? clip.start >= from : clip.start > from;
             if (!after || clip.start > to) continue;
-            if (clip.fade > 0.0f) animator->CrossFade(clip.state, clip.fade, clip.layer);
-            else animator->Play(clip.state, clip.layer, 0.0f);
+            if (clip.fade > 0.0f)
+                animator->CrossFade(clip.state, clip.fade, clip.layer);
+            else
+                animator->Play(clip.state, clip.layer, 0.0f);
         }
     }
 }

@@ -42,7 +42,9 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) { return InsertCallback(Duration(), std::move(callback)); }
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    return InsertCallback(Duration(), std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     const double start = std::max(at, 0.0f);

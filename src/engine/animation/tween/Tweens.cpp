@@ -20,14 +20,30 @@ public:
 private:
     void Begin() override {
         switch (channel_) {
-            case Channel::Position: from_ = Vector4(transform_->Position(), 0.0f); break;
-            case Channel::LocalPosition: from_ = Vector4(transform_->LocalPosition(), 0.0f); break;
-            case Channel::X: from_.x = transform_->Position().x; break;
-            case Channel::Y: from_.x = transform_->Position().y; break;
-            case Channel::Z: from_.x = transform_->Position().z; break;
-            case Channel::Rotation: from_ = Store(transform_->Rotation()); break;
-            case Channel::LocalRotation: from_ = Store(transform_->LocalRotation()); break;
-            case Channel::Scale: from_ = Vector4(transform_->LocalScale(), 0.0f); break;
+            case Channel::Position:
+                from_ = Vector4(transform_->Position(), 0.0f);
+                break;
+            case Channel::LocalPosition:
+                from_ = Vector4(transform_->LocalPosition(), 0.0f);
+                break;
+            case Channel::X:
+                from_.x = transform_->Position().x;
+                break;
+            case Channel::Y:
+                from_.x = transform_->Position().y;
+                break;
+            case Channel::Z:
+                from_.x = transform_->Position().z;
+                break;
+            case Channel::Rotation:
+                from_ = Store(transform_->Rotation());
+                break;
+            case Channel::LocalRotation:
+                from_ = Store(transform_->LocalRotation());
+                break;
+            case Channel::Scale:
+                from_ = Vector4(transform_->LocalScale(), 0.0f);
+                break;
         }
     }
 
@@ -37,14 +53,30 @@ private:
         const float k = blend + static_cast<float>(loop);  // Incremental loops carry on past the end.
         const Vector4 value = from_ + (to_ - from_) * k;
         switch (channel_) {
-            case Channel::Position: t->SetPosition(Vector3(value)); break;
-            case Channel::LocalPosition: t->SetLocalPosition(Vector3(value)); break;
-            case Channel::X: t->SetPosition({value.x, t->Position().y, t->Position().z}); break;
-            case Channel::Y: t->SetPosition({t->Position().x, value.x, t->Position().z}); break;
-            case Channel::Z: t->SetPosition({t->Position().x, t->Position().y, value.x}); break;
-            case Channel::Rotation: t->SetRotation(Turn(k)); break;
-            case Channel::LocalRotation: t->SetLocalRotation(Turn(k)); break;
-            case Channel::Scale: t->SetLocalScale(Vector3(value)); break;
+            case Channel::Position:
+                t->SetPosition(Vector3(value));
+                break;
+            case Channel::LocalPosition:
+                t->SetLocalPosition(Vector3(value));
+                break;
+            case Channel::X:
+                t->SetPosition({value.x, t->Position().y, t->Position().z});
+                break;
+            case Channel::Y:
+                t->SetPosition({t->Position().x, value.x, t->Position().z});
+                break;
+            case Channel::Z:
+                t->SetPosition({t->Position().x, t->Position().y, value.x});
+                break;
+            case Channel::Rotation:
+                t->SetRotation(Turn(k));
+                break;
+            case Channel::LocalRotation:
+                t->SetLocalRotation(Turn(k));
+                break;
+            case Channel::Scale:
+                t->SetLocalScale(Vector3(value));
+                break;
         }
     }
 
@@ -112,7 +144,8 @@ private:
         const float total = lengths_.back();
         if (points_.size() < 2 || total <= 0.0f) return points_.back();
         const float along = Math::Clamp01(u) * total;
-        size_t segment = static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), along) - lengths_.begin());
+        size_t segment =
+            static_cast<size_t>(std::upper_bound(lengths_.begin(), lengths_.end(), along) - lengths_.begin());
         segment = std::clamp<size_t>(segment, 1, points_.size() - 1);
         const float span = lengths_[segment] - lengths_[segment - 1];
         const float t = span > 0.0f ? (along - lengths_[segment - 1]) / span : 1.0f;
@@ -148,7 +181,9 @@ Tween& MakeTransform(Transform& transform, Channel channel, Vector4 to, float du
 
 }  // namespace
 
-Tween& Tweens::Move(Transform& t, Vector3 to, float d) { return MakeTransform(t, Channel::Position, Vector4(to, 0.0f), d); }
+Tween& Tweens::Move(Transform& t, Vector3 to, float d) {
+    return MakeTransform(t, Channel::Position, Vector4(to, 0.0f), d);
+}
 Tween& Tweens::MoveLocal(Transform& t, Vector3 to, float d) {
     return MakeTransform(t, Channel::LocalPosition, Vector4(to, 0.0f), d);
 }
@@ -161,7 +196,9 @@ Tween& Tweens::Rotate(Transform& t, Quaternion to, float d) {
 Tween& Tweens::RotateLocal(Transform& t, Quaternion to, float d) {
     return MakeTransform(t, Channel::LocalRotation, Vector4(to.x, to.y, to.z, to.w), d);
 }
-Tween& Tweens::Scale(Transform& t, Vector3 to, float d) { return MakeTransform(t, Channel::Scale, Vector4(to, 0.0f), d); }
+Tween& Tweens::Scale(Transform& t, Vector3 to, float d) {
+    return MakeTransform(t, Channel::Scale, Vector4(to, 0.0f), d);
+}
 
 Tween& Tweens::Float(float from, float to, float duration, std::function<void(float)> set) {
     return Make<FloatTween>(nullptr, std::move(set), from, to, duration);

@@ -17,14 +17,14 @@ enum class PathShape : uint8_t {
 };
 
 namespace Tweens {
-Tween& Move(Transform& transform, Vector3 to, float duration);       ///< World position.
+Tween& Move(Transform& transform, Vector3 to, float duration);  ///< World position.
 Tween& MoveLocal(Transform& transform, Vector3 to, float duration);
-Tween& MoveX(Transform& transform, float to, float duration);        ///< One world axis; the others stay free.
+Tween& MoveX(Transform& transform, float to, float duration);  ///< One world axis; the others stay free.
 Tween& MoveY(Transform& transform, float to, float duration);
 Tween& MoveZ(Transform& transform, float to, float duration);
 Tween& Rotate(Transform& transform, Quaternion to, float duration);  ///< World rotation, the short way round.
 Tween& RotateLocal(Transform& transform, Quaternion to, float duration);
-Tween& Scale(Transform& transform, Vector3 to, float duration);      ///< Local scale.
+Tween& Scale(Transform& transform, Vector3 to, float duration);  ///< Local scale.
 /// From `from` to `to`, handing each value to `set`.
 Tween& Float(float from, float to, float duration, std::function<void(float)> set);
 /// From what `get` gives when the tween begins to `to`.
