@@ -137,6 +137,8 @@ TEST_F(TweenTest, TweenDiesWithItsTargetAndFollowsTheClockItRunsOn) {
     EXPECT_EQ(scaled.Position().x, 0.0f);
     EXPECT_NEAR(unscaled.Position().x, 0.5f, 1e-4f);
     EXPECT_EQ(Tweens::Kill(scaled), 1);
+    EXPECT_EQ(Tweens::Kill(unscaled.Owner(), true), 1) << "a scene object kills its transform's tweens";
+    EXPECT_EQ(unscaled.Position().x, 1.0f) << "completed on the way out";
 }
 
 TEST_F(TweenTest, PathAndRotationTweens) {

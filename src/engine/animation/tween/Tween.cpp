@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 
 namespace Engine {
@@ -15,8 +17,13 @@ struct TweenRunner {
     bool hooked = false;
     bool updating = false;
 
+    /// Bound to `target` itself, or to a component of it when it is a scene object.
     static bool BoundTo(const Tween& tween, const Object& target) {
-        return tween.hasTarget_ && tween.target_.Get() == &target;
+        const Object* bound = tween.hasTarget_ ? tween.target_.Get() : nullptr;
+        if (!bound) return false;
+        if (bound == &target) return true;
+        const auto* component = dynamic_cast<const Component*>(bound);
+        return component && &component->Owner() == &target;
     }
 
     static TweenRunner& Get() {

@@ -101,7 +101,7 @@ namespace Tweens {
 template <class T, class... Args>
 T& Make(Args&&... args);
 void Adopt(std::unique_ptr<Tween> tween);
-/// Kills every tween bound to `target`; returns how many.
+/// Kills every tween bound to `target` (or, for a scene object, to one of its components); returns how many.
 int Kill(const Object& target, bool complete = false);
 /// Kills every tween.
 void KillAll();
