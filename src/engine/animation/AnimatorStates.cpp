@@ -277,7 +277,8 @@ float Animator::LeavesLength(const std::vector<Leaf>& leaves) const {
         length += leaf.weight * bindings_[static_cast<size_t>(leaf.clip)].Length() / leaf.timeScale;
         total += leaf.weight;
     }
-    return total > 0.0f ? length / total : 0.0f;
+    // A state with no clip (or clips of no length) lasts a second, so exit times still come round.
+    return total > 0.0f && length > 0.0f ? length / total : 1.0f;
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {

@@ -275,11 +275,18 @@ TEST_F(AnimatorTest, GraphRunsOnAnObjectWithoutAModel) {
       "parameters": [{"name": "ShowName", "type": "bool"}],
       "layers": [{"states": [
         {"name": "Hidden", "transitions": [{"to": "Shown", "when": ["ShowName"], "duration": 0}]},
-        {"name": "Shown", "transitions": [{"to": "Hidden", "when": ["!ShowName"], "duration": 0}]}]}]})",
+        {"name": "Shown", "transitions": [{"to": "Hidden", "when": ["!ShowName"], "duration": 0}]},
+        {"name": "Flash", "transitions": [{"to": "Hidden", "exitTime": 1, "duration": 0}]}]}]})",
                                                         "overlay"));
     animator.SetBool("ShowName", true);
     Frames(1);
     EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Shown"));
+    animator.SetBool("ShowName", false);
+    animator.Play("Flash");
+    Frames(59);
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Flash"));
+    Frames(2);
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Hidden")) << "a state without a clip lasts a second";
     EXPECT_EQ(animator.GetBoneTransform("Head"), nullptr);
 }
 
