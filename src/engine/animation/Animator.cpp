@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/assets/Assets.hpp"
 #include "engine/log/Log.hpp"
@@ -37,6 +38,11 @@ void AnimateAll() {
         std::erase(registry.animators, nullptr);
         registry.dirty = false;
     }
+}
+
+/// Only for finding a motion's clip again: the order itself means nothing.
+bool MotionOrder(const std::pair<const AnimatorMotionDef*, int>& a, const std::pair<const AnimatorMotionDef*, int>& b) {
+    return std::less<const AnimatorMotionDef*>()(a.first, b.first);
 }
 
 }  // namespace
@@ -126,7 +132,7 @@ bool Animator::Bind() {
     for (const auto& layer : controller->layers) {
         for (const auto& state : layer.states) bindMotion(state.motion, bindMotion);
     }
-    std::sort(motionClips_.begin(), motionClips_.end());
+    std::sort(motionClips_.begin(), motionClips_.end(), MotionOrder);
 
     values_.clear();
     for (const auto& parameter : controller->parameters) values_.push_back(parameter.defaultValue);
@@ -147,7 +153,8 @@ bool Animator::Bind() {
 }
 
 int Animator::ClipOf(const AnimatorMotionDef& motion) const {
-    const auto found = std::lower_bound(motionClips_.begin(), motionClips_.end(), std::make_pair(&motion, -1));
+    const auto found =
+        std::lower_bound(motionClips_.begin(), motionClips_.end(), std::make_pair(&motion, -1), MotionOrder);
     return found != motionClips_.end() && found->first == &motion ? found->second : -1;
 }
 

@@ -182,15 +182,15 @@ void Animator::FireEvents(int layer, const AnimatorStateDef& state, const Leaf& 
         events(event);
     };
     const uint64_t entered = enterCount_;
-    for (const AnimationEventData& data : clip->events) {
-        if (!state.loop) {
-            if ((fresh ? data.time >= t0 : data.time > t0) && data.time <= t1) deliver(data);
-        } else {
-            double k = std::ceil((t0 - data.time) / length);
-            if (!fresh && data.time + k * length <= t0) k += 1.0;
-            for (int n = 0; n < MaxLoopsPerFrame && data.time + k * length <= t1; ++n, k += 1.0) deliver(data);
+    // Pass by pass, so events come in the order they happen even when one frame spans several loops.
+    const double first = state.loop ? std::floor(t0 / length) : 0.0;
+    const double last = state.loop ? std::floor(t1 / length) : 0.0;
+    for (double pass = first; pass <= last && pass < first + MaxLoopsPerFrame; pass += 1.0) {
+        for (const AnimationEventData& data : clip->events) {
+            const double at = data.time + pass * length;
+            if ((fresh ? at >= t0 : at > t0) && at <= t1) deliver(data);
+            if (entered != enterCount_ || !IsAlive()) return;  // A receiver moved the state on: the rest are void.
         }
-        if (entered != enterCount_ || !IsAlive()) return;  // A receiver moved the state on: later events are void.
     }
 }
 

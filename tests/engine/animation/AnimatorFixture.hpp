@@ -34,7 +34,7 @@ inline Quaternion Roll(float degrees) { return Math::Euler(0.0f, 0.0f, degrees);
 
 /// Bones of the footballer's names; clips:
 ///   Idle  1 s, Spine yaw 0           Kick 0.8 s, Spine yaw 40, event BallHitEvent at 0.4
-///   Walk  1 s, Hips z 0 -> 1, event Step at 0.5
+///   Walk  1 s, Hips z 0 -> 1, events Step at 0.5 and Land at 0.9
 ///   Wave  1 s, LeftUpperArm roll 60 and Spine yaw -30      Lean 1 s, Spine yaw 0 -> 10
 inline std::shared_ptr<ModelData> Figure() {
     auto model = std::make_shared<ModelData>();
@@ -66,7 +66,7 @@ inline std::shared_ptr<ModelData> Figure() {
     clip("Idle", 1.0f, {Rotation("Spine", {0.0f, 1.0f}, {Yaw(0.0f), Yaw(0.0f)})});
     clip("Kick", 0.8f, {Rotation("Spine", {0.0f, 0.8f}, {Yaw(40.0f), Yaw(40.0f)})}, {{0.4f, "BallHitEvent"}});
     clip("Walk", 1.0f, {Translation("Hips", {0.0f, 1.0f}, {{0.0f, 0.95f, 0.0f}, {0.0f, 0.95f, 1.0f}})},
-         {{0.5f, "Step"}});
+         {{0.5f, "Step"}, {0.9f, "Land"}});
     clip("Wave", 1.0f,
          {Rotation("LeftUpperArm", {0.0f, 1.0f}, {Roll(60.0f), Roll(60.0f)}),
           Rotation("Spine", {0.0f, 1.0f}, {Yaw(-30.0f), Yaw(-30.0f)})});

@@ -54,13 +54,14 @@ TEST_F(AnimatorTest, EventFiresOncePerCrossingAtAnyTimeScale) {
         log.animator = &animator;
         animator.Play("Walk");
         Time::SetTimeScale(scale);
-        // 4.2 s of game time on a 1 s loop with its step at 0.5 s: four steps.
+        // 4.2 s of game time on a 1 s loop with a step at 0.5 s and a landing at 0.9 s: four of each.
         const int frames = static_cast<int>(std::lround(4.2 / scale * 60.0));
         Frames(frames);
-        ASSERT_EQ(log.entries.size(), 4u);
+        ASSERT_EQ(log.entries.size(), 8u);
         for (size_t k = 0; k < log.entries.size(); ++k) {
             // Each in the frame that crossed it: at most one frame's game time late.
-            const double due = 0.5 + static_cast<double>(k);
+            const double due = static_cast<double>(k / 2) + (k % 2 ? 0.9 : 0.5);
+            EXPECT_EQ(log.entries[k].name, k % 2 ? "Land" : "Step");
             EXPECT_GE(log.entries[k].gameTime, due - 1e-6);
             EXPECT_LT(log.entries[k].gameTime, due + scale / 60.0 + 1e-6);
         }
@@ -71,10 +72,12 @@ TEST_F(AnimatorTest, EventsOfAFrameThatSpansLoopsOrStartsPastThemCountRight) {
     Animator& animator = Fixture::Place(Fixture::Figure(), Fixture::BaseGraph);
     auto& log = animator.Owner().AddComponent<EventLog>();
     animator.Play("Walk");
-    animator.Advance(2.5f);  // Crosses 0.5, 1.5 and lands on 2.5.
-    EXPECT_EQ(log.entries.size(), 3u);
+    animator.Advance(2.5f);  // Crosses two whole loops and lands on the third step.
+    std::vector<std::string> names;
+    for (const auto& entry : log.entries) names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Step", "Land", "Step", "Land", "Step"})) << "in the order they happen";
     animator.Advance(0.0f);
-    EXPECT_EQ(log.entries.size(), 3u) << "landing on an event counts it once";
+    EXPECT_EQ(log.entries.size(), 5u) << "landing on an event counts it once";
 
     struct Case {
         float start;
