@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "GltfFixture.hpp"
 #include "engine/assets/Model.hpp"
 #include "engine/log/Log.hpp"
@@ -66,6 +70,64 @@ TEST(ModelReaderTest, GameSpaceSurvivesTheMirroredFile) {
         } else {
             const Quaternion q(last.w, last.x, last.y, last.z);
             EXPECT_NEAR(Math::EulerAngles(q).y, 45.0f, 1e-3f);
+        }
+    }
+}
+
+// Written by data/handedness.py through the art pipeline's own writer.
+TEST(ModelReaderTest, FileFromTheArtWriterReadsBackInGameSpace) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "handedness.glb";
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    AssetFile file;
+    file.path = path;
+    file.bytes.assign(std::istreambuf_iterator<char>(in), {});
+    const auto model = AssetReader<ModelData>::Read(file);
+    ASSERT_TRUE(model);
+
+    auto world = [&](std::string_view name) {
+        Vector3 sum(0.0f);
+        for (int at = model->FindNode(name); at >= 0; at = model->nodes[static_cast<size_t>(at)].parent) {
+            sum += model->nodes[static_cast<size_t>(at)].position;
+        }
+        return sum;
+    };
+    EXPECT_NEAR(world("RightHand").x, 0.521f, 1e-4f) << "the right hand is at +x";
+    EXPECT_NEAR(world("LeftHand").x, -0.521f, 1e-4f);
+    EXPECT_NEAR(world("RightToes").z, 0.115f, 1e-4f) << "toes point along +z";
+
+    const int marker = model->FindNode("Marker");
+    ASSERT_GE(marker, 0);
+    const MeshPrimitiveData& triangle =
+        model->meshes.at(static_cast<size_t>(model->nodes[static_cast<size_t>(marker)].mesh)).primitives.at(0);
+    const Vector3 a = triangle.positions[triangle.indices[0]];
+    const Vector3 b = triangle.positions[triangle.indices[1]];
+    const Vector3 c = triangle.positions[triangle.indices[2]];
+    EXPECT_GT(a.x, 0.5f);
+    EXPECT_GT(glm::cross(b - a, c - a).z, 0.0f) << "it faces +z as the script made it";
+    EXPECT_NEAR(triangle.normals[0].z, 1.0f, 1e-6f);
+
+    const SkinData& skin = model->skins.at(0);
+    for (size_t j = 0; j < skin.joints.size(); ++j) {
+        const std::string& name = model->nodes[static_cast<size_t>(skin.joints[j])].name;
+        const Vector4 origin = skin.inverseBinds[j] * Vector4(world(name), 1.0f);
+        EXPECT_NEAR(glm::length(Vector3(origin)), 0.0f, 1e-4f) << name;
+    }
+
+    const ClipData* reach = model->FindClip("Reach");
+    ASSERT_TRUE(reach);
+    ASSERT_EQ(reach->events.size(), 1u);
+    EXPECT_EQ(reach->events[0].name, "BallHitEvent");
+    EXPECT_FLOAT_EQ(reach->events[0].time, 0.5f);
+    for (const ClipChannelData& channel : reach->channels) {
+        const Vector4 end = channel.values.back();
+        if (channel.node == "Hips") {
+            EXPECT_NEAR(end.x, 0.2f, 1e-6f) << "root travel to the right";
+            EXPECT_NEAR(end.z, 1.0f, 1e-6f);
+        } else {
+            const Quaternion turn(end.w, end.x, end.y, end.z);
+            EXPECT_NEAR(glm::length((turn * Math::Forward) - Math::Euler(0.0f, 30.0f, 0.0f) * Math::Forward), 0.0f, 1e-5f)
+                << "a turn of +z toward +x";
         }
     }
 }
