@@ -133,10 +133,11 @@ public:
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
-    /// The root's travel of the last frame in world space (metres); rotation stays the identity (our clips
-    /// carry no root turn).
+    /// The root's travel of the last frame in world space (metres).
     Vector3 DeltaPosition() const { return deltaPosition_; }
-    Quaternion DeltaRotation() const { return Math::Identity; }
+    /// The root's turn of the last frame about the vertical; the identity unless the graph asks for
+    /// `rootRotation` (our clips carry none: they only travel).
+    Quaternion DeltaRotation() const { return deltaRotation_; }
 
     /// A bone of the model by name, posed for this frame even when culled; null when there is none.
     Transform* GetBoneTransform(std::string_view name);
@@ -227,6 +228,7 @@ private:
     float LeavesLength(const std::vector<Leaf>& leaves) const;
     void FireEvents(int layer, const AnimatorStateDef& state, const Leaf& leaf, double from, double to, bool fresh);
     Vector3 RootTravel(const Leaf& leaf, bool loop, double from, double to) const;
+    float RootTurn(const Leaf& leaf, bool loop, double from, double to) const;
     void ApplyRootMotion();
 
     void ComputePose();
@@ -255,6 +257,8 @@ private:
     int rootBone_ = -1;
     Vector3 deltaPosition_{0.0f};
     Vector3 rootTravel_{0.0f};
+    float rootTurn_ = 0.0f;  ///< Degrees this frame.
+    Quaternion deltaRotation_{Math::Identity};
     float recordClock_ = 0.0f;
     mutable std::vector<std::string> warned_;
 

@@ -264,6 +264,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const JsonNode&
     graph->name = std::move(name);
     graph->clipSource = root.String("clips", "");
     graph->rootBone = root.String("rootBone", "Hips");
+    graph->rootRotation = root.Bool("rootRotation", false);
     GraphReader reader(*graph);
     reader.Parameters(root["parameters"]);
     const std::vector<JsonNode> layers = root["layers"].Items();

@@ -93,7 +93,8 @@ class AnimatorController {
 public:
     std::string name;
     std::string clipSource;         ///< Resource path of the clip file ("animations/player"); empty: the model's own.
-    std::string rootBone = "Hips";  ///< Root motion is this bone's x/z translation.
+    std::string rootBone = "Hips";  ///< Root motion is this bone's x/z translation...
+    bool rootRotation = false;      ///< ...and, when set, its turn about the vertical.
     std::vector<AnimatorParameterDef> parameters;
     std::vector<AnimatorLayerDef> layers;
 

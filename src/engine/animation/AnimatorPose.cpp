@@ -91,8 +91,14 @@ void Animator::ComputePose() {
     if ((applyRootMotion || onAnimatorMove) && rootBone_ >= 0) {
         // The travel has gone to the object; the hips stay over it.
         BonePose& root = final_[static_cast<size_t>(rootBone_)];
-        root.position.x = rest_[static_cast<size_t>(rootBone_)].position.x;
-        root.position.z = rest_[static_cast<size_t>(rootBone_)].position.z;
+        const BonePose& rest = rest_[static_cast<size_t>(rootBone_)];
+        root.position.x = rest.position.x;
+        root.position.z = rest.position.z;
+        if (controller->rootRotation) {
+            root.rotation =
+                Math::AngleAxis(-Math::DeltaAngle(Heading(rest.rotation), Heading(root.rotation)), Math::Up) *
+                root.rotation;
+        }
     }
 }
 

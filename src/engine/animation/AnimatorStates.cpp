@@ -147,7 +147,10 @@ void Animator::AdvancePlayback(int layer, Playback& playback, float deltaTime, f
     playback.fresh = false;
 
     if (layer == 0) {
-        for (const Leaf& leaf : leaves_) rootTravel_ += RootTravel(leaf, state.loop, from, to) * (leaf.weight * weight);
+        for (const Leaf& leaf : leaves_) {
+            rootTravel_ += RootTravel(leaf, state.loop, from, to) * (leaf.weight * weight);
+            if (controller->rootRotation) rootTurn_ += RootTurn(leaf, state.loop, from, to) * (leaf.weight * weight);
+        }
     }
     // Events come from the clip that counts most, so a blend of two kicks hits the ball once.
     const Leaf* heaviest = nullptr;
@@ -211,6 +214,25 @@ Vector3 Animator::RootTravel(const Leaf& leaf, bool loop, double from, double to
                  static_cast<float>(cycles1 - cycles0) * (at(length) - at(0.0));
     }
     return {travel.x, 0.0f, travel.z};
+}
+
+float Animator::RootTurn(const Leaf& leaf, bool loop, double from, double to) const {
+    if (leaf.clip < 0) return 0.0f;
+    const ClipBinding& binding = bindings_[static_cast<size_t>(leaf.clip)];
+    if (!binding.rootRotation || binding.Length() <= 0.0f) return 0.0f;
+    const double length = binding.Length();
+    auto at = [&](double time) {
+        const Vector4 q = SampleChannel(*binding.rootRotation, static_cast<float>(time));
+        return Heading(Quaternion(q.w, q.x, q.y, q.z));
+    };
+    // Headings are measured from the clip's first, so a pass may turn at most half a circle.
+    const float start = at(0.0);
+    auto turned = [&](double time) { return Math::DeltaAngle(start, at(time)); };
+    if (!loop) return turned(std::clamp(to, 0.0, 1.0) * length) - turned(std::clamp(from, 0.0, 1.0) * length);
+    const double cycles0 = std::floor(from);
+    const double cycles1 = std::floor(to);
+    return static_cast<float>(cycles1 - cycles0) * turned(length) + turned((to - cycles1) * length) -
+           turned((from - cycles0) * length);
 }
 
 void Animator::CollectLeaves(const AnimatorMotionDef& motion, float weight, std::vector<Leaf>& out) const {

@@ -1,6 +1,7 @@
 #include "engine/animation/Pose.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -13,6 +14,9 @@ ClipBinding BindClip(const ClipData& clip, const ModelData& model, std::string_v
         binding.channels.push_back({&channel, bone});
         if (channel.node == rootBone && channel.target == ClipChannelData::Target::Position) {
             binding.rootPosition = &channel;
+        }
+        if (channel.node == rootBone && channel.target == ClipChannelData::Target::Rotation) {
+            binding.rootRotation = &channel;
         }
     }
     return binding;
@@ -35,6 +39,11 @@ Vector4 SampleChannel(const ClipChannelData& channel, float time) {
     const Quaternion qb(b.w, b.x, b.y, b.z);
     const Quaternion q = glm::slerp(qa, qb, t);
     return {q.x, q.y, q.z, q.w};
+}
+
+float Heading(Quaternion rotation) {
+    const Vector3 forward = rotation * Math::Forward;
+    return std::atan2(forward.x, forward.z) * Math::Rad2Deg;
 }
 
 void SampleClip(const ClipBinding& binding, float time, Pose& pose) {

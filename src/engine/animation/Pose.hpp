@@ -24,6 +24,7 @@ struct ClipBinding {
     };
     std::vector<Channel> channels;
     const ClipChannelData* rootPosition = nullptr;  ///< The root bone's translation channel, if any.
+    const ClipChannelData* rootRotation = nullptr;  ///< The root bone's rotation channel, if any.
 
     float Length() const { return clip ? clip->duration : 0.0f; }
 };
@@ -34,6 +35,8 @@ ClipBinding BindClip(const ClipData& clip, const ModelData& model, std::string_v
 void SampleClip(const ClipBinding& binding, float time, Pose& pose);
 /// The value of one channel at `time`, clamped to its keys.
 Vector4 SampleChannel(const ClipChannelData& channel, float time);
+/// Degrees a rotation turns +z about the vertical; positive toward +x.
+float Heading(Quaternion rotation);
 
 /// Running weighted blend of poses, so any number of clips mix without extra buffers per clip.
 class PoseBlender {

@@ -36,6 +36,7 @@ inline Quaternion Roll(float degrees) { return Math::Euler(0.0f, 0.0f, degrees);
 ///   Idle  1 s, Spine yaw 0           Kick 0.8 s, Spine yaw 40, event BallHitEvent at 0.4
 ///   Walk  1 s, Hips z 0 -> 1, events Step at 0.5 and Land at 0.9
 ///   Wave  1 s, LeftUpperArm roll 60 and Spine yaw -30      Lean 1 s, Spine yaw 0 -> 10
+///   Turn  1 s, Hips yaw 0 -> 90
 inline std::shared_ptr<ModelData> Figure() {
     auto model = std::make_shared<ModelData>();
     auto bone = [&](std::string name, std::string parent, Vector3 position) {
@@ -71,6 +72,7 @@ inline std::shared_ptr<ModelData> Figure() {
          {Rotation("LeftUpperArm", {0.0f, 1.0f}, {Roll(60.0f), Roll(60.0f)}),
           Rotation("Spine", {0.0f, 1.0f}, {Yaw(-30.0f), Yaw(-30.0f)})});
     clip("Lean", 1.0f, {Rotation("Spine", {0.0f, 1.0f}, {Yaw(0.0f), Yaw(10.0f)})});
+    clip("Turn", 1.0f, {Rotation("Hips", {0.0f, 0.5f, 1.0f}, {Yaw(0.0f), Yaw(45.0f), Yaw(90.0f)})});
     return model;
 }
 

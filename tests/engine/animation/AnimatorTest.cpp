@@ -221,6 +221,24 @@ TEST_F(AnimatorTest, RootMotionMovesTheObjectOrGoesToTheCallback) {
     EXPECT_EQ(other.GetTransform().Position(), Vector3(0.0f)) << "the game took the motion";
 }
 
+TEST_F(AnimatorTest, RootTurnGoesToTheObjectWhenTheGraphAsksForIt) {
+    const std::string graph =
+        R"({"rootRotation": true, "layers": [{"states": [{"name": "Turn", "clip": "Turn", "loop": true}]}]})";
+    Animator& animator = Fixture::Place(Fixture::Figure(), graph);
+    animator.applyRootMotion = true;
+    Frames(90);  // One and a half passes of a quarter turn each.
+    EXPECT_NEAR(Math::EulerAngles(animator.GetTransform().Rotation()).y, 135.0f, 1e-2f);
+    EXPECT_NEAR(Math::Angle(animator.GetBoneTransform("Hips")->LocalRotation(), Math::Identity), 0.0f, 1e-2f)
+        << "the hips turn no further than the object";
+    EXPECT_NEAR(Math::Angle(animator.DeltaRotation(), Math::Identity), 1.5f, 1e-2f) << "90 degrees a second";
+
+    Animator& plain = Fixture::Place(Fixture::Figure(), Fixture::BaseGraph, "Plain");
+    plain.applyRootMotion = true;
+    plain.Play("Walk");
+    Frames(10);
+    EXPECT_EQ(plain.DeltaRotation(), Math::Identity);
+}
+
 TEST_F(AnimatorTest, CulledAnimatorKeepsStatesAndEventsAndPosesOnRequest) {
     Animator& animator = Fixture::Place(Fixture::Figure(), Fixture::BaseGraph);
     auto& log = animator.Owner().AddComponent<EventLog>();

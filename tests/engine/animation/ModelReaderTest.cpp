@@ -126,7 +126,8 @@ TEST(ModelReaderTest, FileFromTheArtWriterReadsBackInGameSpace) {
             EXPECT_NEAR(end.z, 1.0f, 1e-6f);
         } else {
             const Quaternion turn(end.w, end.x, end.y, end.z);
-            EXPECT_NEAR(glm::length((turn * Math::Forward) - Math::Euler(0.0f, 30.0f, 0.0f) * Math::Forward), 0.0f, 1e-5f)
+            EXPECT_NEAR(glm::length((turn * Math::Forward) - Math::Euler(0.0f, 30.0f, 0.0f) * Math::Forward), 0.0f,
+                        1e-5f)
                 << "a turn of +z toward +x";
         }
     }
