@@ -1,4 +1,4 @@
-// Reads glTF 2.0 (.glb or .gltf with embedded buffers) into game space.
+// Reads glTF 2.0 (.glb, or .gltf with its buffers beside it or embedded) into game space.
 //
 // Our files are right-handed as the format demands, written with x mirrored; mirroring x back means
 // positions (x, y, z) -> (-x, y, z), rotations (x, y, z, w) -> (x, -y, -z, w), matrices S·M·S with
@@ -331,7 +331,7 @@ std::shared_ptr<ModelData> AssetReader<ModelData>::Read(const AssetFile& file) {
         binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, file.bytes.data(),
                                              static_cast<unsigned int>(file.bytes.size()))
                : loader.LoadASCIIFromString(&model, &error, &warning, reinterpret_cast<const char*>(file.bytes.data()),
-                                            static_cast<unsigned int>(file.bytes.size()), "");
+                                            static_cast<unsigned int>(file.bytes.size()), file.path.parent_path().string());
     if (!warning.empty()) Log::Warning("{}: {}", where, warning);
     if (!ok) {
         Log::Error("{}: not a readable glTF file: {}", where, error);
