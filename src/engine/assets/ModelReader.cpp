@@ -327,11 +327,11 @@ std::shared_ptr<ModelData> AssetReader<ModelData>::Read(const AssetFile& file) {
     std::string error;
     std::string warning;
     const bool binary = file.bytes.size() >= 4 && std::memcmp(file.bytes.data(), "glTF", 4) == 0;
-    const bool ok =
-        binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, file.bytes.data(),
-                                             static_cast<unsigned int>(file.bytes.size()))
-               : loader.LoadASCIIFromString(&model, &error, &warning, reinterpret_cast<const char*>(file.bytes.data()),
-                                            static_cast<unsigned int>(file.bytes.size()), file.path.parent_path().string());
+    const bool ok = binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, file.bytes.data(),
+                                                         static_cast<unsigned int>(file.bytes.size()))
+                           : loader.LoadASCIIFromString(
+                                 &model, &error, &warning, reinterpret_cast<const char*>(file.bytes.data()),
+                                 static_cast<unsigned int>(file.bytes.size()), file.path.parent_path().string());
     if (!warning.empty()) Log::Warning("{}: {}", where, warning);
     if (!ok) {
         Log::Error("{}: not a readable glTF file: {}", where, error);

@@ -127,6 +127,33 @@ TEST_F(AnimatorTest, ConditionsCombineAndComparisonsHold) {
     EXPECT_EQ(animator.GetFloat("NoSuchParameter"), 0.0f);
 }
 
+TEST_F(AnimatorTest, AnyStateAndLoopExitTimesTakeTheirTurn) {
+    const std::string graph = R"({
+      "parameters": [{"name": "Hit", "type": "trigger"}],
+      "layers": [{"default": "Walk", "states": [
+        {"name": "Walk", "clip": "Walk", "loop": true,
+         "transitions": [{"to": "Kick", "exitTime": 0.75, "duration": 0.5, "fixedDuration": false, "offset": 0.25,
+                          "when": ["!Hit"]}]},
+        {"name": "Kick", "clip": "Kick"},
+        {"name": "Fall", "clip": "Idle"}],
+      "anyState": [{"to": "Fall", "when": ["Hit"], "duration": 0}]}]})";
+    Animator& animator = Fixture::Place(Fixture::Figure(), graph);
+    animator.Play("Walk", 0, 0.8f);  // Past this pass's exit: it waits for the next.
+    Frames(6);
+    EXPECT_FALSE(animator.IsInTransition(0));
+    Frames(54);  // Normalised 1.8: the exit at 1.75 has come round.
+    ASSERT_TRUE(animator.IsInTransition(0));
+    EXPECT_NEAR(animator.GetTransitionInfo(0).duration, 0.5f, 1e-5f) << "half the walk's second";
+    EXPECT_NEAR(animator.GetNextStateInfo(0).normalizedTime, 0.25f + 2.5f / 48.0f, 0.03f) << "started at its offset";
+    animator.SetTrigger("Hit");
+    Frames(30);  // No interruption: the cross-fade ends first, then any state takes over.
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Fall"));
+    animator.SetTrigger("Hit");
+    Frames(2);
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Fall"));
+    EXPECT_TRUE(animator.GetBool("Hit")) << "no transition to itself, so the trigger waits";
+}
+
 TEST_F(AnimatorTest, CrossFadeBlendsThenEndsInTheNewState) {
     Animator& animator = Fixture::Place(Fixture::Figure(), Fixture::BaseGraph);
     Frames(1);
