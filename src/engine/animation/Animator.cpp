@@ -305,15 +305,15 @@ void Animator::Advance(float deltaTime) {
 void Animator::ApplyRootMotion() {
     deltaPosition_ = Vector3(0.0f);
     deltaRotation_ = Math::Identity;
-    if (!applyRootMotion && !onAnimatorMove) return;
+    if (!applyRootMotion && !onRootMotion) return;
     if (rootBone_ >= 0) {
         const Transform* bone = instance_->nodes[static_cast<size_t>(rootBone_)].Get();
         const Transform* space = bone ? bone->Parent() : nullptr;
         deltaPosition_ = space ? Vector3(space->LocalToWorld() * Vector4(rootTravel_, 0.0f)) : rootTravel_;
         if (controller->rootRotation) deltaRotation_ = Math::AngleAxis(rootTurn_, Math::Up);
     }
-    if (onAnimatorMove) {
-        onAnimatorMove(*this);
+    if (onRootMotion) {
+        onRootMotion(*this);
     } else {
         Transform& transform = GetTransform();
         transform.SetPositionAndRotation(transform.Position() + deltaPosition_, deltaRotation_ * transform.Rotation());

@@ -83,9 +83,9 @@ public:
     bool applyRootMotion = false;  ///< Move the object by the root bone's x/z travel.
     bool culled = false;           ///< Skip writing the pose each frame; states and events go on.
     /// When set, called each frame instead of applying root motion; read `DeltaPosition` in it.
-    std::function<void(Animator&)> onAnimatorMove;
+    std::function<void(Animator&)> onRootMotion;
     /// Called after the pose is written, once per layer, before look-at and IK are applied; set goals in it.
-    std::function<void(Animator&, int layer)> onAnimatorIK;
+    std::function<void(Animator&, int layer)> onIKPass;
     /// Every event delivered, after the receivers.
     Signal<const AnimationEvent&> events;
 

@@ -27,8 +27,8 @@ void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
 }
 
 void Animator::ApplyIK() {
-    if (onAnimatorIK) {
-        for (int layer = 0; layer < LayerCount(); ++layer) onAnimatorIK(*this, layer);
+    if (onIKPass) {
+        for (int layer = 0; layer < LayerCount(); ++layer) onIKPass(*this, layer);
     }
     ApplyLookAt();
     ApplyHand(hands_[0], ikBones_[2], ikBones_[3], ikBones_[4]);

@@ -88,7 +88,7 @@ void Animator::ComputePose() {
             }
         }
     }
-    if ((applyRootMotion || onAnimatorMove) && rootBone_ >= 0) {
+    if ((applyRootMotion || onRootMotion) && rootBone_ >= 0) {
         // The travel has gone to the object; the hips stay over it.
         BonePose& root = final_[static_cast<size_t>(rootBone_)];
         const BonePose& rest = rest_[static_cast<size_t>(rootBone_)];

@@ -241,7 +241,7 @@ TEST_F(AnimatorTest, RootMotionMovesTheObjectOrGoesToTheCallback) {
 
     Animator& other = Fixture::Place(Fixture::Figure(), Fixture::BaseGraph, "Other");
     Vector3 taken(0.0f);
-    other.onAnimatorMove = [&](Animator& self) { taken += self.DeltaPosition(); };
+    other.onRootMotion = [&](Animator& self) { taken += self.DeltaPosition(); };
     other.Play("Walk");
     Frames(90);
     EXPECT_NEAR(taken.z, 1.5f, 1e-3f);
@@ -395,7 +395,7 @@ TEST_F(AnimatorTest, HandIKAndLookAtActOnTheWrittenPose) {
     animator.SetLookAtPosition(target);
     animator.SetLookAtWeight(1.0f, 1.0f, 0.3f, 0.0f);
     int called = 0;
-    animator.onAnimatorIK = [&](Animator&, int) { ++called; };
+    animator.onIKPass = [&](Animator&, int) { ++called; };
     Frames(1);
     EXPECT_EQ(called, 1);
     EXPECT_NEAR(glm::length(animator.GetBoneTransform("LeftHand")->Position() - goal), 0.0f, 1e-3f);
