@@ -67,6 +67,7 @@ void PhysicsWorld::SyncFromScene() {
         BodyState& state = *body->state_;
         Transform& transform = body->GetTransform();
         state.glide = false;
+        state.followsTransform = false;
         if (transform.Version() != state.version) {
             state.version = transform.Version();
             Vector3 position = transform.Position();
@@ -76,6 +77,7 @@ void PhysicsWorld::SyncFromScene() {
                 if (body->IsKinematic()) {
                     state.movePosition = state.movePosition.value_or(position);
                     state.moveRotation = state.moveRotation.value_or(rotation);
+                    state.followsTransform = true;
                 } else {
                     Teleport(*body, Pose(position, rotation));
                 }
@@ -253,14 +255,14 @@ void PhysicsWorld::FinishStep() {
         BodyState& state = *body->state_;
         const btTransform& pose = state.rigid->getWorldTransform();
         state.force = state.torque = Vector3(0.0f);
-        bool moved = state.glide || (!body->IsKinematic() && state.rigid->isActive());
+        // A kinematic body that follows its Transform is already drawn where it goes.
+        bool moved = (state.glide && !state.followsTransform) || (!body->IsKinematic() && state.rigid->isActive());
         state.glide = false;
         state.currPosition = FromBullet(pose.getOrigin());
         state.currRotation = FromBullet(pose.getRotation());
-        bool still = !moved && Near(state.currPosition, state.prevPosition) && Near(state.currRotation, state.prevRotation);
         // Once still, the Transform is left at the final pose and no longer written.
-        bool settle = still && state.driven;
-        state.driven = !still;
+        bool settle = state.driven && !moved;
+        state.driven = moved;
         if ((body->GetInterpolation() == Interpolation::None && state.driven) || settle) {
             body->GetTransform().SetPositionAndRotation(state.currPosition, state.currRotation);
             state.version = body->GetTransform().Version();

@@ -301,7 +301,7 @@ void PhysicsWorld::Place(Collider& collider) {
         return;
     }
     // Alone: static scenery, a bone, or a trigger (triggers never join a compound, so that they push nothing).
-    state.loneCompound = std::make_unique<btCompoundShape>(false, 1);
+    state.loneCompound = std::make_unique<btCompoundShape>(true, 1);
     const Transform& own = collider.GetTransform();
     state.loneCompound->addChildShape(
         btTransform(btQuaternion::getIdentity(), ToBullet(collider.Center() * own.LossyScale())), state.shape.get());

@@ -47,6 +47,7 @@ struct BodyState {
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
     bool glide = false;  ///< Kinematic and moving to target this step.
+    bool followsTransform = false;  ///< The glide's target came from game code moving the Transform.
     btTransform glideFrom, glideTo;
     Vector3 prevPosition{0.0f}, currPosition{0.0f}, written{0.0f};
     Quaternion prevRotation{Math::Identity}, currRotation{Math::Identity}, writtenRotation{Math::Identity};
