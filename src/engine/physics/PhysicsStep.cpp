@@ -236,7 +236,11 @@ void PhysicsWorld::Collect(int subStep) {
 void PhysicsWorld::ApplyRolling(float seconds) {
     for (Rigidbody* body : bodies_) {
         const BodyState& state = *body->state_;
-        if (!body->Rolling() || !state.grounded || body->IsKinematic()) continue;
+        BodyState& air = *body->state_;
+        air.airborne = state.grounded ? 0.0f : air.airborne + seconds;
+        // Contact points come and go while a ball rolls: a gap shorter than this is not a hop.
+        constexpr float hop = 0.05f;
+        if (!body->Rolling() || air.airborne > hop || body->IsKinematic()) continue;
         const RollingResistance& rolling = *body->Rolling();
         btRigidBody& rigid = *state.rigid;
         btVector3 v = rigid.getLinearVelocity();

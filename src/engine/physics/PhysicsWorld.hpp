@@ -58,6 +58,7 @@ struct BodyState {
     bool registered = false;
     bool compoundDirty = true;
     bool grounded = false;
+    float airborne = 1.0f;  ///< Seconds since it last touched an upward surface.
 };
 
 /// One pair of colliders touching in a step. Serial `a` is below `b`; normals and impulse are A's.
