@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/math/Math.hpp"
+#include "engine/physics/Collision.hpp"
 #include "engine/physics/PhysicsMaterial.hpp"
 #include "engine/scene/Component.hpp"
 

@@ -109,8 +109,13 @@ void PhysicsWorld::SyncFromScene() {
             if (local.getOrigin() == child.local.getOrigin() && local.getRotation() == child.local.getRotation())
                 continue;
             child.local = local;
-            state.compound->updateChildTransform(static_cast<int>(i), local, true);
+            if (state.direct) {
+                state.compoundDirty = true;  // Moved off the origin: the compound takes over.
+            } else {
+                state.compound->updateChildTransform(static_cast<int>(i), local, true);
+            }
         }
+        if (state.compoundDirty) RebuildCompound(*body);
     }
     for (Collider* collider : colliders_) {
         ColliderState& state = *collider->state_;
@@ -122,7 +127,7 @@ void PhysicsWorld::SyncFromScene() {
             continue;
         }
         if (!state.lone || state.body) continue;
-        state.lone->setWorldTransform(Pose(own.Position(), own.Rotation()));
+        state.lone->setWorldTransform(LonePose(*collider));
         world_->updateSingleAabb(state.lone.get());
     }
     Flush();  // Colliders whose scale changed.

@@ -42,6 +42,20 @@ Collider* ShapeCollider(const btCollisionShape* shape) {
     return user && user != &queryTag ? static_cast<Collider*>(user) : nullptr;
 }
 
+/// Pairs are asked every step, so a pair ignored later, or a layer changed, stops touching at once.
+struct Dispatcher final : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* object0, const btCollisionObject* object1) override {
+        if (!btCollisionDispatcher::needsCollision(object0, object1)) return false;
+        const btCollisionShape* shape0 = object0->getCollisionShape();
+        const btCollisionShape* shape1 = object1->getCollisionShape();
+        if (shape0->isCompound() || shape1->isCompound()) return true;  // Its children are asked one by one.
+        Collider* a = ShapeCollider(shape0);
+        Collider* b = ShapeCollider(shape1);
+        return !a || !b || PhysicsWorld::Get().MayTouch(*a, *b);
+    }
+};
+
 /// Child shapes in one compound pass this per pair: layers and ignored pairs.
 bool ChildPairAllowed(const btCollisionShape* shape0, const btCollisionShape* shape1) {
     void* user0 = shape0->getUserPointer();
@@ -88,6 +102,8 @@ Quaternion FromBullet(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q
 
 Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* shape, int childIndex) {
     if (shape && !shape->isCompound()) return ShapeCollider(shape);
+    const btCollisionShape* root = object ? object->getCollisionShape() : nullptr;
+    if (root && !root->isCompound()) return ShapeCollider(root);
     const auto* compound = static_cast<const btCompoundShape*>(object ? object->getCollisionShape() : shape);
     if (!compound || !compound->isCompound() || childIndex < 0 || childIndex >= compound->getNumChildShapes())
         return nullptr;
@@ -114,7 +130,7 @@ void PhysicsWorld::EnsureWorld() {
     // A new world for each run of scenes: Bullet numbers its proxies, and the numbers order its pairs, so a
     // fresh world is what makes a replayed scene come out the same.
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    dispatcher_ = std::make_unique<Dispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -281,6 +297,11 @@ btTransform PhysicsWorld::LocalPose(const Collider& collider, const Rigidbody& b
     return Pose(inverse * (centre - root.Position()), inverse * own.Rotation());
 }
 
+btTransform PhysicsWorld::LonePose(const Collider& collider) const {
+    const Transform& own = collider.GetTransform();
+    return Pose(own.Position() + own.Rotation() * (collider.Center() * own.LossyScale()), own.Rotation());
+}
+
 void PhysicsWorld::Place(Collider& collider) {
     ColliderState& state = *collider.state_;
     if (state.shapeDirty || !state.shape) BuildShape(collider);
@@ -294,19 +315,15 @@ void PhysicsWorld::Place(Collider& collider) {
     state.placed = true;
     if (body && !collider.IsTrigger()) {
         state.lone.reset();
-        state.loneCompound.reset();
         state.local = LocalPose(collider, *body);
         body->state_->solids.push_back(&collider);
         body->state_->compoundDirty = true;
         return;
     }
     // Alone: static scenery, a bone, or a trigger (triggers never join a compound, so that they push nothing).
-    state.loneCompound = std::make_unique<btCompoundShape>(true, 1);
     const Transform& own = collider.GetTransform();
-    state.loneCompound->addChildShape(
-        btTransform(btQuaternion::getIdentity(), ToBullet(collider.Center() * own.LossyScale())), state.shape.get());
     state.lone = std::make_unique<btCollisionObject>();
-    state.lone->setCollisionShape(state.loneCompound.get());
+    state.lone->setCollisionShape(state.shape.get());
     state.info = ObjectInfo{body, &collider};
     state.lone->setUserPointer(&state.info);
     int flags = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
@@ -314,12 +331,10 @@ void PhysicsWorld::Place(Collider& collider) {
     state.lone->setCollisionFlags(flags);
     if (body) {
         state.local = LocalPose(collider, *body);
-        state.local.setOrigin(state.local.getOrigin() -
-                              state.local.getBasis() * ToBullet(collider.Center() * own.LossyScale()));
         state.lone->setWorldTransform(body->state_->rigid->getWorldTransform() * state.local);
         InsertBySerial<Collider>(body->state_->triggers, &collider, ColliderSerial);
     } else {
-        state.lone->setWorldTransform(Pose(own.Position(), own.Rotation()));
+        state.lone->setWorldTransform(LonePose(collider));
     }
     world_->addCollisionObject(state.lone.get(), -1, -1);
     // Static objects sleep so the world skips their bounds each step; a moved one is updated by hand.
@@ -340,6 +355,13 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
     }
     if (state.solids.empty()) compound.addChildShape(btTransform::getIdentity(), state.placeholder.get());
     compound.recalculateLocalAabb();
+    // One collider at the body's origin (a ball) is used as it is: Bullet keeps a compound's child
+    // contacts only while the children's bounds overlap, which a resting ball keeps losing and finding.
+    const btTransform& local = state.solids.size() == 1 ? state.solids[0]->state_->local : btTransform::getIdentity();
+    state.direct = state.solids.size() == 1 && local.getOrigin().fuzzyZero() &&
+                   local.getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-6f;
+    state.rigid->setCollisionShape(state.direct ? state.solids[0]->state_->shape.get()
+                                                : static_cast<btCollisionShape*>(state.compound.get()));
     state.compoundDirty = false;
     UpdateMass(body);
     if (state.registered && world_) {

@@ -17,12 +17,11 @@ namespace Engine::Detail {
 /// Hung on every Bullet collision object: whose it is.
 struct ObjectInfo {
     Rigidbody* body = nullptr;      ///< The body the object is (or follows, for a trigger on a body).
-    Collider* collider = nullptr;   ///< Set when the object is one collider alone; null for a body's compound.
+    Collider* collider = nullptr;   ///< Set when the object is one collider alone; null for a body.
 };
 
 struct ColliderState {
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCompoundShape> loneCompound;  ///< When alone: the shape at its centre offset.
     std::unique_ptr<btCollisionObject> lone;
     ObjectInfo info;
     Rigidbody* body = nullptr;  ///< Attached: a child of its compound, or a trigger following it.
@@ -57,6 +56,7 @@ struct BodyState {
     bool driven = false;  ///< Physics moved it in the last step: the Transform shows the simulated pose.
     bool registered = false;
     bool compoundDirty = true;
+    bool direct = false;  ///< Simulated with its one collider's shape rather than the compound.
     bool grounded = false;
     float airborne = 1.0f;  ///< Seconds since it last touched an upward surface.
 };
@@ -117,6 +117,7 @@ private:
     void RebuildCompound(Rigidbody& body);
     void UpdateMass(Rigidbody& body);
     btTransform LocalPose(const Collider& collider, const Rigidbody& body) const;
+    btTransform LonePose(const Collider& collider) const;
     void SyncFromScene();
     int SubSteps(float seconds) const;
     void BeginSubStep(float fraction, float seconds);

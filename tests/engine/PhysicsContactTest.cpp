@@ -1,0 +1,199 @@
+// Contact and trigger callbacks, pair filtering, queries and clean-up.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.hpp"
+
+namespace PhysicsTests {
+
+namespace {
+
+struct Log : Component {
+    std::vector<std::string> events;
+    std::vector<Collision> collisions;  ///< Only the plain fields are read after the callback.
+    Vector3 firstNormal{0.0f};
+    Vector3 enterImpulse{0.0f};
+    void OnCollisionEnter(const Collision& c) override {
+        events.push_back("enter " + c.Other().Name());
+        if (c.ContactCount() > 0) firstNormal = c.GetContact(0).normal;
+        enterImpulse = c.impulse;
+        collisions.push_back(c);
+    }
+    void OnCollisionStay(const Collision& c) override { events.push_back("stay " + c.Other().Name()); }
+    void OnCollisionExit(const Collision& c) override { events.push_back("exit " + c.Other().Name()); }
+    void OnTriggerEnter(Collider& c) override { events.push_back("trigger enter " + c.Owner().Name()); }
+    void OnTriggerStay(Collider& c) override { events.push_back("trigger stay " + c.Owner().Name()); }
+    void OnTriggerExit(Collider& c) override { events.push_back("trigger exit " + c.Owner().Name()); }
+
+    int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+};
+
+/// Destroys the object it hits on the first contact.
+struct Wrecker : Component {
+    void OnCollisionEnter(const Collision& c) override { GameObject::Destroy(&c.Other()); }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, ContactEntersOnceStaysEachStepAndExitsOnce) {
+    BoxCollider& ground = Ground();
+    Log& groundLog = ground.Owner().AddComponent<Log>();
+    Rigidbody& ball = Ball({0.0f, BallRadius + 0.002f, 0.0f});  // Set down: a dropped ball bounces in and out.
+    Log& ballLog = ball.Owner().AddComponent<Log>();
+    RunFrames(60);
+    EXPECT_EQ(ballLog.Count("enter Ground"), 1);
+    EXPECT_EQ(groundLog.Count("enter Ball"), 1) << "both sides are told";
+    EXPECT_GT(ballLog.enterImpulse.y, 0.0f) << "the ground pushed the ball up";
+    EXPECT_NEAR(ballLog.firstNormal.y, 1.0f, 1e-3f) << "normals point toward the receiver";
+    EXPECT_NEAR(groundLog.firstNormal.y, -1.0f, 1e-3f);
+    int stays = ballLog.Count("stay Ground");
+    RunFrames(30);  // 15 more steps while it rests (asleep or not, it keeps touching without an exit).
+    EXPECT_EQ(ballLog.Count("exit Ground"), 0);
+    EXPECT_GE(ballLog.Count("stay Ground") - stays, 0);
+    ball.SetPosition({0.0f, 5.0f, 0.0f});
+    RunFrames(6);
+    EXPECT_EQ(ballLog.Count("exit Ground"), 1);
+    EXPECT_EQ(groundLog.Count("exit Ball"), 1);
+    EXPECT_EQ(ballLog.Count("enter Ground"), 1);
+    // Stays come one per step between the enter and the exit, never before or after.
+    auto first = std::find(ballLog.events.begin(), ballLog.events.end(), "enter Ground");
+    auto last = std::find(ballLog.events.begin(), ballLog.events.end(), "exit Ground");
+    for (auto at = ballLog.events.begin(); at != ballLog.events.end(); ++at) {
+        if (*at == "stay Ground") EXPECT_TRUE(at > first && at < last);
+    }
+}
+
+TEST_F(PhysicsTest, StayIsReportedEveryStepWhileTouching) {
+    Ground(0.0f);
+    Rigidbody& ball = Ball({0.0f, BallRadius, 0.0f});
+    ball.SetRolling(RollingResistance{});
+    ball.SetVelocity({0.0f, 0.0f, 4.0f});  // Rolling keeps it awake.
+    ball.SetAngularVelocity({4.0f / BallRadius, 0.0f, 0.0f});
+    Log& log = ball.Owner().AddComponent<Log>();
+    RunFrames(6);  // Three steps to settle into the contact.
+    int before = log.Count("stay Ground");
+    RunFrames(30);  // Half a second: 25 steps.
+    EXPECT_EQ(log.Count("stay Ground") - before, 25);
+    EXPECT_EQ(log.Count("enter Ground"), 1);
+}
+
+TEST_F(PhysicsTest, FastBallCrossingAThinTriggerEntersAndExitsOnce) {
+    Physics::SetSettings({.gravity = Vector3(0.0f)});
+    BoxCollider& line = Panel({0.0f, 1.0f, 3.0f}, {8.0f, 3.0f, 0.02f}, true);
+    line.Owner().SetName("GoalLine");
+    Log& lineLog = line.Owner().AddComponent<Log>();
+    Rigidbody& ball = Ball({0.0f, 1.0f, 0.0f});
+    Log& ballLog = ball.Owner().AddComponent<Log>();
+    ball.SetVelocity({0.0f, 0.0f, 40.0f});
+    RunFrames(30);
+    EXPECT_EQ(ballLog.Count("trigger enter GoalLine"), 1);
+    EXPECT_EQ(ballLog.Count("trigger exit GoalLine"), 1);
+    EXPECT_EQ(lineLog.Count("trigger enter Ball"), 1);
+    EXPECT_EQ(ballLog.Count("enter GoalLine"), 0) << "a trigger is no collision";
+    EXPECT_NEAR(ball.Velocity().z, 40.0f, 1e-3f) << "and it does not slow the ball";
+}
+
+TEST_F(PhysicsTest, ChildCollidersReportToTheirBodyAndFollowIt) {
+    Ground();
+    GameObject& player = GameObject::Create("Player");
+    player.GetTransform().SetPosition({0.0f, 0.702f, 0.0f});  // Set down on its foot.
+    Rigidbody& body = player.AddComponent<Rigidbody>();
+    Log& log = player.AddComponent<Log>();
+    GameObject& foot = GameObject::Create("Foot", &player.GetTransform());
+    foot.GetTransform().SetLocalPosition({0.0f, -0.5f, 0.0f});
+    auto& shape = foot.AddComponent<SphereCollider>();
+    shape.SetRadius(0.2f);
+    RunFrames(300);  // Five seconds at rest: a resting compound keeps losing its child contact in Bullet.
+    EXPECT_EQ(shape.AttachedRigidbody(), &body);
+    EXPECT_EQ(log.Count("enter Ground"), 1) << "the body's object hears its child's contacts";
+    ASSERT_FALSE(log.collisions.empty());
+    EXPECT_EQ(log.collisions[0].thisCollider, &shape);
+    EXPECT_NEAR(body.Position().y, 0.7f, 0.02f) << "it rests on its foot";
+}
+
+TEST_F(PhysicsTest, IgnoredPairsAndLayersNeverTouch) {
+    BoxCollider& ground = Ground();
+    Rigidbody& ignored = Ball({0.0f, BallRadius, 0.0f});
+    Rigidbody& layered = Ball({2.0f, BallRadius, 0.0f});
+    Rigidbody& plain = Ball({4.0f, BallRadius, 0.0f});
+    Physics::IgnoreCollision(*ignored.Owner().GetComponent<Collider>(), ground);
+    int players = Layers::Index("Player");
+    layered.Owner().SetLayer(players);
+    Physics::IgnoreLayerCollision(players, 0);
+    RunFrames(30);
+    EXPECT_LT(ignored.Position().y, -0.5f);
+    EXPECT_LT(layered.Position().y, -0.5f);
+    EXPECT_NEAR(plain.Position().y, BallRadius, 0.02f);
+    Physics::IgnoreLayerCollision(players, 0, false);
+    EXPECT_FALSE(Physics::IsLayerCollisionIgnored(players, 0));
+}
+
+TEST_F(PhysicsTest, DestroyingDuringCallbacksIsSafe) {
+    Physics::SetSettings({.gravity = Vector3(0.0f)});
+    Collider& post = Post({0.0f, 0.0f, 2.0f});
+    Log& postLog = post.Owner().AddComponent<Log>();
+    Rigidbody& ball = Ball({0.0f, 1.0f, 0.0f});
+    ball.Owner().AddComponent<Wrecker>();  // Runs before the ball's own log: the post dies first.
+    Log& ballLog = ball.Owner().AddComponent<Log>();
+    ball.SetVelocity({0.0f, 0.0f, 30.0f});
+    RunFrames(20);
+    EXPECT_TRUE(ballLog.events.empty()) << "no callback names a destroyed collider";
+    (void)postLog;  // Destroyed with the post: any call to it would be a fault the sanitizers catch.
+    // Destroying a body between steps, while it touches, leaves the world consistent.
+    Ground();
+    Rigidbody& second = Ball({1.0f, BallRadius, 0.0f});
+    RunFrames(4);
+    GameObject::Destroy(&second.Owner());
+    RunFrames(4);
+    World::Clear();
+    EXPECT_EQ(Physics::ObjectCount(), 0);
+}
+
+TEST_F(PhysicsTest, RaysHitTheNearestAndOverlapsListInCreationOrder) {
+    BoxCollider& ground = Ground();
+    BoxCollider& near = Panel({0.0f, 1.0f, 2.0f}, {2.0f, 2.0f, 0.1f});
+    BoxCollider& trigger = Panel({0.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 0.1f}, true);
+    BoxCollider& far = Panel({0.0f, 1.0f, 5.0f}, {2.0f, 2.0f, 0.1f});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, hit));
+    EXPECT_EQ(hit.collider, &near) << "triggers are skipped unless asked for";
+    EXPECT_NEAR(hit.distance, 1.95f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0.0f, 1.0f, 0.0f}, Math::Forward, hit, 10.0f, Layers::Everything,
+                                 QueryTriggers::Collide));
+    EXPECT_EQ(hit.collider, &trigger);
+    EXPECT_FALSE(Physics::Raycast({0.0f, 1.0f, 0.0f}, Math::Forward, hit, 1.0f)) << "out of reach";
+    far.Owner().SetLayer(Layers::Index("Stands"));
+    std::vector<RaycastHit> all = Physics::RaycastAll({0.0f, 1.0f, 0.0f}, Math::Forward);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].collider, &near);
+    EXPECT_EQ(all[1].collider, &far);
+    EXPECT_TRUE(Physics::RaycastAll({0.0f, 1.0f, 0.0f}, Math::Forward, 100.0f, Layers::Mask({"Default"})).size() == 1);
+    ASSERT_TRUE(Physics::Raycast({0.0f, 3.0f, 8.0f}, Math::Down, hit));
+    EXPECT_EQ(hit.collider, &ground);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
+
+    std::vector<Collider*> inside = Physics::OverlapBox({0.0f, 1.0f, 3.0f}, {1.0f, 0.5f, 2.5f}, Math::Identity,
+                                                        Layers::Everything, QueryTriggers::Collide);
+    EXPECT_EQ(inside, (std::vector<Collider*>{&near, &trigger, &far}));
+    EXPECT_EQ(Physics::OverlapBox({0.0f, 1.0f, 3.0f}, {1.0f, 0.5f, 2.5f}).size(), 2u);
+    EXPECT_TRUE(Physics::OverlapBox({10.0f, 1.0f, 3.0f}, {1.0f, 0.5f, 0.5f}).empty());
+}
+
+TEST_F(PhysicsTest, StaticColliderOnABoneFollowsItsTransform) {
+    GameObject& keeper = GameObject::Create("Keeper");
+    GameObject& hand = GameObject::Create("Hand", &keeper.GetTransform());
+    auto& palm = hand.AddComponent<SphereCollider>();
+    palm.SetRadius(0.1f);
+    RunFrames(2);
+    hand.GetTransform().SetLocalPosition({1.5f, 2.0f, 0.0f});  // As an animator would move a bone.
+    RunFrames(2);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1.5f, 2.0f, -3.0f}, Math::Forward, hit));
+    EXPECT_EQ(hit.collider, &palm);
+    EXPECT_NEAR(hit.point.z, -0.1f, 1e-3f);
+    EXPECT_EQ(palm.AttachedRigidbody(), nullptr);
+}
+
+}  // namespace PhysicsTests
