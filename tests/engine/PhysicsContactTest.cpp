@@ -9,27 +9,34 @@ namespace PhysicsTests {
 
 namespace {
 
+/// Every callback heard by any Log, as "object: event", so that tests can check receivers that are gone.
+std::vector<std::string> heard;
+
 struct Log : Component {
     std::vector<std::string> events;
+    void Hear(std::string event) {
+        heard.push_back(Owner().Name() + ": " + event);
+        events.push_back(std::move(event));
+    }
     std::vector<Collision> collisions;  ///< Only the plain fields are read after the callback.
     Vector3 firstNormal{0.0f};
     Vector3 enterImpulse{0.0f};
     void OnCollisionEnter(const Collision& c) override {
-        events.push_back("enter " + c.Other().Name());
+        Hear("enter " + c.Other().Name());
         if (c.ContactCount() > 0) firstNormal = c.GetContact(0).normal;
         enterImpulse = c.impulse;
         collisions.push_back(c);
     }
-    void OnCollisionStay(const Collision& c) override { events.push_back("stay " + c.Other().Name()); }
-    void OnCollisionExit(const Collision& c) override { events.push_back("exit " + c.Other().Name()); }
-    void OnTriggerEnter(Collider& c) override { events.push_back("trigger enter " + c.Owner().Name()); }
-    void OnTriggerStay(Collider& c) override { events.push_back("trigger stay " + c.Owner().Name()); }
-    void OnTriggerExit(Collider& c) override { events.push_back("trigger exit " + c.Owner().Name()); }
+    void OnCollisionStay(const Collision& c) override { Hear("stay " + c.Other().Name()); }
+    void OnCollisionExit(const Collision& c) override { Hear("exit " + c.Other().Name()); }
+    void OnTriggerEnter(Collider& c) override { Hear("trigger enter " + c.Owner().Name()); }
+    void OnTriggerStay(Collider& c) override { Hear("trigger stay " + c.Owner().Name()); }
+    void OnTriggerExit(Collider& c) override { Hear("trigger exit " + c.Owner().Name()); }
 
     int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
 };
 
-/// Destroys the object it hits on the first contact.
+/// Destroys the object it hits, on the first contact.
 struct Wrecker : Component {
     void OnCollisionEnter(const Collision& c) override { GameObject::Destroy(&c.Other()); }
 };
@@ -131,15 +138,19 @@ TEST_F(PhysicsTest, IgnoredPairsAndLayersNeverTouch) {
 
 TEST_F(PhysicsTest, DestroyingDuringCallbacksIsSafe) {
     Physics::SetSettings({.gravity = Vector3(0.0f)});
+    // The post is older, so it hears of the hit first, and destroys the ball before the ball hears of it.
     Collider& post = Post({0.0f, 0.0f, 2.0f});
-    Log& postLog = post.Owner().AddComponent<Log>();
+    post.Owner().AddComponent<Wrecker>();
+    post.Owner().AddComponent<Log>();
     Rigidbody& ball = Ball({0.0f, 1.0f, 0.0f});
-    ball.Owner().AddComponent<Wrecker>();  // Runs before the ball's own log: the post dies first.
-    Log& ballLog = ball.Owner().AddComponent<Log>();
+    ball.Owner().AddComponent<Log>();
     ball.SetVelocity({0.0f, 0.0f, 30.0f});
-    RunFrames(20);
-    EXPECT_TRUE(ballLog.events.empty()) << "no callback names a destroyed collider";
-    (void)postLog;  // Destroyed with the post: any call to it would be a fault the sanitizers catch.
+    Ref<GameObject> alive(&ball.Owner());
+    heard.clear();
+    RunFrames(10);
+    EXPECT_FALSE(alive) << "the ball hit the post and was destroyed";
+    // The wrecker went first; after it nobody hears of the dead ball, nor does the dead ball hear anything.
+    EXPECT_TRUE(heard.empty()) << heard.front();
     // Destroying a body between steps, while it touches, leaves the world consistent.
     Ground();
     Rigidbody& second = Ball({1.0f, BallRadius, 0.0f});

@@ -321,7 +321,6 @@ void PhysicsWorld::Place(Collider& collider) {
         return;
     }
     // Alone: static scenery, a bone, or a trigger (triggers never join a compound, so that they push nothing).
-    const Transform& own = collider.GetTransform();
     state.lone = std::make_unique<btCollisionObject>();
     state.lone->setCollisionShape(state.shape.get());
     state.info = ObjectInfo{body, &collider};
