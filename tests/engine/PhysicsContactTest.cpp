@@ -33,7 +33,9 @@ struct Log : Component {
     void OnTriggerStay(Collider& c) override { Hear("trigger stay " + c.Owner().Name()); }
     void OnTriggerExit(Collider& c) override { Hear("trigger exit " + c.Owner().Name()); }
 
-    int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), event));
+    }
 };
 
 /// Destroys the object it hits, on the first contact.
@@ -171,8 +173,8 @@ TEST_F(PhysicsTest, RaysHitTheNearestAndOverlapsListInCreationOrder) {
     EXPECT_EQ(hit.collider, &near) << "triggers are skipped unless asked for";
     EXPECT_NEAR(hit.distance, 1.95f, 1e-3f);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
-    ASSERT_TRUE(Physics::Raycast({0.0f, 1.0f, 0.0f}, Math::Forward, hit, 10.0f, Layers::Everything,
-                                 QueryTriggers::Collide));
+    ASSERT_TRUE(
+        Physics::Raycast({0.0f, 1.0f, 0.0f}, Math::Forward, hit, 10.0f, Layers::Everything, QueryTriggers::Collide));
     EXPECT_EQ(hit.collider, &trigger);
     EXPECT_FALSE(Physics::Raycast({0.0f, 1.0f, 0.0f}, Math::Forward, hit, 1.0f)) << "out of reach";
     far.Owner().SetLayer(Layers::Index("Stands"));

@@ -27,9 +27,9 @@ struct PostCase {
 
 TEST_F(PhysicsTest, FortyMetresPerSecondBallReboundsFromAPost) {
     const PostCase cases[] = {
-        {"sphere head-on", false, false, 0.0f, 1.0f},   {"sphere from the side", false, false, 90.0f, 0.3f},
-        {"sphere askew", false, false, 217.0f, 2.0f},   {"capsule ball head-on", true, false, 0.0f, 1.0f},
-        {"capsule ball askew", true, false, 143.0f, 0.5f}, {"square post", false, true, 0.0f, 1.5f},
+        {"sphere head-on", false, false, 0.0f, 1.0f},         {"sphere from the side", false, false, 90.0f, 0.3f},
+        {"sphere askew", false, false, 217.0f, 2.0f},         {"capsule ball head-on", true, false, 0.0f, 1.0f},
+        {"capsule ball askew", true, false, 143.0f, 0.5f},    {"square post", false, true, 0.0f, 1.5f},
         {"square post, side face", true, true, 270.0f, 0.8f},
     };
     for (const PostCase& c : cases) {
@@ -58,8 +58,10 @@ struct NetCase {
 
 TEST_F(PhysicsTest, FastBallNeverPassesAThinNet) {
     const NetCase cases[] = {
-        {"straight", 0.0f, 0.0f, 40.0f},     {"rising", 0.0f, 20.0f, 40.0f},
-        {"angled", 35.0f, 5.0f, 40.0f},      {"glancing", 70.0f, 10.0f, 40.0f},
+        {"straight", 0.0f, 0.0f, 40.0f},
+        {"rising", 0.0f, 20.0f, 40.0f},
+        {"angled", 35.0f, 5.0f, 40.0f},
+        {"glancing", 70.0f, 10.0f, 40.0f},
         {"faster than any shot", 0.0f, 3.0f, 60.0f},
     };
     for (const NetCase& c : cases) {
@@ -138,7 +140,8 @@ TEST_F(PhysicsTest, SameInputsGiveTheSameTrajectoryTwice) {
         for (int i = 0; i < 4; ++i) {
             Rigidbody& ball = Ball({0.3f * float(i), 0.5f + 0.2f * float(i), 0.0f}, i % 2 == 1);
             ball.SetRolling(RollingResistance{});
-            ball.SetVelocity(Math::Euler(-10.0f * float(i), 5.0f * float(i), 0.0f) * Vector3(0, 0, 30.0f + 3.0f * float(i)));
+            ball.SetVelocity(Math::Euler(-10.0f * float(i), 5.0f * float(i), 0.0f) *
+                             Vector3(0, 0, 30.0f + 3.0f * float(i)));
             ball.SetAngularVelocity({3.0f, float(i), -2.0f});
             balls.push_back(&ball);
         }
@@ -224,8 +227,8 @@ TEST_F(PhysicsTest, PrintsTheCostOfAMatchLikeStep) {
     auto start = std::chrono::steady_clock::now();
     RunFrames(60);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("[ info ] 50 steps of 22 players and a ball: %.1f us a step, %d sub-steps last\n",
-                seconds / 50.0 * 1e6, Physics::LastSubSteps());
+    std::printf("[ info ] 50 steps of 22 players and a ball: %.1f us a step, %d sub-steps last\n", seconds / 50.0 * 1e6,
+                Physics::LastSubSteps());
     EXPECT_TRUE(std::isfinite(ball.Position().x));
     Physics::IgnoreLayerCollision(Layers::Index("Player"), 0, false);
 }

@@ -11,8 +11,8 @@ class GameObject;
 class Rigidbody;
 
 struct ContactPoint {
-    Vector3 point{0.0f};   ///< World position, midway between the two surfaces.
-    Vector3 normal{0.0f};  ///< Unit, pointing from the other collider toward this one.
+    Vector3 point{0.0f};      ///< World position, midway between the two surfaces.
+    Vector3 normal{0.0f};     ///< Unit, pointing from the other collider toward this one.
     float separation = 0.0f;  ///< Metres; negative while the two overlap.
 };
 

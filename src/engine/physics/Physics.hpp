@@ -19,8 +19,8 @@ class Rigidbody;
 
 struct PhysicsSettings {
     Vector3 gravity{0.0f, -9.81f, 0.0f};  ///< m/s². Bodies with gravity off ignore it.
-    int maxSubSteps = 32;        ///< The most sub-steps one step splits into; bounds the cost of a runaway body.
-    int solverIterations = 10;   ///< Per sub-step; more make stacks stiffer and cost time.
+    int maxSubSteps = 32;          ///< The most sub-steps one step splits into; bounds the cost of a runaway body.
+    int solverIterations = 10;     ///< Per sub-step; more make stacks stiffer and cost time.
     float bounceThreshold = 0.2f;  ///< m/s. Slower impacts do not bounce, so resting bodies settle.
     float contactOffset = 0.005f;  ///< m. Surfaces this close count as touching.
     float sleepSpeed = 0.05f;      ///< m/s. A body slower than this (and sleepSpin) for 2 s falls asleep.
@@ -31,7 +31,7 @@ enum class QueryTriggers : uint8_t { Ignore, Collide };
 
 struct RaycastHit {
     Vector3 point{0.0f};
-    Vector3 normal{0.0f};  ///< Of the surface hit, facing the ray.
+    Vector3 normal{0.0f};   ///< Of the surface hit, facing the ray.
     float distance = 0.0f;  ///< m from the ray's origin.
     Collider* collider = nullptr;
     Rigidbody* Body() const;
@@ -52,8 +52,8 @@ public:
 
     /// The nearest collider on a layer of `layerMask` along the ray; `direction` need not be unit length.
     static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
-                        float maxDistance = std::numeric_limits<float>::infinity(),
-                        int layerMask = Layers::Everything, QueryTriggers triggers = QueryTriggers::Ignore);
+                        float maxDistance = std::numeric_limits<float>::infinity(), int layerMask = Layers::Everything,
+                        QueryTriggers triggers = QueryTriggers::Ignore);
     /// Every collider along the ray, nearest first (equal distances in creation order).
     static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
                                               float maxDistance = std::numeric_limits<float>::infinity(),

@@ -71,8 +71,8 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
         if (point.getDistance() > 0.0f) return 0.0f;
         bool firstIsQuery = wrap0->getCollisionObject() == query;
         const btCollisionObjectWrapper* other = firstIsQuery ? wrap1 : wrap0;
-        Collider* collider = ColliderOf(other->getCollisionObject(), other->getCollisionShape(),
-                                        firstIsQuery ? index1 : index0);
+        Collider* collider =
+            ColliderOf(other->getCollisionObject(), other->getCollisionShape(), firstIsQuery ? index1 : index0);
         if (Accepts(collider, mask, triggers) && std::find(found.begin(), found.end(), collider) == found.end())
             found.push_back(collider);
         return 0.0f;
@@ -107,8 +107,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
-                                                int mask, QueryTriggers triggers) {
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int mask,
+                                                QueryTriggers triggers) {
     if (!world_) return {};
     Flush();
     btBoxShape box(ToBullet(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));

@@ -13,9 +13,7 @@ namespace {
 bool Near(Vector3 a, Vector3 b) { return Math::SqrMagnitude(a - b) < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-7f; }
 
-btTransform Pose(Vector3 position, Quaternion rotation) {
-    return btTransform(ToBullet(rotation), ToBullet(position));
-}
+btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
 
 void Notify(GameObject& object, const auto& call) {
     const auto& components = object.Components();

@@ -76,9 +76,7 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wr
     return false;
 }
 
-btTransform Pose(Vector3 position, Quaternion rotation) {
-    return btTransform(ToBullet(rotation), ToBullet(position));
-}
+btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
 
 float MaxAbs(Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
@@ -121,8 +119,7 @@ PhysicsWorld::PhysicsWorld() {
     gCompoundChildShapePairCallback = ChildPairAllowed;
     gContactAddedCallback = CombineMaterials;
     Runtime::AddHook(FrameHook::PhysicsStep, [] { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); });
-    Runtime::AddHook(FrameHook::AfterPhysics,
-                     [] { PhysicsWorld::Get().PlaceDrawnBodies(Time::FixedStepFraction()); });
+    Runtime::AddHook(FrameHook::AfterSteps, [] { PhysicsWorld::Get().PlaceDrawnBodies(Time::FixedStepFraction()); });
 }
 
 void PhysicsWorld::EnsureWorld() {
@@ -144,8 +141,7 @@ void PhysicsWorld::EnsureWorld() {
 }
 
 void PhysicsWorld::ReleaseWorldIfEmpty() {
-    if (!world_ || stepping_ || world_->getNumCollisionObjects() > 0 || !bodies_.empty() || !colliders_.empty())
-        return;
+    if (!world_ || stepping_ || world_->getNumCollisionObjects() > 0 || !bodies_.empty() || !colliders_.empty()) return;
     world_.reset();
     solver_.reset();
     broadphase_.reset();
@@ -421,12 +417,15 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
                                      : rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(body.UseGravity() ? ToBullet(settings_.gravity) : btVector3(0, 0, 0));
     // Damping of 1 − e^(−drag) per second is exactly dv/dt = −drag·v.
-    rigid.setDamping(1.0f - std::exp(-std::max(0.0f, body.Drag())), 1.0f - std::exp(-std::max(0.0f, body.AngularDrag())));
+    rigid.setDamping(1.0f - std::exp(-std::max(0.0f, body.Drag())),
+                     1.0f - std::exp(-std::max(0.0f, body.AngularDrag())));
     RigidbodyConstraints c = body.Constraints();
     auto free = [c](RigidbodyConstraints flag) { return HasFlag(c, flag) ? 0.0f : 1.0f; };
-    rigid.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+    rigid.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                    free(RigidbodyConstraints::FreezePositionY),
                                     free(RigidbodyConstraints::FreezePositionZ)));
-    rigid.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX), free(RigidbodyConstraints::FreezeRotationY),
+    rigid.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
+                                     free(RigidbodyConstraints::FreezeRotationY),
                                      free(RigidbodyConstraints::FreezeRotationZ)));
     rigid.setSleepingThresholds(settings_.sleepSpeed, settings_.sleepSpin);
 }

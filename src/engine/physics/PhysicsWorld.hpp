@@ -16,15 +16,15 @@ namespace Engine::Detail {
 
 /// Hung on every Bullet collision object: whose it is.
 struct ObjectInfo {
-    Rigidbody* body = nullptr;      ///< The body the object is (or follows, for a trigger on a body).
-    Collider* collider = nullptr;   ///< Set when the object is one collider alone; null for a body.
+    Rigidbody* body = nullptr;     ///< The body the object is (or follows, for a trigger on a body).
+    Collider* collider = nullptr;  ///< Set when the object is one collider alone; null for a body.
 };
 
 struct ColliderState {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> lone;
     ObjectInfo info;
-    Rigidbody* body = nullptr;  ///< Attached: a child of its compound, or a trigger following it.
+    Rigidbody* body = nullptr;                       ///< Attached: a child of its compound, or a trigger following it.
     btTransform local = btTransform::getIdentity();  ///< Pose relative to the body (shape centre included).
     Vector3 scale{1.0f};
     uint64_t version = 0;  ///< Transform version when last synced.
@@ -40,12 +40,12 @@ struct BodyState {
     std::unique_ptr<btSphereShape> placeholder;  ///< Keeps a body without colliders simulated.
     std::unique_ptr<btRigidBody> rigid;
     ObjectInfo info;
-    std::vector<Collider*> solids;    ///< Compound children in this order.
-    std::vector<Collider*> triggers;  ///< Trigger colliders that follow the body.
+    std::vector<Collider*> solids;      ///< Compound children in this order.
+    std::vector<Collider*> triggers;    ///< Trigger colliders that follow the body.
     Vector3 force{0.0f}, torque{0.0f};  ///< Accumulated for the next step.
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
-    bool glide = false;  ///< Kinematic and moving to target this step.
+    bool glide = false;             ///< Kinematic and moving to target this step.
     bool followsTransform = false;  ///< The glide's target came from game code moving the Transform.
     btTransform glideFrom, glideTo;
     Vector3 prevPosition{0.0f}, currPosition{0.0f}, written{0.0f};
@@ -135,17 +135,17 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
-    std::vector<Rigidbody*> bodies_;     ///< Registered, in creation order.
-    std::vector<Collider*> colliders_;   ///< Registered, in creation order.
+    std::vector<Rigidbody*> bodies_;                      ///< Registered, in creation order.
+    std::vector<Collider*> colliders_;                    ///< Registered, in creation order.
     std::vector<std::pair<uint64_t, uint64_t>> ignored_;  ///< Sorted serial pairs.
-    uint32_t layerMatrix_[32];           ///< Bit b of row a: layers a and b never touch.
+    uint32_t layerMatrix_[32];                            ///< Bit b of row a: layers a and b never touch.
     bool unplaced_ = false;
     bool stepping_ = false;
     int lastSubSteps_ = 0;
 
     std::vector<PairRecord> pool_;  ///< Reused from step to step, so that stepping allocates nothing.
     size_t used_ = 0;
-    std::vector<uint32_t> order_;  ///< Indices into pool_, sorted by key.
+    std::vector<uint32_t> order_;       ///< Indices into pool_, sorted by key.
     std::vector<PairRecord> previous_;  ///< Last step's pairs, sorted; their points are not kept.
     std::vector<PairRecord> nextPrevious_;
     std::vector<ContactPoint> flipped_;

@@ -14,7 +14,7 @@ namespace Engine {
 enum class FrameHook {
     Input,        ///< Platform events and input state.
     PhysicsStep,  ///< Once per physics step, after FixedUpdate: simulate and report contacts.
-    AfterPhysics, ///< Once per frame after the physics steps, also when none ran: place drawn bodies.
+    AfterSteps,   ///< Once per frame after the physics steps, also when none ran: place drawn bodies.
     AfterUpdate,  ///< Tweens and other per-frame systems.
     Animate,      ///< Animators: states, events, root motion, IK.
     AfterLate,    ///< After LateUpdate, before drawing: what follows the final poses.
