@@ -121,6 +121,46 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheirBodyAndFollowIt) {
     EXPECT_NEAR(body.Position().y, 0.7f, 0.02f) << "it rests on its foot";
 }
 
+TEST_F(PhysicsTest, HeldBallTouchesNothingThenFliesPastItsHolder) {
+    Ground();
+    GameObject& player = GameObject::Create("Player");
+    player.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    player.AddComponent<Rigidbody>().SetKinematic(true);
+    auto& capsule = player.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter({0.0f, 0.9f, 0.0f});
+    Rigidbody& ball = Ball({3.0f, BallRadius, 0.0f});
+    Collider& ballCollider = *ball.Owner().GetComponent<Collider>();
+    Log& log = ball.Owner().AddComponent<Log>();
+    RunFrames(3);
+    // Held: kinematic and without its collider, carried at the player's feet, inside his capsule.
+    ball.SetKinematic(true);
+    ballCollider.SetEnabled(false);
+    log.events.clear();
+    for (int frame = 0; frame < 30; ++frame) {
+        ball.GetTransform().SetPosition({0.2f, 0.3f, 0.1f * float(frame) / 30.0f});
+        RunFrames(1);
+    }
+    EXPECT_NEAR(ball.Position().y, 0.3f, 1e-4f) << "no gravity while kinematic";
+    EXPECT_EQ(log.events, (std::vector<std::string>{"exit Ground"})) << "switched off, it only left the ground";
+    // Released through the holder, who is ignored for a while.
+    Physics::IgnoreCollision(ballCollider, capsule);
+    ball.SetKinematic(false);
+    ballCollider.SetEnabled(true);
+    ball.SetVelocity(Vector3(0.0f));
+    ball.AddForce({-10.0f, 2.0f, 0.0f}, ForceMode::VelocityChange);
+    RunFrames(12);
+    EXPECT_LT(ball.Position().x, -1.5f) << "it left through the holder's capsule";
+    EXPECT_EQ(log.Count("enter Player"), 0);
+    Physics::IgnoreCollision(ballCollider, capsule, false);
+    ball.SetPosition({0.0f, 0.3f, -2.0f});
+    ball.SetVelocity({0.0f, 0.0f, 8.0f});
+    RunFrames(20);
+    EXPECT_EQ(log.Count("enter Player"), 1) << "once the holder is no longer ignored, the ball meets him";
+    EXPECT_LT(ball.Velocity().z, 0.0f);
+}
+
 TEST_F(PhysicsTest, IgnoredPairsAndLayersNeverTouch) {
     BoxCollider& ground = Ground();
     Rigidbody& ignored = Ball({0.0f, BallRadius, 0.0f});

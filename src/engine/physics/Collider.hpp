@@ -4,8 +4,9 @@
 // transform each step (so colliders on animated bones keep up with the pose). Sizes are in the object's
 // local units and scale with its transform. A trigger reports overlaps and never pushes anything.
 //
-// Switching a collider off (SetEnabled(false), or its object inactive) takes it out of the world at once;
-// destroying it is safe at any time, also inside a contact callback.
+// Switching a collider off (SetEnabled(false), or its object inactive) takes it out of the world at once,
+// and both sides of each of its contacts hear the exit after the next step. Destroying it is safe at any
+// time, also inside a contact callback; then no callback names it any more, not even an exit.
 #include <cstdint>
 #include <memory>
 

@@ -13,6 +13,11 @@ namespace {
 bool Near(Vector3 a, Vector3 b) { return Math::SqrMagnitude(a - b) < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) { return std::abs(glm::dot(a, b)) > 1.0f - 1e-7f; }
 
+bool Near(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
+           std::abs(a.getRotation().dot(b.getRotation())) >= 1.0f - 1e-7f;
+}
+
 btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBullet(rotation), ToBullet(position)); }
 
 void Notify(GameObject& object, const auto& call) {
@@ -49,7 +54,7 @@ void PhysicsWorld::Step(float seconds) {
     order_.clear();
     float h = seconds / static_cast<float>(n);
     for (int i = 0; i < n; ++i) {
-        BeginSubStep(static_cast<float>(i + 1) / static_cast<float>(n), h);
+        BeginSubStep(static_cast<float>(i + 1) / static_cast<float>(n));
         world_->stepSimulation(h, 0);
         Collect(i);
         ApplyRolling(h);
@@ -97,21 +102,31 @@ void PhysicsWorld::SyncFromScene() {
                 Teleport(*body, target);
             }
         }
-        // Colliders on child objects (bones under a body) follow their transforms.
+        // Colliders on child objects (bones under a body) follow their transforms; a change of scale is
+        // left to the collider pass below, which rebuilds the shape.
         for (size_t i = 0; i < state.solids.size(); ++i) {
             Collider& collider = *state.solids[i];
             ColliderState& child = *collider.state_;
-            if (&collider.Owner() == &body->Owner() || collider.GetTransform().Version() == child.version) continue;
-            child.version = collider.GetTransform().Version();
+            const Transform& own = collider.GetTransform();
+            if (&collider.Owner() == &body->Owner() || own.Version() == child.version) continue;
+            if (!Near(own.LossyScale(), child.scale)) continue;
+            child.version = own.Version();
             btTransform local = LocalPose(collider, *body);
-            if (local.getOrigin() == child.local.getOrigin() && local.getRotation() == child.local.getRotation())
-                continue;
+            if (Near(local, child.local)) continue;
             child.local = local;
             if (state.direct) {
                 state.compoundDirty = true;  // Moved off the origin: the compound takes over.
             } else {
                 state.compound->updateChildTransform(static_cast<int>(i), local, true);
             }
+        }
+        for (Collider* trigger : state.triggers) {
+            ColliderState& follower = *trigger->state_;
+            const Transform& own = trigger->GetTransform();
+            if (&trigger->Owner() == &body->Owner() || own.Version() == follower.version) continue;
+            if (!Near(own.LossyScale(), follower.scale)) continue;
+            follower.version = own.Version();
+            follower.local = LocalPose(*trigger, *body);
         }
         if (state.compoundDirty) RebuildCompound(*body);
     }
@@ -148,8 +163,7 @@ int PhysicsWorld::SubSteps(float seconds) const {
     return std::clamp(static_cast<int>(std::ceil(most - 1e-4f)), 1, settings_.maxSubSteps);
 }
 
-void PhysicsWorld::BeginSubStep(float fraction, float seconds) {
-    (void)seconds;
+void PhysicsWorld::BeginSubStep(float fraction) {
     for (Rigidbody* body : bodies_) {
         BodyState& state = *body->state_;
         btRigidBody& rigid = *state.rigid;
@@ -238,12 +252,11 @@ void PhysicsWorld::Collect(int subStep) {
 
 void PhysicsWorld::ApplyRolling(float seconds) {
     for (Rigidbody* body : bodies_) {
-        const BodyState& state = *body->state_;
-        BodyState& air = *body->state_;
-        air.airborne = state.grounded ? 0.0f : air.airborne + seconds;
+        BodyState& state = *body->state_;
+        state.airborne = state.grounded ? 0.0f : state.airborne + seconds;
         // Contact points come and go while a ball rolls: a gap shorter than this is not a hop.
         constexpr float hop = 0.05f;
-        if (!body->Rolling() || air.airborne > hop || body->IsKinematic()) continue;
+        if (!body->Rolling() || state.airborne > hop || body->IsKinematic()) continue;
         const RollingResistance& rolling = *body->Rolling();
         btRigidBody& rigid = *state.rigid;
         btVector3 v = rigid.getLinearVelocity();

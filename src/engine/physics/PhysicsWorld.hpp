@@ -120,7 +120,7 @@ private:
     btTransform LonePose(const Collider& collider) const;
     void SyncFromScene();
     int SubSteps(float seconds) const;
-    void BeginSubStep(float fraction, float seconds);
+    void BeginSubStep(float fraction);
     void Collect(int subStep);
     void ApplyRolling(float seconds);
     void FinishStep();

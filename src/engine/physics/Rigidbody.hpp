@@ -56,7 +56,8 @@ enum class Interpolation : uint8_t {
 
 /// Drags a ball to rest while it rolls, at a straight line: our own, since rolling friction bends paths
 /// and damping never quite stops. Acts on the horizontal velocity while the body touches a surface that
-/// faces up (within 45°), and slows the spin with it so that the contact does not push the ball on.
+/// faces up (within 45°, or did less than 0.05 s ago: a rolling ball's contact flickers), and slows the
+/// spin with it so that the contact does not push the ball on.
 struct RollingResistance {
     float slowBelow = 6.0f;  ///< m/s. Under this speed `slow` applies, at or above it `fast`.
     float slow = 1.5f;       ///< m/s². Higher makes slow ground passes die sooner.
