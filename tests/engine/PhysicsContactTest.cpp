@@ -73,6 +73,21 @@ TEST_F(PhysicsTest, ContactEntersOnceStaysEachStepAndExitsOnce) {
     }
 }
 
+TEST_F(PhysicsTest, ContactsAreReportedInCreationOrder) {
+    BoxCollider& ground = Ground(0.0f);
+    ground.Owner().AddComponent<Log>();
+    // Made in this order, placed so that Bullet meets them in another one.
+    for (float x : {6.0f, -6.0f, 0.0f, -3.0f}) {
+        Rigidbody& ball = Ball({x, BallRadius + 0.002f, 0.0f});
+        ball.Owner().SetName("Ball" + std::to_string(int(x)));
+    }
+    heard.clear();
+    RunFrames(4);
+    std::vector<std::string> first(heard.begin(), heard.begin() + std::min<size_t>(4, heard.size()));
+    EXPECT_EQ(first, (std::vector<std::string>{"Ground: enter Ball6", "Ground: enter Ball-6", "Ground: enter Ball0",
+                                               "Ground: enter Ball-3"}));
+}
+
 TEST_F(PhysicsTest, StayIsReportedEveryStepWhileTouching) {
     Ground(0.0f);
     Rigidbody& ball = Ball({0.0f, BallRadius, 0.0f});
@@ -159,6 +174,35 @@ TEST_F(PhysicsTest, HeldBallTouchesNothingThenFliesPastItsHolder) {
     RunFrames(20);
     EXPECT_EQ(log.Count("enter Player"), 1) << "once the holder is no longer ignored, the ball meets him";
     EXPECT_LT(ball.Velocity().z, 0.0f);
+}
+
+TEST_F(PhysicsTest, MaterialsCombineByTheStrongerRule) {
+    using C = MaterialCombine;
+    struct Case {
+        C a, b;
+        float expected;  ///< For bounciness 0.2 against 0.8.
+    };
+    const Case cases[] = {{C::Average, C::Average, 0.5f}, {C::Minimum, C::Average, 0.2f},
+                          {C::Average, C::Multiply, 0.16f}, {C::Maximum, C::Minimum, 0.8f},
+                          {C::Multiply, C::Maximum, 0.8f}};
+    for (const Case& c : cases) {
+        PhysicsMaterial a{.bounciness = 0.2f, .bounceCombine = c.a};
+        PhysicsMaterial b{.bounciness = 0.8f, .bounceCombine = c.b};
+        EXPECT_FLOAT_EQ(PhysicsMaterial::CombineBounciness(a, b), c.expected);
+        EXPECT_FLOAT_EQ(PhysicsMaterial::CombineBounciness(b, a), c.expected) << "either way round";
+    }
+    // And contacts use it: a lively ball on a dead floor bounces by its own rule (0.9² of the drop).
+    Physics::SetSettings({});
+    Ground(0.0f);
+    Rigidbody& ball = Ball({0.0f, 1.0f, 0.0f});
+    ball.Owner().GetComponent<Collider>()->SetMaterial({.bounciness = 0.9f, .bounceCombine = C::Maximum});
+    RunFrames(30);  // Down and bounced.
+    float top = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames(1);
+        top = std::max(top, ball.Position().y);
+    }
+    EXPECT_NEAR(top - BallRadius, 0.81f * (1.0f - BallRadius), 0.05f);
 }
 
 TEST_F(PhysicsTest, IgnoredPairsAndLayersNeverTouch) {

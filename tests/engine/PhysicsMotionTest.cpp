@@ -186,6 +186,66 @@ TEST_F(PhysicsTest, InterpolatedTransformMovesEveryFrameAtAnyTimeScale) {
     }
 }
 
+TEST_F(PhysicsTest, ForcesDragAndFrozenAxesActOverTheWholeStep) {
+    // Each runs one second without gravity on a 2 kg body; a force is added before every step, as
+    // FixedUpdate code does, and must act through all the step's sub-steps.
+    struct Case {
+        const char* name;
+        ForceMode mode;
+        Vector3 push;
+        bool everyStep;
+        float expected;  ///< m/s along x after one second.
+    };
+    const Case cases[] = {
+        {"force", ForceMode::Force, {10.0f, 0.0f, 0.0f}, true, 5.0f},
+        {"acceleration", ForceMode::Acceleration, {5.0f, 0.0f, 0.0f}, true, 5.0f},
+        {"impulse", ForceMode::Impulse, {10.0f, 0.0f, 0.0f}, false, 5.0f},
+        {"velocity change", ForceMode::VelocityChange, {5.0f, 0.0f, 0.0f}, false, 5.0f},
+    };
+    struct Pusher : Component {
+        Rigidbody* body = nullptr;
+        Vector3 push{0.0f};
+        ForceMode mode = ForceMode::Force;
+        void FixedUpdate() override { body->AddForce(push, mode); }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Clear();
+        Time::Reset();
+        Physics::SetSettings({.gravity = Vector3(0.0f)});
+        Rigidbody& body = Ball({0.0f, 5.0f, 0.0f});
+        body.SetMass(2.0f);
+        body.SetVelocity({0.0f, 0.0f, 30.0f});  // Fast for its size: several sub-steps a step.
+        if (c.everyStep) {
+            Pusher& pusher = body.Owner().AddComponent<Pusher>();
+            pusher.body = &body;
+            pusher.push = c.push;
+            pusher.mode = c.mode;
+        } else {
+            body.AddForce(c.push, c.mode);
+        }
+        RunFrames(60);
+        EXPECT_GT(Physics::LastSubSteps(), 1);
+        EXPECT_NEAR(body.Velocity().x, c.expected, 0.01f);
+    }
+    World::Clear();
+    Physics::SetSettings({});
+    Rigidbody& dragged = Ball({0.0f, 5.0f, 0.0f});
+    dragged.SetUseGravity(false);
+    dragged.SetDrag(1.0f);
+    dragged.SetVelocity({10.0f, 0.0f, 0.0f});
+    Rigidbody& frozen = Ball({3.0f, 5.0f, 0.0f});
+    frozen.SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    frozen.SetVelocity({0.0f, 0.0f, 2.0f});
+    frozen.SetAngularVelocity({0.0f, 5.0f, 0.0f});
+    RunFrames(60);
+    EXPECT_NEAR(dragged.Velocity().x, 10.0f * std::exp(-1.0f), 0.05f) << "drag 1/s takes e^-1 of the speed a second";
+    EXPECT_NEAR(dragged.Position().y, 5.0f, 1e-4f) << "gravity off";
+    EXPECT_NEAR(frozen.Position().y, 5.0f, 1e-4f) << "gravity does not move a frozen axis";
+    EXPECT_NEAR(frozen.Position().z, 2.0f, 0.05f) << "the free axes still move";
+    EXPECT_LT(Math::Angle(frozen.Rotation(), Math::Identity), 0.01f);
+}
+
 TEST_F(PhysicsTest, KinematicBodyGlidesAndPushesWhatItMeets) {
     Ground();
     Rigidbody& ball = Ball({0.0f, BallRadius, 0.0f});

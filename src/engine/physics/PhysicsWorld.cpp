@@ -427,6 +427,8 @@ void PhysicsWorld::RefreshBody(Rigidbody& body) {
     rigid.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
                                      free(RigidbodyConstraints::FreezeRotationY),
                                      free(RigidbodyConstraints::FreezeRotationZ)));
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor());
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor());
     rigid.setSleepingThresholds(settings_.sleepSpeed, settings_.sleepSpin);
 }
 

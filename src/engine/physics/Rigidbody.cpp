@@ -63,14 +63,15 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 Vector3 Rigidbody::Velocity() const { return Detail::FromBullet(state_->rigid->getLinearVelocity()); }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
-    state_->rigid->setLinearVelocity(Detail::ToBullet(velocity));
+    // Bullet's factors weigh forces and impulses only: a velocity set here must respect them too.
+    state_->rigid->setLinearVelocity(Detail::ToBullet(velocity) * state_->rigid->getLinearFactor());
     if (!kinematic_ && velocity != Vector3(0.0f)) state_->rigid->activate(true);
 }
 
 Vector3 Rigidbody::AngularVelocity() const { return Detail::FromBullet(state_->rigid->getAngularVelocity()); }
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
-    state_->rigid->setAngularVelocity(Detail::ToBullet(velocity));
+    state_->rigid->setAngularVelocity(Detail::ToBullet(velocity) * state_->rigid->getAngularFactor());
     if (!kinematic_ && velocity != Vector3(0.0f)) state_->rigid->activate(true);
 }
 
