@@ -137,8 +137,8 @@ TEST_F(PhysicsTest, SameInputsGiveTheSameTrajectoryTwice) {
         Post({1.0f, 0.0f, 6.0f});
         Panel({0.0f, 1.25f, 9.0f}, {10.0f, 2.5f, 0.02f});
         std::vector<Rigidbody*> balls;
-        for (int i = 0; i < 4; ++i) {
-            Rigidbody& ball = Ball({0.3f * float(i), 0.5f + 0.2f * float(i), 0.0f}, i % 2 == 1);
+        for (int i = 0; i < 12; ++i) {  // Enough to pile up and knock each other about.
+            Rigidbody& ball = Ball({0.3f * float(i % 4), 0.5f + 0.3f * float(i), 0.1f * float(i)}, i % 2 == 1);
             ball.SetRolling(RollingResistance{});
             ball.SetVelocity(Math::Euler(-10.0f * float(i), 5.0f * float(i), 0.0f) *
                              Vector3(0, 0, 30.0f + 3.0f * float(i)));

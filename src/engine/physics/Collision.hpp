@@ -16,7 +16,8 @@ struct ContactPoint {
     float separation = 0.0f;  ///< Metres; negative while the two overlap.
 };
 
-/// One pair of touching colliders in one physics step, seen from one side.
+/// One pair of touching colliders in one physics step, seen from one side. An exit has no points and no
+/// impulse.
 struct Collision {
     Collider* collider = nullptr;      ///< The other collider.
     Rigidbody* rigidbody = nullptr;    ///< The other collider's body, or null for static scenery.

@@ -124,8 +124,8 @@ PhysicsWorld::PhysicsWorld() {
 
 void PhysicsWorld::EnsureWorld() {
     if (world_) return;
-    // A new world for each run of scenes: Bullet numbers its proxies, and the numbers order its pairs, so a
-    // fresh world is what makes a replayed scene come out the same.
+    // A new world each time the last object has left it: nothing of an earlier scene (proxy numbers, pair
+    // caches, solver state) can then change how the next one plays.
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<Dispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();

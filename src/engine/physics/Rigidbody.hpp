@@ -101,7 +101,8 @@ public:
     /// The simulated pose.
     Vector3 Position() const;
     Quaternion Rotation() const;
-    /// Teleports body and Transform now; nothing in the way is pushed.
+    /// Teleports body and Transform now; nothing in the way is pushed. Handing back the Transform's pose
+    /// sets the body back, since that pose is drawn up to a step behind: write only what must change.
     void SetPosition(Vector3 position);
     void SetRotation(Quaternion rotation);
     /// A kinematic body glides there over the next step, pushing what it meets; a dynamic one teleports
