@@ -278,19 +278,32 @@ TEST_F(PhysicsTest, RaysHitTheNearestAndOverlapsListInCreationOrder) {
     EXPECT_TRUE(Physics::OverlapBox({10.0f, 1.0f, 3.0f}, {1.0f, 0.5f, 0.5f}).empty());
 }
 
-TEST_F(PhysicsTest, StaticColliderOnABoneFollowsItsTransform) {
-    GameObject& keeper = GameObject::Create("Keeper");
-    GameObject& hand = GameObject::Create("Hand", &keeper.GetTransform());
-    auto& palm = hand.AddComponent<SphereCollider>();
-    palm.SetRadius(0.1f);
-    RunFrames(2);
-    hand.GetTransform().SetLocalPosition({1.5f, 2.0f, 0.0f});  // As an animator would move a bone.
-    RunFrames(2);
-    RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({1.5f, 2.0f, -3.0f}, Math::Forward, hit));
-    EXPECT_EQ(hit.collider, &palm);
-    EXPECT_NEAR(hit.point.z, -0.1f, 1e-3f);
-    EXPECT_EQ(palm.AttachedRigidbody(), nullptr);
+TEST_F(PhysicsTest, CollidersOnAnimatedBonesFollowTheirTransforms) {
+    for (bool kinematicRoot : {false, true}) {
+        SCOPED_TRACE(kinematicRoot ? "bone of a kinematic body" : "bone without a body");
+        World::Clear();
+        Physics::SetSettings({.gravity = Vector3(0.0f)});
+        GameObject& keeper = GameObject::Create("Keeper");
+        if (kinematicRoot) keeper.AddComponent<Rigidbody>().SetKinematic(true);
+        Log& keeperLog = keeper.AddComponent<Log>();
+        GameObject& hand = GameObject::Create("Hand", &keeper.GetTransform());
+        auto& palm = hand.AddComponent<SphereCollider>();
+        palm.SetRadius(0.1f);
+        RunFrames(2);
+        hand.GetTransform().SetLocalPosition({1.5f, 2.0f, 0.0f});  // As an animator moves a bone.
+        RunFrames(2);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({1.5f, 2.0f, -3.0f}, Math::Forward, hit));
+        EXPECT_EQ(hit.collider, &palm);
+        EXPECT_NEAR(hit.point.z, -0.1f, 1e-3f);
+        EXPECT_EQ(palm.AttachedRigidbody(), kinematicRoot ? keeper.GetComponent<Rigidbody>() : nullptr);
+        Rigidbody& ball = Ball({1.5f, 2.0f, -2.0f});
+        ball.SetVelocity({0.0f, 0.0f, 20.0f});
+        RunFrames(10);
+        EXPECT_LT(ball.Velocity().z, 0.0f) << "the ball met the hand where the bone is now";
+        // A bone's contacts reach the body's object; without a body only the bone's own object hears.
+        EXPECT_EQ(keeperLog.Count("enter Ball"), kinematicRoot ? 1 : 0);
+    }
 }
 
 }  // namespace PhysicsTests
