@@ -6,6 +6,10 @@
 // furthest for its size (its smallest collider's radius or half width): so nothing small moves more than
 // its own size per sub-step, and a fast ball neither passes a thin net nor loses its bounce. Contacts are
 // gathered after every sub-step and reported once, in creation order of the colliders.
+//
+// Which pairs meet: two solids when one of them is on a dynamic body (so kinematic players never touch
+// the static ground), a trigger and anything when one of the two has a body; then the layer matrix and
+// the ignored pairs have the last word.
 #include <limits>
 #include <vector>
 

@@ -84,7 +84,8 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggers triggers,
                            std::vector<RaycastHit>* all, RaycastHit* closest) {
     Vector3 unit = Math::Normalized(direction);
-    if (!world_ || unit == Vector3(0.0f) || !(maxDistance > 0.0f)) return false;
+    bool finite = std::isfinite(origin.x + origin.y + origin.z) && std::isfinite(unit.x + unit.y + unit.z);
+    if (!world_ || !finite || unit == Vector3(0.0f) || !(maxDistance > 0.0f)) return false;
     Flush();
     constexpr float farthest = 1e5f;  // Bullet's bounds tree wants finite rays.
     float length = std::min(maxDistance, farthest);

@@ -1,7 +1,9 @@
 #include "engine/physics/Rigidbody.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/log/Log.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/GameObject.hpp"
 
@@ -9,7 +11,14 @@ namespace Engine {
 
 namespace {
 uint64_t nextSerial = 1;
+
+/// A value that is not finite would poison Bullet's bounds tree: it is dropped with a warning.
+bool Accept(const Rigidbody& body, Vector3 value, const char* what) {
+    if (std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z)) return true;
+    Log::Warning("Rigidbody of \"{}\": ignored a {} that is not finite", body.Owner().Name(), what);
+    return false;
 }
+}  // namespace
 
 Rigidbody::Rigidbody() : serial_(nextSerial++), state_(std::make_unique<Detail::BodyState>()) {
     Detail::BodyState& state = *state_;
@@ -63,6 +72,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 Vector3 Rigidbody::Velocity() const { return Detail::FromBullet(state_->rigid->getLinearVelocity()); }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
+    if (!Accept(*this, velocity, "velocity")) return;
     // Bullet's factors weigh forces and impulses only: a velocity set here must respect them too.
     state_->rigid->setLinearVelocity(Detail::ToBullet(velocity) * state_->rigid->getLinearFactor());
     if (!kinematic_ && velocity != Vector3(0.0f)) state_->rigid->activate(true);
@@ -71,12 +81,13 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
 Vector3 Rigidbody::AngularVelocity() const { return Detail::FromBullet(state_->rigid->getAngularVelocity()); }
 
 void Rigidbody::SetAngularVelocity(Vector3 velocity) {
+    if (!Accept(*this, velocity, "angular velocity")) return;
     state_->rigid->setAngularVelocity(Detail::ToBullet(velocity) * state_->rigid->getAngularFactor());
     if (!kinematic_ && velocity != Vector3(0.0f)) state_->rigid->activate(true);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    if (kinematic_) return;
+    if (kinematic_ || !Accept(*this, force, "force")) return;
     switch (mode) {
         case ForceMode::Force: state_->force += force; break;
         case ForceMode::Acceleration: state_->force += force * mass_; break;
@@ -86,7 +97,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (kinematic_) return;
+    if (kinematic_ || !Accept(*this, torque, "torque")) return;
     btRigidBody& rigid = *state_->rigid;
     btVector3 t = Detail::ToBullet(torque);
     switch (mode) {
@@ -112,6 +123,7 @@ Quaternion Rigidbody::Rotation() const {
 }
 
 void Rigidbody::SetPosition(Vector3 position) {
+    if (!Accept(*this, position, "position")) return;
     Detail::BodyState& state = *state_;
     Quaternion rotation = Rotation();
     Detail::PhysicsWorld::Get().Teleport(*this, btTransform(Detail::ToBullet(rotation), Detail::ToBullet(position)));
@@ -134,7 +146,9 @@ void Rigidbody::SetRotation(Quaternion rotation) {
     state.moveRotation.reset();
 }
 
-void Rigidbody::MovePosition(Vector3 position) { state_->movePosition = position; }
+void Rigidbody::MovePosition(Vector3 position) {
+    if (Accept(*this, position, "position")) state_->movePosition = position;
+}
 void Rigidbody::MoveRotation(Quaternion rotation) { state_->moveRotation = glm::normalize(rotation); }
 
 bool Rigidbody::IsSleeping() const {

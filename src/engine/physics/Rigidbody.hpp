@@ -6,7 +6,8 @@
 // the setters here. The object's Transform shows it to the rest of the game: with interpolation, each frame
 // shows the pose between the last two steps that matches the frame's time, so motion looks smooth at any
 // time scale; game code that moves the Transform of a dynamic body teleports it, and moving the Transform
-// of a kinematic body moves it there over the next step, as `MovePosition` does.
+// of a kinematic body moves it there over the next step, as `MovePosition` does. A velocity, force or
+// position that is not finite is ignored with a warning.
 #include <cstdint>
 #include <memory>
 #include <optional>
