@@ -52,6 +52,7 @@ void Runtime::RunFrame(bool draw) {
         Call(FrameHook::PhysicsStep);
         Time::EndFixedStep();
     }
+    Call(FrameHook::AfterSteps);
     World::RunUpdates();
     Detail::WakeTasks(Detail::WakePhase::Update);
     Call(FrameHook::AfterUpdate);
