@@ -182,8 +182,10 @@ TEST_F(PhysicsTest, MaterialsCombineByTheStrongerRule) {
         C a, b;
         float expected;  ///< For bounciness 0.2 against 0.8.
     };
-    const Case cases[] = {{C::Average, C::Average, 0.5f}, {C::Minimum, C::Average, 0.2f},
-                          {C::Average, C::Multiply, 0.16f}, {C::Maximum, C::Minimum, 0.8f},
+    const Case cases[] = {{C::Average, C::Average, 0.5f},
+                          {C::Minimum, C::Average, 0.2f},
+                          {C::Average, C::Multiply, 0.16f},
+                          {C::Maximum, C::Minimum, 0.8f},
                           {C::Multiply, C::Maximum, 0.8f}};
     for (const Case& c : cases) {
         PhysicsMaterial a{.bounciness = 0.2f, .bounceCombine = c.a};

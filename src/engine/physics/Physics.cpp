@@ -12,10 +12,14 @@ int Priority(MaterialCombine combine) { return static_cast<int>(combine); }
 
 float Combine(float a, float b, MaterialCombine ruleA, MaterialCombine ruleB) {
     switch (Priority(ruleA) >= Priority(ruleB) ? ruleA : ruleB) {
-        case MaterialCombine::Average: return (a + b) * 0.5f;
-        case MaterialCombine::Minimum: return std::min(a, b);
-        case MaterialCombine::Multiply: return a * b;
-        case MaterialCombine::Maximum: return std::max(a, b);
+        case MaterialCombine::Average:
+            return (a + b) * 0.5f;
+        case MaterialCombine::Minimum:
+            return std::min(a, b);
+        case MaterialCombine::Multiply:
+            return a * b;
+        case MaterialCombine::Maximum:
+            return std::max(a, b);
     }
     return (a + b) * 0.5f;
 }

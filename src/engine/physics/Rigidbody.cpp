@@ -89,10 +89,18 @@ void Rigidbody::SetAngularVelocity(Vector3 velocity) {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (kinematic_ || !Accept(*this, force, "force")) return;
     switch (mode) {
-        case ForceMode::Force: state_->force += force; break;
-        case ForceMode::Acceleration: state_->force += force * mass_; break;
-        case ForceMode::Impulse: SetVelocity(Velocity() + force / mass_); break;
-        case ForceMode::VelocityChange: SetVelocity(Velocity() + force); break;
+        case ForceMode::Force:
+            state_->force += force;
+            break;
+        case ForceMode::Acceleration:
+            state_->force += force * mass_;
+            break;
+        case ForceMode::Impulse:
+            SetVelocity(Velocity() + force / mass_);
+            break;
+        case ForceMode::VelocityChange:
+            SetVelocity(Velocity() + force);
+            break;
     }
 }
 
@@ -101,14 +109,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     btRigidBody& rigid = *state_->rigid;
     btVector3 t = Detail::ToBullet(torque);
     switch (mode) {
-        case ForceMode::Force: state_->torque += torque; break;
+        case ForceMode::Force:
+            state_->torque += torque;
+            break;
         case ForceMode::Acceleration:
             state_->torque += Detail::FromBullet(rigid.getInvInertiaTensorWorld().inverse() * t);
             break;
         case ForceMode::Impulse:
             SetAngularVelocity(AngularVelocity() + Detail::FromBullet(rigid.getInvInertiaTensorWorld() * t));
             break;
-        case ForceMode::VelocityChange: SetAngularVelocity(AngularVelocity() + torque); break;
+        case ForceMode::VelocityChange:
+            SetAngularVelocity(AngularVelocity() + torque);
+            break;
     }
 }
 
