@@ -177,7 +177,9 @@ EventSystem::Settings& EventSystem::GetSettings() { return S().settings; }
 void EventSystem::Process() {
     State& s = S();
     for (Tracked& tracked : s.tracked) tracked.seen = false;
-    s.stale = true;
+    // Lays every canvas out once a frame, pointers or not, so rectangles are current before Update.
+    for (Canvas* canvas : Canvas::All()) canvas->Collect();
+    s.stale = false;
     for (const Pointer& pointer : RawInput::Pointers()) {
         Tracked& tracked = Track(pointer.id);
         tracked.seen = true;

@@ -84,7 +84,7 @@ void ScrollView::OnBeginDrag(const PointerEventData& event) {
     userMoved_ = true;
     velocity_ = Vector2(0.0f);
     dragStartContent_ = lastContent_ = content->AnchoredPosition();
-    dragStartPointer_ = event.position;
+    dragStartPointer_ = event.pressPosition;  // Follow the finger from where it went down.
 }
 
 void ScrollView::OnDrag(const PointerEventData& event) {
@@ -113,7 +113,7 @@ void ScrollView::LateUpdate() {
     if (dragging_ || !content) return;
     if (!inertia) velocity_ = Vector2(0.0f);
     const float dt = Time::UnscaledDeltaTime();
-    if (glm::length(velocity_) > 1.0f) {
+    if (glm::length(velocity_) > stopSpeed) {
         velocity_ *= std::pow(decelerationRate, dt);
         MoveContent(velocity_ * dt);
     } else {

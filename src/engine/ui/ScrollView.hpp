@@ -22,6 +22,7 @@ public:
     bool vertical = true;
     bool inertia = true;
     float decelerationRate = 0.135f;  ///< Share of speed kept after one second of coasting.
+    float stopSpeed = 10.0f;          ///< Canvas units per second below which coasting stops.
     float scrollSensitivity = 20.0f;  ///< Canvas units per wheel step; negative turns the wheel round.
 
     /// 0 shows the bottom (or left) end, 1 the top (or right).
