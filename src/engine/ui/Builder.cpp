@@ -1,7 +1,9 @@
 #include "engine/ui/Builder.hpp"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/log/Log.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -11,6 +13,7 @@
 #include "engine/ui/Font.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Layout.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/ui/OnScreenControls.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollView.hpp"
@@ -46,11 +49,24 @@ Selectable::Tints ControlTints() {
     const Style& style = CurrentStyle();
     Selectable::Tints tints;
     tints.normal = style.control;
-    tints.hover = Math::Lerp(style.control, Engine::Color(1.0f), 0.18f);
-    tints.pressed = Math::Lerp(style.control, style.accent, 0.55f);
-    tints.focused = Math::Lerp(style.control, style.accent, 0.3f);
+    tints.hover = Math::Lerp(style.control, style.highlight, 0.45f);
+    tints.pressed = Math::Lerp(style.control, style.accent, 0.7f);
+    tints.focused = Math::Lerp(style.control, style.highlight, 0.2f);
     tints.disabled = Engine::Color(Vector3(style.control) * 0.6f, 0.5f);
     return tints;
+}
+
+// An accent frame just inside the control, shown while it has the focus.
+void AddFocusFrame(Node& node, Selectable& control) {
+    Node frame = Box("Focus");
+    frame.Stretch().Sliced(FrameTexture(), {1, 1, 1, 1}, CurrentStyle().accent);
+    auto& image = frame.Get<Engine::Image>();
+    image.SetBorderScale(2.0f);
+    image.SetFillCenter(false);
+    image.SetRaycastTarget(false);
+    image.SetEnabled(false);
+    node.Add(frame);
+    control.focusMark = &image;
 }
 
 Node Label(std::string_view text, Engine::Align align, Edges insets) {
@@ -72,6 +88,36 @@ void ControlSize(Node& node, float width) {
 Style& CurrentStyle() {
     static Style style;
     return style;
+}
+
+std::shared_ptr<Texture> Disc() {
+    static std::shared_ptr<Texture> disc = [] {
+        constexpr int size = 128;
+        std::vector<uint8_t> pixels(size * size * 4, 255);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - size * 0.5f, dy = static_cast<float>(y) + 0.5f - size * 0.5f;
+                const float edge = size * 0.5f - std::sqrt(dx * dx + dy * dy);  // Pixels inside the rim.
+                pixels[static_cast<size_t>((y * size + x) * 4 + 3)] =
+                    static_cast<uint8_t>(std::clamp(edge + 0.5f, 0.0f, 1.0f) * 255.0f);
+            }
+        }
+        return Texture::FromPixels(size, size, pixels, Texture::Format::Rgba8, {.srgb = true, .mipmaps = true});
+    }();
+    return disc;
+}
+
+std::shared_ptr<Texture> FrameTexture() {
+    static std::shared_ptr<Texture> frame = [] {
+        constexpr int size = 4;
+        std::vector<uint8_t> pixels(size * size * 4, 255);
+        for (int y = 1; y < size - 1; ++y) {
+            for (int x = 1; x < size - 1; ++x) pixels[static_cast<size_t>((y * size + x) * 4 + 3)] = 0;
+        }
+        return Texture::FromPixels(size, size, pixels, Texture::Format::Rgba8,
+                                   {.srgb = true, .mipmaps = false, .filter = Texture::Filter::Nearest});
+    }();
+    return frame;
 }
 
 Engine::Color Hex(uint32_t rgb, float alpha) {
@@ -354,6 +400,7 @@ Node Button(std::string_view label, std::function<void()> onClick) {
     if (onClick) button.onClick.Connect(std::move(onClick));
     ControlSize(node, CurrentStyle().controlWidth);
     if (!label.empty()) node.Add(Label(label, Engine::Align::Center, {12, 4, 12, 4}).Bold());
+    AddFocusFrame(node, button);
     return node;
 }
 
@@ -374,6 +421,7 @@ Node Toggle(std::string_view label, bool on, std::function<void(bool)> onChanged
     toggle.SetIsOn(on, false);
     if (onChanged) toggle.onValueChanged.Connect(std::move(onChanged));
     ControlSize(node, style.controlWidth);
+    AddFocusFrame(node, toggle);
     return node;
 }
 
@@ -388,7 +436,7 @@ Node Slider(float min, float max, float value, std::function<void(float)> onChan
     fill.Background(style.accent);
     track.Add(fill);
     Node handle = Box("Handle");
-    handle.Background(Engine::Color(1.0f)).Size(24, 24);
+    handle.Background(Engine::Color(1.0f), Disc()).Size(26, 26);
     track.Add(handle);
     node.Add(track);
     auto& slider = node.Object().AddComponent<Engine::Slider>();
@@ -401,6 +449,7 @@ Node Slider(float min, float max, float value, std::function<void(float)> onChan
     slider.SetValue(value, false);
     if (onChanged) slider.onValueChanged.Connect(std::move(onChanged));
     ControlSize(node, style.controlWidth);
+    AddFocusFrame(node, slider);
     return node;
 }
 
@@ -409,7 +458,7 @@ Node Dropdown(std::vector<std::string> options, int value, std::function<void(in
     Fill(node.Object(), Engine::Color(1.0f));
     Node caption = Label("", Engine::Align::Left, {12, 4, 36, 4});
     Node arrow = Box("Arrow");
-    arrow.Background(CurrentStyle().accent).Anchor(Engine::Align::Right, {-14, 0}).Size(10, 10);
+    arrow.Background(CurrentStyle().accent, Disc()).Anchor(Engine::Align::Right, {-14, 0}).Size(10, 10);
     node.Add(caption).Add(arrow);
     auto& dropdown = node.Object().AddComponent<Engine::Dropdown>();
     dropdown.tints = ControlTints();
@@ -418,6 +467,7 @@ Node Dropdown(std::vector<std::string> options, int value, std::function<void(in
     dropdown.SetValue(value, false);
     if (onChanged) dropdown.onValueChanged.Connect(std::move(onChanged));
     ControlSize(node, CurrentStyle().controlWidth);
+    AddFocusFrame(node, dropdown);
     return node;
 }
 
@@ -441,6 +491,7 @@ Node TextField(std::string_view placeholder, std::function<void(const std::strin
     caret.Get<Engine::Image>().SetEnabled(false);
     if (onEndEdit) field.onEndEdit.Connect(std::move(onEndEdit));
     ControlSize(node, style.controlWidth);
+    AddFocusFrame(node, field);
     return node;
 }
 
@@ -481,9 +532,9 @@ Node Stick(std::string control, float size, float range) {
     Fill(area.Object(), Engine::Color(0.0f));
     area.Size(size * 1.75f, size * 1.75f);
     Node base = Box("Base");
-    base.Background(Engine::Color(Vector3(style.panel), 0.45f)).Size(size, size);
+    base.Background(Engine::Color(Vector3(style.panel), 0.5f), Disc()).Size(size, size);
     Node handle = Box("Handle");
-    handle.Background(Engine::Color(Vector3(style.text), 0.8f)).Size(size * 0.45f, size * 0.45f);
+    handle.Background(Engine::Color(Vector3(style.text), 0.85f), Disc()).Size(size * 0.45f, size * 0.45f);
     base.Add(handle);
     area.Add(base);
     handle.Get<Engine::Image>().SetRaycastTarget(false);
@@ -499,7 +550,7 @@ Node Stick(std::string control, float size, float range) {
 Node PadButton(std::string control, std::string_view label, float size) {
     const Style& style = CurrentStyle();
     Node node = Box(control);
-    node.Background(Engine::Color(Vector3(style.panel), 0.6f)).Size(size, size);
+    node.Background(Engine::Color(Vector3(style.panel), 0.6f), Disc()).Size(size, size);
     node.Add(Label(label, Engine::Align::Center, {4, 4, 4, 4}).Bold());
     auto& button = node.Object().AddComponent<OnScreenButton>();
     button.control = std::move(control);

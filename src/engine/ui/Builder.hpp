@@ -39,6 +39,7 @@ struct Style {
     Color panel{0.006f, 0.012f, 0.045f, 0.94f};     ///< Deep navy.
     Color control{0.02f, 0.05f, 0.16f, 1.0f};       ///< Buttons and fields on a panel.
     Color accent{1.0f, 0.62f, 0.0f, 1.0f};          ///< The one bright colour.
+    Color highlight{0.18f, 0.36f, 1.0f, 1.0f};      ///< Mixed into controls under a pointer.
     Color text{1.0f};
     Color mutedText{0.55f, 0.6f, 0.7f, 1.0f};       ///< Placeholders, hints.
     float textSize = 16.0f;                         ///< Points. Never under 11 on a phone.
@@ -49,6 +50,10 @@ struct Style {
     std::shared_ptr<const Font> bold;               ///< Null: `Font::DefaultBold()`.
 };
 Style& CurrentStyle();
+/// A white disc with a soft edge, for round controls; made once.
+std::shared_ptr<Texture> Disc();
+/// A white square with a one-pixel border and a clear middle: slice it for frames; made once.
+std::shared_ptr<Texture> FrameTexture();
 /// An sRGB colour written as 0xRRGGBB, made linear.
 Color Hex(uint32_t rgb, float alpha = 1.0f);
 

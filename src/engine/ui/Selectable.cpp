@@ -60,6 +60,7 @@ void Selectable::OnDisable() {
 void Selectable::Update() { ApplyTint(); }
 
 void Selectable::ApplyTint() {
+    if (Graphic* mark = focusMark.Get()) mark->SetEnabled(IsFocused() && Interactable() && IsActiveAndEnabled());
     Graphic* graphic = target.Get();
     if (!graphic) return;
     switch (CurrentState()) {

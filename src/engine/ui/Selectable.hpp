@@ -27,6 +27,8 @@ public:
     Tints tints;
     /// The graphic that shows the state; the first graphic on this object when unset.
     Ref<Graphic> target;
+    /// Shown only while focused (a frame around the control), so focus reads apart from hover.
+    Ref<Graphic> focusMark;
 
     /// Its own switch and every canvas group above it.
     bool Interactable() const;

@@ -53,6 +53,8 @@ public:
 
     /// Size the text wants, canvas units: its widest line, and its lines' height when wrapped at `maxWidth`.
     Vector2 PreferredSize(float maxWidth = 0.0f) const;
+    /// Lays the text out now if anything changed (drawing does this too).
+    void Refresh() { Quads(CanvasScale()); }
     /// The glyphs as last laid out (after `Quads`), without outline copies; blanks are skipped.
     std::span<const Placed> Glyphs() const { return placed_; }
     int LineCount() const { return lineCount_; }

@@ -108,6 +108,7 @@ void TextField::Update() {
         const bool on = static_cast<int>((Time::RealTime() - editStarted_) * 2.0) % 2 == 0;
         mark->SetEnabled(on);
         if (Text* shown = text.Get()) {
+            shown->Refresh();
             const UiRect at = shown->CaretRect();
             RectTransform& rect = mark->Rect();
             if (const RectTransform* parent = rect.ParentRect()) {

@@ -1,7 +1,9 @@
 // Stand-ins for the render module's textures and interface batch, so the interface's tests link on their
 // own. They are weak: when the real ones are linked in, those win. Tests check the geometry the canvases
 // build, never what reaches the batch.
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/InterfaceBatch.hpp"
 #include "engine/render/Texture.hpp"
@@ -12,13 +14,28 @@ namespace {
 struct CpuTexture final : Texture {
     CpuTexture(int width, int height, Format format) : Texture(width, height, format) {}
 };
+// Pixels of the stand-in textures, for the preview's software drawing.
+std::map<const Texture*, std::vector<uint8_t>>& Kept() {
+    static std::map<const Texture*, std::vector<uint8_t>> kept;
+    return kept;
+}
 }  // namespace
+
+namespace Testing {
+/// The pixels a stand-in texture was made from; null for a real one.
+const std::vector<uint8_t>* PixelsOf(const Texture* texture) {
+    auto found = Kept().find(texture);
+    return found == Kept().end() ? nullptr : &found->second;
+}
+}  // namespace Testing
 
 [[gnu::weak]] Texture::~Texture() = default;
 
-[[gnu::weak]] std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t>,
+[[gnu::weak]] std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> pixels,
                                                            Format format, Settings) {
-    return std::make_shared<CpuTexture>(width, height, format);
+    auto texture = std::make_shared<CpuTexture>(width, height, format);
+    Kept()[texture.get()].assign(pixels.begin(), pixels.end());
+    return texture;
 }
 
 [[gnu::weak]] void Texture::Update(int, int, int, int, std::span<const uint8_t>) {}
