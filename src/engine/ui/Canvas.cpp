@@ -150,7 +150,12 @@ std::span<const UiQuad> Canvas::BuildQuads() {
         if (entry.alpha <= 0.0f) continue;
         for (const UiQuad& source : entry.graphic->Quads(scale)) {
             UiQuad quad = source;
-            for (auto& corner : quad.corners) corner.color.a *= entry.alpha;
+            float opacity = 0.0f;
+            for (auto& corner : quad.corners) {
+                corner.color.a *= entry.alpha;
+                opacity = std::max(opacity, corner.color.a);
+            }
+            if (opacity <= 0.0f) continue;  // Clear hit areas take input but draw nothing.
             quad.clip = entry.clip;
             const UiRect bounds = quad.clip ? quad.Bounds().Intersect(*quad.clip) : quad.Bounds();
             if (bounds.Width() <= 0.0f || bounds.Height() <= 0.0f) continue;

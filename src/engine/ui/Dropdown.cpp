@@ -60,12 +60,13 @@ void Dropdown::Open() {
 
     // Catches presses anywhere else, closing the list.
     Ref<Dropdown> self(this);
-    root.Add(Ui::Button("", [self] {
-                 if (self) self->Close();
-             })
-                 .Name("Blocker")
-                 .Stretch()
-                 .Background(Color(0.0f, 0.0f, 0.0f, 0.25f)));
+    Ui::Node blocker = Ui::Button("", [self] {
+        if (self) self->Close();
+    });
+    blocker.Name("Blocker").Stretch().Background(Color(0.0f, 0.0f, 0.0f, 0.25f));
+    blocker.Get<Button>().tints = {};  // A dimmed backdrop, not a control that lights up.
+    blocker.Get<Button>().tints.hover = blocker.Get<Button>().tints.pressed = blocker.Get<Button>().tints.focused = Color(1.0f);
+    root.Add(blocker);
 
     const UiRect at = Owner().GetComponent<RectTransform>()->CanvasRect();
     const int rows = std::min(static_cast<int>(options_.size()), std::max(1, settings.visibleRows));

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Engine {
 
@@ -242,6 +243,14 @@ void EventSystem::Process() {
 GameObject* EventSystem::Raycast(Vector2 pixel) {
     float scale = 1.0f;
     return Hit(pixel, scale, true);
+}
+
+bool EventSystem::IsReachable(const GameObject& object) {
+    if (!object.IsAlive() || !object.ActiveInHierarchy()) return false;
+    const auto* rect = object.GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!canvas || canvas->Mode() != Canvas::RenderMode::Screen) return false;
+    return InChain(Raycast(rect->ScreenRect().Center()), &object);
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) {

@@ -26,6 +26,9 @@ public:
     static void Process();
     /// The top-most object whose graphic is under `pixel` (screen pixels from the bottom left), or null.
     static GameObject* Raycast(Vector2 pixel);
+    /// Whether a pointer at the centre of the object's rectangle would reach it (or something below it):
+    /// it is active, drawn and not covered. Tools tap controls by name this way.
+    static bool IsReachable(const GameObject& object);
     /// Whether the pointer with this id is over an interface graphic (so game input can ignore it).
     static bool IsPointerOverUi(int pointerId);
 

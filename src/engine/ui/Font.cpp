@@ -42,6 +42,7 @@ struct Font::Impl {
     std::vector<uint8_t> pixels = std::vector<uint8_t>(AtlasSide * AtlasSide, 0);
     std::vector<Shelf> shelves;
     std::unordered_map<uint64_t, Glyph> glyphs;  // Looked up only, never walked: its order does not matter.
+    std::unordered_map<uint64_t, float> advances;  // Measuring alone (shrinking text) keeps the atlas small.
     std::shared_ptr<Texture> texture;
     int dirtyTop = 0, dirtyBottom = 0;  // Rows waiting for upload, [top, bottom).
     uint32_t version = 1;
@@ -180,6 +181,20 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) const {
         }
     }
     return s.glyphs.emplace(key, glyph).first->second;
+}
+
+float Font::Advance(char32_t codepoint, int pixelSize) const {
+    Impl& s = *impl_;
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
+    if (auto found = s.glyphs.find(key); found != s.glyphs.end()) return found->second.advance;
+    if (auto found = s.advances.find(key); found != s.advances.end()) return found->second;
+    s.UseSize(pixelSize);
+    float advance = 0.0f;
+    if (FT_Load_Glyph(s.face, FT_Get_Char_Index(s.face, codepoint), FT_LOAD_DEFAULT) == 0)
+        advance = static_cast<float>(s.face->glyph->advance.x) / 64.0f;
+    s.advances.emplace(key, advance);
+    return advance;
 }
 
 Font::Metrics Font::GetMetrics(int pixelSize) const {

@@ -43,6 +43,8 @@ public:
 
     /// The glyph of a code point at a pixel size (missing ones come as the face's missing-glyph box).
     const Glyph& GetGlyph(char32_t codepoint, int pixelSize) const;
+    /// Pixels from one pen position to the next, without rendering the glyph into the atlas.
+    float Advance(char32_t codepoint, int pixelSize) const;
     Metrics GetMetrics(int pixelSize) const;
     /// Horizontal kerning between two code points, pixels.
     float Kerning(char32_t left, char32_t right, int pixelSize) const;

@@ -44,46 +44,51 @@ void Text::Decode(std::string_view utf8, std::vector<char32_t>& out) {
     }
 }
 
+void Text::Changed() {
+    ++revision_;
+    SetDirty();
+}
+
 void Text::SetText(std::string_view utf8) {
     if (utf8 == text_) return;
     text_.assign(utf8);
-    SetDirty();
+    Changed();
 }
 
 void Text::SetStyle(const Style& style) {
     style_ = style;
-    SetDirty();
+    Changed();
 }
 
 void Text::SetSize(float points) {
     style_.size = points;
-    SetDirty();
+    Changed();
 }
 
 void Text::SetAlignment(Align alignment) {
     style_.alignment = alignment;
-    SetDirty();
+    Changed();
 }
 
 void Text::SetWrap(bool wrap) {
     style_.wrap = wrap;
-    SetDirty();
+    Changed();
 }
 
 void Text::SetOverflow(Overflow overflow) {
     style_.overflow = overflow;
-    SetDirty();
+    Changed();
 }
 
 void Text::SetOutline(Color color, float widthPoints) {
     style_.outlineColor = color;
     style_.outlineWidth = widthPoints;
-    SetDirty();
+    Changed();
 }
 
 void Text::SetFont(std::shared_ptr<const Font> font) {
     font_ = std::move(font);
-    SetDirty();
+    Changed();
 }
 
 const Font* Text::GetFont() const { return font_ ? font_.get() : Font::Default().get(); }
@@ -114,7 +119,7 @@ void Text::BreakLines(const Font& font, int pixelSize, float maxWidth, std::vect
             lastSpace = SIZE_MAX;
             continue;
         }
-        float advance = font.GetGlyph(c, pixelSize).advance;
+        float advance = font.Advance(c, pixelSize);
         if (i > begin) advance += font.Kerning(cps[i - 1], c, pixelSize);
         if (maxWidth > 0.0f && c != U' ' && width + advance > maxWidth && i > begin) {
             if (lastSpace != SIZE_MAX) {
@@ -123,13 +128,13 @@ void Text::BreakLines(const Font& font, int pixelSize, float maxWidth, std::vect
                 lastSpace = SIZE_MAX;
                 // Measure again what moved to the new line.
                 width = 0.0f;
-                for (size_t k = begin; k < i; ++k) width += font.GetGlyph(cps[k], pixelSize).advance;
-                advance = font.GetGlyph(c, pixelSize).advance;
+                for (size_t k = begin; k < i; ++k) width += font.Advance(cps[k], pixelSize);
+                advance = font.Advance(c, pixelSize);
             } else {
                 lines.push_back({begin, i, width});
                 begin = i;
                 width = 0.0f;
-                advance = font.GetGlyph(c, pixelSize).advance;
+                advance = font.Advance(c, pixelSize);
             }
         }
         if (c == U' ') {
@@ -142,7 +147,7 @@ void Text::BreakLines(const Font& font, int pixelSize, float maxWidth, std::vect
     // Trailing spaces take no room when aligning.
     for (Line& line : lines) {
         while (line.end > line.begin && cps[line.end - 1] == U' ') {
-            line.width -= font.GetGlyph(U' ', pixelSize).advance;
+            line.width -= font.Advance(U' ', pixelSize);
             --line.end;
         }
     }
@@ -152,6 +157,10 @@ Vector2 Text::PreferredSize(float maxWidth) const {
     const Font* font = GetFont();
     if (!font) return Vector2(0.0f);
     const float scale = CanvasScale();
+    if (!style_.wrap) maxWidth = 0.0f;
+    // Layouts ask every frame; the answer only changes with the text, the width asked about or the scale.
+    if (preferred_.revision == revision_ && preferred_.maxWidth == maxWidth && preferred_.scale == scale)
+        return preferred_.size;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(style_.size * scale)));
     Decode(text_, codepoints_);
     BreakLines(*font, pixelSize, style_.wrap ? maxWidth * scale : 0.0f, lines_);
@@ -160,7 +169,8 @@ Vector2 Text::PreferredSize(float maxWidth) const {
     const Font::Metrics metrics = font->GetMetrics(pixelSize);
     const float height = metrics.ascender + metrics.descender +
                          static_cast<float>(lines_.size() - 1) * metrics.lineHeight * style_.lineSpacing;
-    return Vector2(std::ceil(widest), std::ceil(height)) / scale;
+    preferred_ = {revision_, maxWidth, scale, Vector2(std::ceil(widest), std::ceil(height)) / scale};
+    return preferred_.size;
 }
 
 void Text::Populate(std::vector<UiQuad>& out, const UiRect& rect, float pixelsPerUnit) {

@@ -76,6 +76,7 @@ private:
         float width;
     };
     void BreakLines(const Font& font, int pixelSize, float maxWidth, std::vector<Line>& lines) const;
+    void Changed();
     float CanvasScale() const;
 
     std::string text_;
@@ -88,6 +89,13 @@ private:
     int pixelSize_ = 0;
     UiRect caret_;
     uint32_t seenAtlas_ = 0;
+    uint64_t revision_ = 1;
+    struct Preferred {
+        uint64_t revision = 0;
+        float maxWidth = 0.0f, scale = 0.0f;
+        Vector2 size{0.0f};
+    };
+    mutable Preferred preferred_;
 };
 
 }  // namespace Engine

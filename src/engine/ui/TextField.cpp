@@ -55,6 +55,7 @@ void TextField::BeginEdit() {
     if (!IsFocused()) EventSystem::SetFocused(&Owner());
     KeyboardWanted(true);
     Show();
+    onBeginEdit();
 }
 
 void TextField::EndEdit() {

@@ -18,6 +18,7 @@ public:
     Ref<Image> caret;       ///< Blinks after the last character while editing.
     int characterLimit = 0; ///< Most characters (code points) kept; 0 for no limit.
 
+    Signal<> onBeginEdit;
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onSubmit;   ///< Enter.
     Signal<const std::string&> onEndEdit;  ///< Enter, or focus lost.

@@ -282,3 +282,34 @@ TEST_F(UiTest, SliderAndToggleGroupFollowTheUser) {
     EXPECT_TRUE(second.Get<Toggle>().IsOn());
     EXPECT_FALSE(second.Get<Toggle>().checkmark->Enabled() == false);
 }
+
+// The gamepad cursor drives controls by focusing them from code and submitting.
+TEST_F(UiTest, FocusSetByCodeShowsAndSubmits) {
+    Ui::Node canvas = Ui::Canvas("Canvas", Points());
+    int clicks = 0;
+    Ui::Node play = Ui::Button("Play", [&] { ++clicks; }).Anchor(Align::Center);
+    Ui::Node hidden = Ui::Button("Hidden").Anchor(Align::Center, {0, -100});
+    Ui::Node cover = Ui::Panel("Cover").Anchor(Align::Center, {0, -100}).Size(300, 100);
+    canvas.Add(play).Add(hidden).Add(cover);
+    Frame();
+
+    EventSystem::SetFocused(&play.Object());
+    Frame();
+    Button& button = play.Get<Button>();
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Focused);
+    ASSERT_TRUE(button.focusMark);
+    EXPECT_TRUE(button.focusMark->Enabled());
+    EventSystem::Submit();
+    EXPECT_EQ(clicks, 1);
+    play.Interactable(false);
+    EventSystem::Submit();
+    EXPECT_EQ(clicks, 1);
+    Frame();
+    EXPECT_FALSE(button.focusMark->Enabled());
+
+    // A tool tapping by name needs to know what a finger could reach.
+    EXPECT_TRUE(EventSystem::IsReachable(play.Object()));
+    EXPECT_FALSE(EventSystem::IsReachable(hidden.Object()));
+    cover.Active(false);
+    EXPECT_TRUE(EventSystem::IsReachable(hidden.Object()));
+}

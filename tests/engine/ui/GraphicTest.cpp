@@ -244,3 +244,21 @@ TEST_F(TextTest, OutlineDrawsUnderTheFill) {
     for (size_t i = 4 * 8; i < quads.size(); ++i) EXPECT_EQ(quads[i].corners[0].color, Color(1.0f));
     EXPECT_NE(quads[0].texture, nullptr);
 }
+
+// Name tags: a canvas in an object's plane, its units scaled to metres by the object.
+TEST_F(UiTest, WorldCanvasLiesInItsObjectsPlane) {
+    Ui::Node tag = Ui::WorldCanvas("Tag", {200, 40}, 0.01f);
+    tag.Object().GetTransform().SetPosition({3, 2, 5});
+    Ui::Node bar = Ui::Box().Stretch().Background(Color(1.0f));
+    tag.Add(bar);
+    const std::vector<UiQuad> quads = Draw(tag);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(Vector2(quads[0].corners[0].position), Vector2(-100, -20));
+    EXPECT_EQ(Vector2(quads[0].corners[2].position), Vector2(100, 20));
+    const Matrix4& toWorld = tag.Object().GetTransform().LocalToWorld();
+    const Vector3 corner = Vector3(toWorld * Vector4(quads[0].corners[2].position, 1.0f));
+    EXPECT_NEAR(corner.x, 4.0f, 1e-5f);
+    EXPECT_NEAR(corner.y, 2.2f, 1e-5f);
+    // It takes no pointers: a screen point at its projection hits nothing.
+    EXPECT_EQ(EventSystem::Raycast({640, 360}), nullptr);
+}
