@@ -3,6 +3,9 @@
 // fingers and the mouse fed as the platform's event pump would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/Assets.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -26,6 +29,8 @@ protected:
         EventSystem::Reset();
         Screen::Set(1280, 720, 1.0f);
         UiSystem::Install();
+        // The game's own copy of the interface font, when the checkout has it.
+        if (Assets::Root().empty() && std::filesystem::exists(MORWICK_ASSETS "/fonts")) Assets::SetRoot(MORWICK_ASSETS);
     }
     void TearDown() override {
         World::Clear();
