@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Selectable.hpp"
 
 namespace Engine {
 
@@ -117,7 +118,14 @@ void Press(Tracked& tracked, GameObject* hit, const PointerEventData& event) {
     tracked.down = true;
     tracked.dragging = false;
     tracked.eligibleForClick = true;
+    // A press elsewhere ends the focus; a press on a control takes it only if the control asks for that.
     GameObject* selectable = FindHandler<ISelectHandler>(hit);
+    if (selectable) {
+        for (const auto& component : selectable->Components()) {
+            if (auto* control = dynamic_cast<Selectable*>(component.get()); control && !control->focusOnPress)
+                selectable = nullptr;
+        }
+    }
     if (selectable != EventSystem::Focused()) EventSystem::SetFocused(selectable);
     tracked.click = FindHandler<IPointerClickHandler>(hit);
     tracked.drag = FindHandler<IDragHandler>(hit);

@@ -32,7 +32,8 @@ public:
     /// Whether the pointer with this id is over an interface graphic (so game input can ignore it).
     static bool IsPointerOverUi(int pointerId);
 
-    /// The focused control's object, or null.
+    /// The focused control's object, or null. A press moves the focus to the pressed control when that control
+    /// asks for it (`Selectable::focusOnPress`), and clears it otherwise.
     static GameObject* Focused();
     /// Focuses an object (null clears); its select handlers hear it, the previous one's deselect handlers.
     static void SetFocused(GameObject* object);

@@ -70,6 +70,13 @@ void ScrollView::SetNormalizedPosition(Vector2 position) {
     MoveContent(delta);
 }
 
+Vector2 ScrollView::VisibleFraction() const {
+    const RectTransform* view = View();
+    if (!content || !view) return Vector2(1.0f);
+    const Vector2 c = content->CanvasRect().Size(), v = view->CanvasRect().Size();
+    return {c.x > v.x ? v.x / c.x : 1.0f, c.y > v.y ? v.y / c.y : 1.0f};
+}
+
 bool ScrollView::TakeUserMoved() {
     const bool moved = userMoved_;
     userMoved_ = false;

@@ -28,6 +28,8 @@ public:
     /// 0 shows the bottom (or left) end, 1 the top (or right).
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
+    /// How much of the content the viewport shows, per axis: 1 when all of it fits.
+    Vector2 VisibleFraction() const;
     Vector2 Velocity() const { return velocity_; }
     bool IsDragging() const { return dragging_; }
     /// The view was dragged or wheeled since the last call.

@@ -30,6 +30,10 @@ public:
     /// Shown only while focused (a frame around the control), so focus reads apart from hover.
     Ref<Graphic> focusMark;
 
+    /// Whether a press takes the focus. Only controls that need the focus to work (text fields) do: a tapped
+    /// button would otherwise keep showing its focus frame on a phone. Code (a gamepad cursor) can focus any.
+    bool focusOnPress = false;
+
     /// Its own switch and every canvas group above it.
     bool Interactable() const;
     void SetInteractable(bool interactable) { interactable_ = interactable; }

@@ -23,6 +23,8 @@ public:
     Signal<const std::string&> onSubmit;   ///< Enter.
     Signal<const std::string&> onEndEdit;  ///< Enter, or focus lost.
 
+    TextField() { focusOnPress = true; }
+
     const std::string& Value() const { return value_; }
     /// Sets the value (cut to the limit) without raising anything.
     void SetValue(std::string_view value);

@@ -45,7 +45,7 @@ TEST_F(UiTest, TwoFingersOnTwoButtonsEachClickTheirOwn) {
     EXPECT_EQ(left, 1);
     EXPECT_EQ(right, 1);
     Frame();
-    EXPECT_EQ(b.Get<Button>().CurrentState(), Selectable::State::Focused);  // The last press took the focus.
+    EXPECT_EQ(b.Get<Button>().CurrentState(), Selectable::State::Normal);  // Tapped buttons keep no focus.
     EXPECT_EQ(a.Get<Button>().CurrentState(), Selectable::State::Normal);
 
     // Down on one and up on the other clicks neither; a tap of finger 3 on B while finger 1 holds A clicks B.
@@ -68,6 +68,7 @@ TEST_F(UiTest, DragOnAScrollViewMovesItsContentAndClicksNothing) {
     RectTransform& content = *scroll.content;
     EXPECT_NEAR(content.CanvasRect().Height(), 20 * 44.0f, 1e-3f);
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1.0f, 1e-4f);  // Starts at the top.
+    EXPECT_NEAR(scroll.VisibleFraction().y, 200.0f / 880.0f, 1e-5f);
 
     // Drag up 100 pixels over five frames: the content follows the finger.
     const Vector2 start = CentreOf(view);

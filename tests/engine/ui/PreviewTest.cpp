@@ -1,10 +1,11 @@
 // Draws a sample screen on the processor into a raw RGBA file, to look at what the toolkit makes without a
 // renderer. Runs only when MORWICK_UI_PREVIEW names the output file (8-bit sRGB RGBA, rows from the top,
-// preceded by the width and height as two 32-bit integers).
+// preceded by the width and height as two 32-bit integers). MORWICK_UI_PREVIEW_SIZE=WxH picks the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -105,7 +106,10 @@ struct Raster {
 TEST_F(UiTest, PreviewSampleScreen) {
     const char* out = std::getenv("MORWICK_UI_PREVIEW");
     if (!out) GTEST_SKIP() << "set MORWICK_UI_PREVIEW to draw the sample screen";
-    Screen::Set(1688, 780, 2.0f);  // A phone held sideways: 844 x 390 points.
+    // A phone held sideways (844 x 390 points) unless MORWICK_UI_PREVIEW_SIZE says WIDTHxHEIGHT.
+    int width = 1688, height = 780;
+    if (const char* size = std::getenv("MORWICK_UI_PREVIEW_SIZE")) std::sscanf(size, "%dx%d", &width, &height);
+    Screen::Set(width, height, 2.0f);
     const Ui::Style& style = Ui::CurrentStyle();
 
     Ui::Node canvas = Ui::Canvas("Menu");
