@@ -27,7 +27,7 @@ struct Tracked {
 struct State {
     EventSystem::Settings settings;
     std::vector<Tracked> tracked;
-    std::vector<Ref<GameObject>> chain;  // Scratch: the hit object and its parents.
+    std::vector<Ref<GameObject>> chain;  // Scratch: what a pointer hovered before this frame.
     Ref<GameObject> focused;
     bool stale = true;  // A handler ran since the canvases were last collected.
 };
@@ -98,20 +98,22 @@ GameObject* Hit(Vector2 pixel, float& pixelsPerUnit, bool collect) {
 }
 
 void UpdateHover(Tracked& tracked, GameObject* hit, const PointerEventData& event) {
-    auto& chain = S().chain;
-    chain.clear();
+    // The new chain goes in first, so handlers asking what is hovered already get the answer of this frame.
+    auto& previous = S().chain;
+    previous.clear();
+    std::swap(previous, tracked.hovered);
     for (GameObject* at = hit; at; at = at->GetTransform().Parent() ? &at->GetTransform().Parent()->Owner() : nullptr)
-        chain.emplace_back(at);
-    for (const Ref<GameObject>& old : tracked.hovered) {
-        if (old && std::find(chain.begin(), chain.end(), old) == chain.end())
+        tracked.hovered.emplace_back(at);
+    const auto& now = tracked.hovered;
+    for (const Ref<GameObject>& old : previous) {
+        if (old && std::find(now.begin(), now.end(), old) == now.end())
             Send<IPointerExitHandler>(old.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(event); });
     }
-    for (size_t i = chain.size(); i-- > 0;) {
-        const Ref<GameObject> now = chain[i];
-        if (now && std::find(tracked.hovered.begin(), tracked.hovered.end(), now) == tracked.hovered.end())
-            Send<IPointerEnterHandler>(now.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(event); });
+    for (size_t i = now.size(); i-- > 0;) {
+        const Ref<GameObject> entered = now[i];
+        if (entered && std::find(previous.begin(), previous.end(), entered) == previous.end())
+            Send<IPointerEnterHandler>(entered.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(event); });
     }
-    tracked.hovered.assign(chain.begin(), chain.end());
 }
 
 void Press(Tracked& tracked, GameObject* hit, const PointerEventData& event) {
@@ -251,6 +253,15 @@ void EventSystem::Process() {
 GameObject* EventSystem::Raycast(Vector2 pixel) {
     float scale = 1.0f;
     return Hit(pixel, scale, true);
+}
+
+bool EventSystem::IsHovered(const GameObject& object) {
+    for (const Tracked& tracked : S().tracked) {
+        for (const Ref<GameObject>& hovered : tracked.hovered) {
+            if (hovered == &object) return true;
+        }
+    }
+    return false;
 }
 
 bool EventSystem::IsReachable(const GameObject& object) {

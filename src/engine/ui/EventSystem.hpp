@@ -29,6 +29,8 @@ public:
     /// Whether a pointer at the centre of the object's rectangle would reach it (or something below it):
     /// it is active, drawn and not covered. Tools tap controls by name this way.
     static bool IsReachable(const GameObject& object);
+    /// Whether any pointer is over the object or something below it.
+    static bool IsHovered(const GameObject& object);
     /// Whether the pointer with this id is over an interface graphic (so game input can ignore it).
     static bool IsPointerOverUi(int pointerId);
 

@@ -18,25 +18,23 @@ bool Selectable::Interactable() const {
     return true;
 }
 
+// Asked of the event system rather than counted here, so a control switched off and on under a still
+// pointer shows its hover again.
+bool Selectable::IsHovered() const { return EventSystem::IsHovered(Owner()); }
+
 bool Selectable::IsFocused() const { return EventSystem::Focused() == &Owner(); }
 
 Selectable::State Selectable::CurrentState() const {
     if (!Interactable()) return State::Disabled;
     if (presses_ > 0) return State::Pressed;
-    if (hovers_ > 0) return State::Hover;
+    if (IsHovered()) return State::Hover;
     if (IsFocused()) return State::Focused;
     return State::Normal;
 }
 
-void Selectable::OnPointerEnter(const PointerEventData&) {
-    ++hovers_;
-    ApplyTint();
-}
+void Selectable::OnPointerEnter(const PointerEventData&) { ApplyTint(); }
 
-void Selectable::OnPointerExit(const PointerEventData&) {
-    if (hovers_ > 0) --hovers_;
-    ApplyTint();
-}
+void Selectable::OnPointerExit(const PointerEventData&) { ApplyTint(); }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
     ++presses_;
@@ -53,7 +51,7 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnDisable() {
-    hovers_ = presses_ = 0;
+    presses_ = 0;
     ApplyTint();
 }
 

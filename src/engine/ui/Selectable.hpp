@@ -39,7 +39,7 @@ public:
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     State CurrentState() const;
     bool IsFocused() const;
-    bool IsHovered() const { return hovers_ > 0; }
+    bool IsHovered() const;
     bool IsPressed() const { return presses_ > 0; }
 
     void OnPointerEnter(const PointerEventData& event) override;
@@ -58,8 +58,7 @@ protected:
 
 private:
     bool interactable_ = true;
-    int hovers_ = 0;   ///< Pointers over it: a mouse and fingers each count.
-    int presses_ = 0;
+    int presses_ = 0;  ///< Pointers holding it down: a mouse and fingers each count.
 };
 
 }  // namespace Engine

@@ -308,6 +308,18 @@ TEST_F(UiTest, FocusSetByCodeShowsAndSubmits) {
     Frame();
     EXPECT_FALSE(button.focusMark->Enabled());
 
+    // Hover shows over focus, and again after the control is switched off and on under a still mouse.
+    play.Interactable(true);
+    Frame([&] { RawInput::PointerMove(Pointer::MouseId, CentreOf(play)); });
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Hover);
+    play.Active(false);
+    Frame();
+    play.Active(true);
+    Frame();
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Hover);
+    Frame([&] { RawInput::PointerMove(Pointer::MouseId, {1, 1}); });
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Focused);
+
     // A tool tapping by name needs to know what a finger could reach.
     EXPECT_TRUE(EventSystem::IsReachable(play.Object()));
     EXPECT_FALSE(EventSystem::IsReachable(hidden.Object()));
