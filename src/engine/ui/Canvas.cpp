@@ -99,13 +99,23 @@ Matrix4 Canvas::WorldViewProjection() { return ViewProjection() ? ViewProjection
 std::span<const DrawnGraphic> Canvas::Collect() {
     drawn_.clear();
     if (auto* root = Owner().GetComponent<RectTransform>()) Layout::Apply(*root);
-    Visit(GetTransform(), 1.0f, true, true, nullptr);
+    Visit(GetTransform(), 1.0f, true, true, nullptr, UiScale{});
     return drawn_;
 }
 
-void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, const UiRect* clip) {
+void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, const UiRect* clip, UiScale scaling) {
     GameObject& object = at.Owner();
     if (!object.ActiveSelf()) return;
+    // A local scale (a button popping when pressed) scales this object and all below it about its pivot.
+    const Vector3 local = at.LocalScale();
+    if (&at != &GetTransform() && (local.x != 1.0f || local.y != 1.0f)) {
+        if (const auto* rect = object.GetComponent<RectTransform>()) {
+            const UiRect r = rect->CanvasRect();
+            const Vector2 pivot = r.min + r.Size() * rect->Pivot();
+            const Vector2 s(local.x, local.y);
+            scaling = {scaling.scale * s, scaling.Apply(pivot - pivot * s)};
+        }
+    }
     UiRect maskRect;
     for (const auto& component : object.Components()) {
         if (!component->IsAlive() || !component->Enabled()) continue;
@@ -121,7 +131,8 @@ void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, c
             }
         } else if (dynamic_cast<RectMask*>(component.get())) {
             if (auto* rect = object.GetComponent<RectTransform>()) {
-                maskRect = clip ? rect->CanvasRect().Intersect(*clip) : rect->CanvasRect();
+                const UiRect shown = scaling.Apply(rect->CanvasRect());
+                maskRect = clip ? shown.Intersect(*clip) : shown;
                 clip = &maskRect;
             }
         }
@@ -129,7 +140,8 @@ void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, c
     for (const auto& component : object.Components()) {
         if (!component->IsAlive() || !component->Enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            DrawnGraphic entry{graphic, graphic->Rect().CanvasRect(), std::nullopt, alpha, interactable, blocks};
+            DrawnGraphic entry{graphic, scaling.Apply(graphic->Rect().CanvasRect()), std::nullopt, alpha, interactable,
+                               blocks, scaling};
             if (clip) entry.clip = *clip;
             drawn_.push_back(entry);
         }
@@ -137,7 +149,7 @@ void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, c
     for (Transform* child : at.Children()) {
         // A canvas below another draws on its own.
         if (child->Owner().GetComponent<Canvas>()) continue;
-        Visit(*child, alpha, interactable, blocks, clip);
+        Visit(*child, alpha, interactable, blocks, clip, scaling);
     }
 }
 
@@ -153,6 +165,11 @@ std::span<const UiQuad> Canvas::BuildQuads() {
             float opacity = 0.0f;
             for (auto& corner : quad.corners) {
                 corner.color.a *= entry.alpha;
+                if (!entry.scaling.Identity()) {
+                    const Vector2 at = entry.scaling.Apply(Vector2(corner.position));
+                    corner.position.x = at.x;
+                    corner.position.y = at.y;
+                }
                 opacity = std::max(opacity, corner.color.a);
             }
             if (opacity <= 0.0f) continue;  // Clear hit areas take input but draw nothing.

@@ -77,7 +77,7 @@ public:
 
 private:
     void Refresh() const;
-    void Visit(class Transform& at, float alpha, bool interactable, bool blocks, const UiRect* clip);
+    void Visit(class Transform& at, float alpha, bool interactable, bool blocks, const UiRect* clip, UiScale scaling);
 
     Settings settings_;
     mutable uint32_t seenScreen_ = 0;

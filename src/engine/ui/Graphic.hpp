@@ -59,14 +59,27 @@ private:
     std::vector<UiQuad> quads_;
 };
 
-/// A graphic drawn this frame, with what its ancestors' groups and masks say.
+/// Scaling about points, as objects' local scales (interface animations) compose: p -> p * scale + offset.
+struct UiScale {
+    Vector2 scale{1.0f};
+    Vector2 offset{0.0f};
+    Vector2 Apply(Vector2 p) const { return p * scale + offset; }
+    UiRect Apply(const UiRect& r) const {
+        const Vector2 a = Apply(r.min), b = Apply(r.max);
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+    bool Identity() const { return scale == Vector2(1.0f) && offset == Vector2(0.0f); }
+};
+
+/// A graphic drawn this frame, with what its ancestors' groups, masks and scales say.
 struct DrawnGraphic {
     Graphic* graphic;
-    UiRect rect;
-    std::optional<UiRect> clip;
+    UiRect rect;                  ///< Where it shows, its scaling applied.
+    std::optional<UiRect> clip;   ///< Likewise.
     float alpha;
     bool interactable;
     bool blocksRaycasts;
+    UiScale scaling;              ///< Takes the graphic's own quads to where they show.
 };
 
 }  // namespace Engine

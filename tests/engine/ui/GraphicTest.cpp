@@ -262,3 +262,24 @@ TEST_F(UiTest, WorldCanvasLiesInItsObjectsPlane) {
     // It takes no pointers: a screen point at its projection hits nothing.
     EXPECT_EQ(EventSystem::Raycast({640, 360}), nullptr);
 }
+
+// Interface animations scale objects through their transforms: drawing and hitting both follow, about the pivot.
+TEST_F(UiTest, LocalScaleShrinksAnObjectAndItsChildrenAboutItsPivot) {
+    Ui::Node canvas = Ui::Canvas("Canvas", {.scaling = Canvas::Scaling::ConstantPoints});
+    Ui::Node card = Ui::Box().Anchor(Align::BottomLeft, {100, 100}).Pivot({0.5f, 0.5f}).Size(200, 100).Background(Color(1.0f));
+    Ui::Node badge = Ui::Box().Anchor(Align::TopRight).Size(20, 20).Background(Color(1.0f));
+    card.Add(badge);
+    canvas.Add(card);
+    card.Object().GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    const std::vector<UiQuad> quads = Draw(canvas);
+    ASSERT_EQ(quads.size(), 2u);
+    // The pivot, the card's centre, stays put.
+    const UiRect shown = quads[0].Bounds();
+    EXPECT_EQ(shown.Center(), card.Rect().CanvasRect().Center());
+    EXPECT_EQ(shown.Size(), Vector2(100, 50));
+    EXPECT_EQ(quads[1].Bounds().max, shown.max);  // The badge keeps to the shrunk card's corner.
+    EXPECT_EQ(quads[1].Bounds().Size(), Vector2(10, 10));
+    const UiRect full = card.Rect().CanvasRect();
+    EXPECT_EQ(EventSystem::Raycast(full.min + Vector2(2, 2)), nullptr);
+    EXPECT_EQ(EventSystem::Raycast(full.Center()), &card.Object());
+}
