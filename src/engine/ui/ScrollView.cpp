@@ -111,8 +111,9 @@ void ScrollView::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 void ScrollView::OnScroll(const PointerEventData& event) {
     userMoved_ = true;
     velocity_ = Vector2(0.0f);
-    Vector2 delta(-event.scroll.x, -event.scroll.y);  // Wheel away from the user shows what is above.
-    if (vertical && !horizontal) delta = Vector2(0.0f, -event.scroll.y);
+    // The wheel turned toward the user shows what lies further down (or, in a row, further right).
+    Vector2 delta(-event.scroll.x, -event.scroll.y);
+    if (horizontal && !vertical) delta = Vector2(event.scroll.y - event.scroll.x, 0.0f);
     MoveContent(delta * scrollSensitivity);
 }
 

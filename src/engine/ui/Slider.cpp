@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/RawInput.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -33,17 +34,36 @@ void Slider::SetNormalizedValue(float t) { SetValue(min_ + std::clamp(t, 0.0f, 1
 
 void Slider::OnPointerDown(const PointerEventData& event) {
     Selectable::OnPointerDown(event);
-    if (event.button == 0) FollowPointer(event);
+    if (event.button != 0) return;
+    holder_ = event.pointerId;
+    holderScale_ = event.pixelsPerUnit;
+    FollowPointer(event.position, event.pixelsPerUnit);
 }
 
-void Slider::OnDrag(const PointerEventData& event) { FollowPointer(event); }
+void Slider::OnPointerUp(const PointerEventData& event) {
+    Selectable::OnPointerUp(event);
+    if (event.pointerId == holder_) holder_ = NoHolder;
+}
 
-void Slider::FollowPointer(const PointerEventData& event) {
+void Slider::OnDrag(const PointerEventData& event) { FollowPointer(event.position, event.pixelsPerUnit); }
+
+void Slider::Update() {
+    Selectable::Update();
+    if (holder_ == NoHolder) return;
+    const Pointer* pointer = RawInput::FindPointer(holder_);
+    if (!pointer || !pointer->IsDown()) {
+        holder_ = NoHolder;
+        return;
+    }
+    FollowPointer(pointer->position, holderScale_);
+}
+
+void Slider::FollowPointer(Vector2 pixel, float pixelsPerUnit) {
     if (!Interactable()) return;
     const RectTransform* track = handle && handle->ParentRect() ? handle->ParentRect() : Owner().GetComponent<RectTransform>();
     if (!track) return;
     const UiRect rect = track->CanvasRect();
-    const Vector2 point = event.position / event.pixelsPerUnit;
+    const Vector2 point = pixel / pixelsPerUnit;
     const int axis = direction == Direction::LeftToRight ? 0 : 1;
     const float length = rect.Size()[axis];
     if (length <= 0.0f) return;

@@ -30,16 +30,23 @@ public:
     void SetNormalizedValue(float t);
 
     void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
     void OnBeginDrag(const PointerEventData&) override {}
     void OnDrag(const PointerEventData& event) override;
     void Start() override { Show(); }
+    void Update() override;
 
 private:
-    void FollowPointer(const PointerEventData& event);
+    void FollowPointer(Vector2 pixel, float pixelsPerUnit);
     void Show();
 
     float min_ = 0.0f, max_ = 1.0f, value_ = 0.0f;
     bool whole_ = false;
+    // The pointer holding the slider: followed every frame, so it moves from the first pixel, not only once a
+    // drag has begun.
+    int holder_ = NoHolder;
+    float holderScale_ = 1.0f;
+    static constexpr int NoHolder = -1000;
 };
 
 }  // namespace Engine

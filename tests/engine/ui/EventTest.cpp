@@ -272,9 +272,15 @@ TEST_F(UiTest, SliderAndToggleGroupFollowTheUser) {
     const Vector2 at(track.min.x + 14 + 200 * 0.3f, track.Center().y);
     Frame([&] { RawInput::PointerDown(1, at); });
     EXPECT_EQ(slider.Get<Slider>().Value(), 3.0f);
+    // Followed from the first pixel, not only once a drag has begun.
+    const float threshold = EventSystem::GetSettings().dragThreshold;
+    EventSystem::GetSettings().dragThreshold = 100.0f;
+    Frame([&] { RawInput::PointerMove(1, at + Vector2(20, 0)); });
+    EXPECT_EQ(slider.Get<Slider>().Value(), 4.0f);
+    EventSystem::GetSettings().dragThreshold = threshold;
     Frame([&] { RawInput::PointerMove(1, at + Vector2(1000, 0)); });
     Frame([&] { RawInput::PointerUp(1, at + Vector2(1000, 0)); });
-    EXPECT_EQ(values, (std::vector<float>{3.0f, 10.0f}));
+    EXPECT_EQ(values, (std::vector<float>{3.0f, 4.0f, 10.0f}));
 
     Tap(1, CentreOf(second));
     EXPECT_TRUE(second.Get<Toggle>().IsOn());
