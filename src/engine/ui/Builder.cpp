@@ -1,11 +1,12 @@
 #include "engine/ui/Builder.hpp"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "engine/log/Log.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -13,7 +14,6 @@
 #include "engine/ui/Font.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Layout.hpp"
-#include "engine/render/Texture.hpp"
 #include "engine/ui/OnScreenControls.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollView.hpp"
@@ -96,7 +96,8 @@ std::shared_ptr<Texture> Disc() {
         std::vector<uint8_t> pixels(size * size * 4, 255);
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const float dx = static_cast<float>(x) + 0.5f - size * 0.5f, dy = static_cast<float>(y) + 0.5f - size * 0.5f;
+                const float dx = static_cast<float>(x) + 0.5f - size * 0.5f,
+                            dy = static_cast<float>(y) + 0.5f - size * 0.5f;
                 const float edge = size * 0.5f - std::sqrt(dx * dx + dy * dy);  // Pixels inside the rim.
                 pixels[static_cast<size_t>((y * size + x) * 4 + 3)] =
                     static_cast<uint8_t>(std::clamp(edge + 0.5f, 0.0f, 1.0f) * 255.0f);
@@ -322,7 +323,8 @@ Node& Node::SetText(std::string_view value) {
 }
 
 Node& Node::OnClick(std::function<void()> handler) {
-    if (auto* button = object_->GetComponent<Engine::Button>(); button && handler) button->onClick.Connect(std::move(handler));
+    if (auto* button = object_->GetComponent<Engine::Button>(); button && handler)
+        button->onClick.Connect(std::move(handler));
     return *this;
 }
 
@@ -505,8 +507,10 @@ Node ScrollView(bool vertical, float spacing) {
     content.Rect().SetSizeDelta(Vector2(0.0f));
     node.Add(content);
     Node inner(content.Object());
-    if (vertical) inner.Column(spacing).Fit(false, true);
-    else inner.Row(spacing).Fit(true, false);
+    if (vertical)
+        inner.Column(spacing).Fit(false, true);
+    else
+        inner.Row(spacing).Fit(true, false);
     auto& view = node.Object().AddComponent<Engine::ScrollView>();
     view.content = &content.Rect();
     view.vertical = vertical;

@@ -36,18 +36,18 @@ namespace Ui {
 
 /// The look of what the builder makes. Colours are linear.
 struct Style {
-    Color panel{0.006f, 0.012f, 0.045f, 0.94f};     ///< Deep navy.
-    Color control{0.02f, 0.05f, 0.16f, 1.0f};       ///< Buttons and fields on a panel.
-    Color accent{1.0f, 0.62f, 0.0f, 1.0f};          ///< The one bright colour.
-    Color highlight{0.18f, 0.36f, 1.0f, 1.0f};      ///< Mixed into controls under a pointer.
+    Color panel{0.006f, 0.012f, 0.045f, 0.94f};  ///< Deep navy.
+    Color control{0.02f, 0.05f, 0.16f, 1.0f};    ///< Buttons and fields on a panel.
+    Color accent{1.0f, 0.62f, 0.0f, 1.0f};       ///< The one bright colour.
+    Color highlight{0.18f, 0.36f, 1.0f, 1.0f};   ///< Mixed into controls under a pointer.
     Color text{1.0f};
-    Color mutedText{0.55f, 0.6f, 0.7f, 1.0f};       ///< Placeholders, hints.
-    float textSize = 16.0f;                         ///< Points. Never under 11 on a phone.
+    Color mutedText{0.55f, 0.6f, 0.7f, 1.0f};  ///< Placeholders, hints.
+    float textSize = 16.0f;                    ///< Points. Never under 11 on a phone.
     float headingSize = 28.0f;
-    float controlHeight = 44.0f;                    ///< Points: the least a finger can hit.
+    float controlHeight = 44.0f;  ///< Points: the least a finger can hit.
     float controlWidth = 200.0f;
-    std::shared_ptr<const Font> font;               ///< Null: `Font::Default()`.
-    std::shared_ptr<const Font> bold;               ///< Null: `Font::DefaultBold()`.
+    std::shared_ptr<const Font> font;  ///< Null: `Font::Default()`.
+    std::shared_ptr<const Font> bold;  ///< Null: `Font::DefaultBold()`.
 };
 Style& CurrentStyle();
 /// A white disc with a soft edge, for round controls; made once.
@@ -89,7 +89,7 @@ public:
     Node& Stretch(Edges insets = {});
     /// Width and height; 0 leaves that axis alone.
     Node& Size(float width, float height);
-    Node& Prefer(float width, float height);   ///< Layout hints; negative for none.
+    Node& Prefer(float width, float height);  ///< Layout hints; negative for none.
     Node& MinSize(float width, float height);
     Node& Flexible(float width, float height);
     Node& IgnoreLayout();

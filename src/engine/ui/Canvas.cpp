@@ -140,8 +140,9 @@ void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, c
     for (const auto& component : object.Components()) {
         if (!component->IsAlive() || !component->Enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            DrawnGraphic entry{graphic, scaling.Apply(graphic->Rect().CanvasRect()), std::nullopt, alpha, interactable,
-                               blocks, scaling};
+            DrawnGraphic entry{
+                graphic, scaling.Apply(graphic->Rect().CanvasRect()), std::nullopt, alpha, interactable, blocks,
+                scaling};
             if (clip) entry.clip = *clip;
             drawn_.push_back(entry);
         }
@@ -181,7 +182,8 @@ std::span<const UiQuad> Canvas::BuildQuads() {
             int joined = -1;
             for (int b = static_cast<int>(batches_.size()) - 1; b >= 0; --b) {
                 Batch& batch = batches_[static_cast<size_t>(b)];
-                const bool sameClip = batch.clipped == quad.clip.has_value() && (!batch.clipped || batch.clip == *quad.clip);
+                const bool sameClip =
+                    batch.clipped == quad.clip.has_value() && (!batch.clipped || batch.clip == *quad.clip);
                 if (batch.texture == quad.texture && sameClip) {
                     joined = b;
                     break;

@@ -22,18 +22,17 @@
 
 namespace Engine {
 
-
 class Canvas final : public Component {
 public:
     enum class RenderMode : uint8_t { Screen, World };
     enum class Scaling : uint8_t { Fit, ConstantPoints };
     struct Settings {
         RenderMode mode = RenderMode::Screen;
-        int sortOrder = 0;                  ///< Higher draws later, on top, and is hit first.
+        int sortOrder = 0;  ///< Higher draws later, on top, and is hit first.
         Scaling scaling = Scaling::Fit;
         Vector2 referenceSize{844.0f, 390.0f};  ///< Points. The layout that always fits under `Fit`.
-        float pointScale = 1.0f;            ///< Display points per unit under `ConstantPoints`.
-        float worldPixelsPerUnit = 4.0f;    ///< Glyph pixels per unit on a world canvas: sharpness of its text.
+        float pointScale = 1.0f;                ///< Display points per unit under `ConstantPoints`.
+        float worldPixelsPerUnit = 4.0f;        ///< Glyph pixels per unit on a world canvas: sharpness of its text.
     };
 
     Canvas() = default;

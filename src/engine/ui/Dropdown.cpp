@@ -27,7 +27,8 @@ void Dropdown::SetValue(int value, bool notify) {
 }
 
 void Dropdown::Show() {
-    if (Text* shown = caption.Get()) shown->SetText(options_.empty() ? std::string_view() : options_[static_cast<size_t>(value_)]);
+    if (Text* shown = caption.Get())
+        shown->SetText(options_.empty() ? std::string_view() : options_[static_cast<size_t>(value_)]);
 }
 
 void Dropdown::OnPointerClick(const PointerEventData& event) {
@@ -36,8 +37,10 @@ void Dropdown::OnPointerClick(const PointerEventData& event) {
 
 void Dropdown::OnSubmit() {
     if (!Interactable()) return;
-    if (IsOpen()) Close();
-    else Open();
+    if (IsOpen())
+        Close();
+    else
+        Open();
 }
 
 void Dropdown::OnDisable() {
@@ -65,7 +68,8 @@ void Dropdown::Open() {
     });
     blocker.Name("Blocker").Stretch().Background(Color(0.0f, 0.0f, 0.0f, 0.25f));
     blocker.Get<Button>().tints = {};  // A dimmed backdrop, not a control that lights up.
-    blocker.Get<Button>().tints.hover = blocker.Get<Button>().tints.pressed = blocker.Get<Button>().tints.focused = Color(1.0f);
+    blocker.Get<Button>().tints.hover = blocker.Get<Button>().tints.pressed = blocker.Get<Button>().tints.focused =
+        Color(1.0f);
     root.Add(blocker);
 
     const UiRect at = Owner().GetComponent<RectTransform>()->CanvasRect();

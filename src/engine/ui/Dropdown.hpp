@@ -14,9 +14,9 @@ class GameObject;
 class Dropdown final : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     struct Settings {
-        float rowHeight = 44.0f;   ///< Canvas units per option.
-        int visibleRows = 5;       ///< More options than this scroll.
-        int listSortOrder = 30000; ///< Above every screen.
+        float rowHeight = 44.0f;    ///< Canvas units per option.
+        int visibleRows = 5;        ///< More options than this scroll.
+        int listSortOrder = 30000;  ///< Above every screen.
     };
     Settings settings;
     Signal<int> onValueChanged;

@@ -163,8 +163,7 @@ void Release(Tracked& tracked, GameObject* hit, PointerEventData& event, bool ca
     Send<IPointerUpHandler>(tracked.press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
     if (!canceled && tracked.eligibleForClick && tracked.click && InChain(hit, tracked.click.Get()))
         Send<IPointerClickHandler>(tracked.click.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
-    if (tracked.dragging)
-        Send<IEndDragHandler>(tracked.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(event); });
+    if (tracked.dragging) Send<IEndDragHandler>(tracked.drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(event); });
     tracked.down = tracked.dragging = tracked.eligibleForClick = false;
     tracked.press.Reset();
     tracked.click.Reset();

@@ -41,7 +41,7 @@ struct Font::Impl {
 
     std::vector<uint8_t> pixels = std::vector<uint8_t>(AtlasSide * AtlasSide, 0);
     std::vector<Shelf> shelves;
-    std::unordered_map<uint64_t, Glyph> glyphs;  // Looked up only, never walked: its order does not matter.
+    std::unordered_map<uint64_t, Glyph> glyphs;    // Looked up only, never walked: its order does not matter.
     std::unordered_map<uint64_t, float> advances;  // Measuring alone (shrinking text) keeps the atlas small.
     std::shared_ptr<Texture> texture;
     int dirtyTop = 0, dirtyBottom = 0;  // Rows waiting for upload, [top, bottom).
@@ -150,7 +150,8 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) const {
     s.UseSize(pixelSize);
     Glyph glyph;
     const FT_UInt index = FT_Get_Char_Index(s.face, codepoint);
-    if (FT_Load_Glyph(s.face, index, FT_LOAD_DEFAULT) == 0 && FT_Render_Glyph(s.face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+    if (FT_Load_Glyph(s.face, index, FT_LOAD_DEFAULT) == 0 &&
+        FT_Render_Glyph(s.face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
         const FT_GlyphSlot slot = s.face->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
         glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
@@ -224,8 +225,8 @@ const Texture* Font::AtlasTexture() const {
         s.texture = Texture::FromPixels(AtlasSide, AtlasSide, s.pixels, Texture::Format::Alpha8, settings);
         s.dirtyTop = s.dirtyBottom = 0;
     } else if (s.dirtyBottom > s.dirtyTop) {
-        const auto rows = std::span<const uint8_t>(s.pixels).subspan(static_cast<size_t>(s.dirtyTop) * AtlasSide,
-                                                                     static_cast<size_t>(s.dirtyBottom - s.dirtyTop) * AtlasSide);
+        const auto rows = std::span<const uint8_t>(s.pixels).subspan(
+            static_cast<size_t>(s.dirtyTop) * AtlasSide, static_cast<size_t>(s.dirtyBottom - s.dirtyTop) * AtlasSide);
         s.texture->Update(0, s.dirtyTop, AtlasSide, s.dirtyBottom - s.dirtyTop, rows);
         s.dirtyTop = s.dirtyBottom = 0;
     }

@@ -2,7 +2,8 @@
 // A typeface and its glyph atlas: glyphs are rendered on first use at the exact pixel size they are drawn
 // at, so text stays sharp at any scale, and kept in one Alpha8 texture per font.
 //
-// The atlas is a cache, so a const font still fills it. When the atlas is full it is cleared and `AtlasVersion` moves; texts then lay themselves out again.
+// The atlas is a cache, so a const font still fills it. When the atlas is full it is cleared and `AtlasVersion` moves;
+// texts then lay themselves out again.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,15 +19,15 @@ class Texture;
 class Font {
 public:
     struct Glyph {
-        int x = 0, y = 0;               ///< Top left in the atlas, pixels.
-        int width = 0, height = 0;      ///< Pixels; zero for blanks.
-        int bearingX = 0, bearingY = 0; ///< From the pen to the bitmap's left edge and top edge (up).
-        float advance = 0.0f;           ///< Pixels to the next pen position.
+        int x = 0, y = 0;                ///< Top left in the atlas, pixels.
+        int width = 0, height = 0;       ///< Pixels; zero for blanks.
+        int bearingX = 0, bearingY = 0;  ///< From the pen to the bitmap's left edge and top edge (up).
+        float advance = 0.0f;            ///< Pixels to the next pen position.
     };
     struct Metrics {
-        float ascender = 0.0f;   ///< Pixels above the baseline.
-        float descender = 0.0f;  ///< Pixels below it, positive.
-        float lineHeight = 0.0f; ///< Baseline to baseline.
+        float ascender = 0.0f;    ///< Pixels above the baseline.
+        float descender = 0.0f;   ///< Pixels below it, positive.
+        float lineHeight = 0.0f;  ///< Baseline to baseline.
     };
 
     /// Null, after logging why, when the file cannot be read as a font.

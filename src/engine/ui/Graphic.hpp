@@ -74,12 +74,12 @@ struct UiScale {
 /// A graphic drawn this frame, with what its ancestors' groups, masks and scales say.
 struct DrawnGraphic {
     Graphic* graphic;
-    UiRect rect;                  ///< Where it shows, its scaling applied.
-    std::optional<UiRect> clip;   ///< Likewise.
+    UiRect rect;                 ///< Where it shows, its scaling applied.
+    std::optional<UiRect> clip;  ///< Likewise.
     float alpha;
     bool interactable;
     bool blocksRaycasts;
-    UiScale scaling;              ///< Takes the graphic's own quads to where they show.
+    UiScale scaling;  ///< Takes the graphic's own quads to where they show.
 };
 
 }  // namespace Engine

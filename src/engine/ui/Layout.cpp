@@ -68,7 +68,8 @@ Vector2 Layout::PreferredSize(const RectTransform& rect, float widthHint) {
 
 void LinearLayout::Arrange(RectTransform& self) {
     const int main = vertical_ ? 1 : 0, cross = 1 - main;
-    const Vector2 inner = self.CanvasRect().Size() - Vector2(padding.left + padding.right, padding.top + padding.bottom);
+    const Vector2 inner =
+        self.CanvasRect().Size() - Vector2(padding.left + padding.right, padding.top + padding.bottom);
     const bool controlMain = vertical_ ? controlChildHeight : controlChildWidth;
     const bool controlCross = vertical_ ? controlChildWidth : controlChildHeight;
     const bool expandMain = vertical_ ? expandHeight : expandWidth;
@@ -148,7 +149,8 @@ void GridLayout::Arrange(RectTransform& self) {
     const int used = std::min(count, perRow);
     const Vector2 block(static_cast<float>(used) * cellSize.x + static_cast<float>(used - 1) * cellSpacing.x,
                         static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y);
-    const Vector2 inner = self.CanvasRect().Size() - Vector2(padding.left + padding.right, padding.top + padding.bottom);
+    const Vector2 inner =
+        self.CanvasRect().Size() - Vector2(padding.left + padding.right, padding.top + padding.bottom);
     const Vector2 start(padding.left + (inner.x - block.x) * AlignX(childAlignment),
                         padding.top + (inner.y - block.y) * (1.0f - AlignY(childAlignment)));
     int index = 0;
@@ -170,8 +172,9 @@ Vector2 GridLayout::Preferred(const RectTransform& self) const {
     const int perRow = columns > 0 ? columns : std::max(1, std::min(count, Columns(self)));
     const int rows = count == 0 ? 0 : (count + perRow - 1) / perRow;
     const int used = std::min(count, perRow);
-    const Vector2 block(std::max(0.0f, static_cast<float>(used) * cellSize.x + static_cast<float>(used - 1) * cellSpacing.x),
-                        std::max(0.0f, static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y));
+    const Vector2 block(
+        std::max(0.0f, static_cast<float>(used) * cellSize.x + static_cast<float>(used - 1) * cellSpacing.x),
+        std::max(0.0f, static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y));
     return block + Vector2(padding.left + padding.right, padding.top + padding.bottom);
 }
 

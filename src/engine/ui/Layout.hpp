@@ -14,10 +14,10 @@ class RectTransform;
 /// Hints for the group that places this object. Negative means "no hint".
 class LayoutElement final : public Component {
 public:
-    bool ignoreLayout = false;       ///< Placed by hand; groups skip it.
-    Vector2 minSize{-1.0f};          ///< Canvas units. Controls keep 44 for touch.
+    bool ignoreLayout = false;  ///< Placed by hand; groups skip it.
+    Vector2 minSize{-1.0f};     ///< Canvas units. Controls keep 44 for touch.
     Vector2 preferredSize{-1.0f};
-    Vector2 flexibleSize{-1.0f};     ///< Share of spare room when a group expands its children; 0 none.
+    Vector2 flexibleSize{-1.0f};  ///< Share of spare room when a group expands its children; 0 none.
 };
 
 class LayoutGroup : public Component {
@@ -25,9 +25,9 @@ public:
     Edges padding;
     float spacing = 0.0f;
     Align childAlignment = Align::TopLeft;
-    bool controlChildWidth = false;   ///< Set children's widths (to preferred, or all the room with expand).
+    bool controlChildWidth = false;  ///< Set children's widths (to preferred, or all the room with expand).
     bool controlChildHeight = false;
-    bool expandWidth = false;         ///< Hand spare room to the children.
+    bool expandWidth = false;  ///< Hand spare room to the children.
     bool expandHeight = false;
 
     /// Places the children inside `self`.

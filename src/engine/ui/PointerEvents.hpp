@@ -18,7 +18,7 @@ struct PointerEventData {
     Vector2 scroll{0.0f};         ///< Wheel this frame, for scroll handlers.
     float pixelsPerUnit = 1.0f;   ///< Of the canvas that was hit: divide pixels by it for canvas units.
     bool dragging = false;
-    GameObject* hit = nullptr;    ///< The object under the pointer now (valid during the call only).
+    GameObject* hit = nullptr;  ///< The object under the pointer now (valid during the call only).
 };
 
 class IPointerEnterHandler {

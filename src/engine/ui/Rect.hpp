@@ -38,9 +38,15 @@ struct Edges {
 
 /// Where content sits inside a rectangle.
 enum class Align : uint8_t {
-    TopLeft, Top, TopRight,
-    Left, Center, Right,
-    BottomLeft, Bottom, BottomRight,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
 };
 
 /// 0 for left, 0.5 centre, 1 right.

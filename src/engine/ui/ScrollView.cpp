@@ -9,9 +9,7 @@
 
 namespace Engine {
 
-RectTransform* ScrollView::View() const {
-    return viewport ? viewport.Get() : Owner().GetComponent<RectTransform>();
-}
+RectTransform* ScrollView::View() const { return viewport ? viewport.Get() : Owner().GetComponent<RectTransform>(); }
 
 Vector2 ScrollView::Overshoot() const {
     const RectTransform* view = View();
@@ -19,12 +17,18 @@ Vector2 ScrollView::Overshoot() const {
     const UiRect c = content->CanvasRect(), v = view->CanvasRect();
     Vector2 fix(0.0f);
     // x: content smaller than the view sits at the left; y: at the top.
-    if (c.Width() <= v.Width()) fix.x = v.min.x - c.min.x;
-    else if (c.min.x > v.min.x) fix.x = v.min.x - c.min.x;
-    else if (c.max.x < v.max.x) fix.x = v.max.x - c.max.x;
-    if (c.Height() <= v.Height()) fix.y = v.max.y - c.max.y;
-    else if (c.max.y < v.max.y) fix.y = v.max.y - c.max.y;
-    else if (c.min.y > v.min.y) fix.y = v.min.y - c.min.y;
+    if (c.Width() <= v.Width())
+        fix.x = v.min.x - c.min.x;
+    else if (c.min.x > v.min.x)
+        fix.x = v.min.x - c.min.x;
+    else if (c.max.x < v.max.x)
+        fix.x = v.max.x - c.max.x;
+    if (c.Height() <= v.Height())
+        fix.y = v.max.y - c.max.y;
+    else if (c.max.y < v.max.y)
+        fix.y = v.max.y - c.max.y;
+    else if (c.min.y > v.min.y)
+        fix.y = v.min.y - c.min.y;
     return fix;
 }
 
@@ -51,7 +55,8 @@ Vector2 ScrollView::NormalizedPosition() const {
     Vector2 result(0.0f);
     for (int axis = 0; axis < 2; ++axis) {
         const float room = c.Size()[axis] - v.Size()[axis];
-        result[axis] = room > 0.0f ? std::clamp((v.min[axis] - c.min[axis]) / room, 0.0f, 1.0f) : (axis == 1 ? 1.0f : 0.0f);
+        result[axis] =
+            room > 0.0f ? std::clamp((v.min[axis] - c.min[axis]) / room, 0.0f, 1.0f) : (axis == 1 ? 1.0f : 0.0f);
     }
     return result;
 }

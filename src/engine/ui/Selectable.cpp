@@ -62,11 +62,21 @@ void Selectable::ApplyTint() {
     Graphic* graphic = target.Get();
     if (!graphic) return;
     switch (CurrentState()) {
-        case State::Normal: graphic->SetTint(tints.normal); break;
-        case State::Hover: graphic->SetTint(tints.hover); break;
-        case State::Pressed: graphic->SetTint(tints.pressed); break;
-        case State::Focused: graphic->SetTint(tints.focused); break;
-        case State::Disabled: graphic->SetTint(tints.disabled); break;
+        case State::Normal:
+            graphic->SetTint(tints.normal);
+            break;
+        case State::Hover:
+            graphic->SetTint(tints.hover);
+            break;
+        case State::Pressed:
+            graphic->SetTint(tints.pressed);
+            break;
+        case State::Focused:
+            graphic->SetTint(tints.focused);
+            break;
+        case State::Disabled:
+            graphic->SetTint(tints.disabled);
+            break;
     }
 }
 

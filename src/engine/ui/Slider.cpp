@@ -60,7 +60,8 @@ void Slider::Update() {
 
 void Slider::FollowPointer(Vector2 pixel, float pixelsPerUnit) {
     if (!Interactable()) return;
-    const RectTransform* track = handle && handle->ParentRect() ? handle->ParentRect() : Owner().GetComponent<RectTransform>();
+    const RectTransform* track =
+        handle && handle->ParentRect() ? handle->ParentRect() : Owner().GetComponent<RectTransform>();
     if (!track) return;
     const UiRect rect = track->CanvasRect();
     const Vector2 point = pixel / pixelsPerUnit;

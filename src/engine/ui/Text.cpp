@@ -31,8 +31,10 @@ void Text::Decode(std::string_view utf8, std::vector<char32_t>& out) {
         }
         bool valid = extra >= 0 && i + static_cast<size_t>(extra) < size;
         for (int k = 1; valid && k <= extra; ++k) {
-            if ((bytes[i + static_cast<size_t>(k)] & 0xC0) != 0x80) valid = false;
-            else value = (value << 6) | (bytes[i + static_cast<size_t>(k)] & 0x3F);
+            if ((bytes[i + static_cast<size_t>(k)] & 0xC0) != 0x80)
+                valid = false;
+            else
+                value = (value << 6) | (bytes[i + static_cast<size_t>(k)] & 0x3F);
         }
         if (!valid) {
             out.push_back(0xFFFD);
@@ -202,7 +204,8 @@ void Text::Populate(std::vector<UiQuad>& out, const UiRect& rect, float pixelsPe
     size_t shown = lines_.size();
     if (style_.overflow == Overflow::Truncate) {
         const float room = box.Height() - metrics.ascender - metrics.descender;
-        shown = std::clamp<size_t>(room < 0.0f ? 1 : static_cast<size_t>(room / lineStep + 1e-3f) + 1, 1, lines_.size());
+        shown =
+            std::clamp<size_t>(room < 0.0f ? 1 : static_cast<size_t>(room / lineStep + 1e-3f) + 1, 1, lines_.size());
         blockHeight = metrics.ascender + metrics.descender + static_cast<float>(shown - 1) * lineStep;
     }
     lineCount_ = static_cast<int>(shown);
@@ -227,7 +230,8 @@ void Text::Populate(std::vector<UiQuad>& out, const UiRect& rect, float pixelsPe
             if (glyph.width > 0) {
                 const float x = std::round(pen) + static_cast<float>(glyph.bearingX);
                 const float y = baseline + static_cast<float>(glyph.bearingY);
-                const UiRect pixels{{x, y - static_cast<float>(glyph.height)}, {x + static_cast<float>(glyph.width), y}};
+                const UiRect pixels{{x, y - static_cast<float>(glyph.height)},
+                                    {x + static_cast<float>(glyph.width), y}};
                 placed_.push_back({c, {pixels.min / scale, pixels.max / scale}, static_cast<int>(l)});
             }
             pen += glyph.advance;
@@ -248,7 +252,8 @@ void Text::Populate(std::vector<UiQuad>& out, const UiRect& rect, float pixelsPe
     };
     if (outline) {
         // Eight shifted copies under the fill: cheap, and sharp at the small widths text outlines use.
-        static constexpr Vector2 directions[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+        static constexpr Vector2 directions[8] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
+                                                  {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
         for (const Vector2 direction : directions) {
             const Vector2 offset = glm::round(direction * outlinePixels) / scale;
             for (const Placed& placed : placed_) emit(placed, offset, outlineColor);

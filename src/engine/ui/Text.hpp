@@ -19,14 +19,14 @@ public:
         Shrink,    ///< The size goes down, to `minSize`, until the text fits.
     };
     struct Style {
-        float size = 16.0f;             ///< Points (canvas units).
+        float size = 16.0f;  ///< Points (canvas units).
         Align alignment = Align::TopLeft;
-        bool wrap = false;              ///< Break at spaces (or inside a word longer than a line).
+        bool wrap = false;  ///< Break at spaces (or inside a word longer than a line).
         Overflow overflow = Overflow::Visible;
-        float minSize = 11.0f;          ///< Points; the floor for `Shrink`.
-        float lineSpacing = 1.0f;       ///< Times the face's line height.
+        float minSize = 11.0f;                       ///< Points; the floor for `Shrink`.
+        float lineSpacing = 1.0f;                    ///< Times the face's line height.
         Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};  ///< Alpha 0 draws no outline.
-        float outlineWidth = 1.0f;      ///< Points.
+        float outlineWidth = 1.0f;                   ///< Points.
     };
     /// One laid-out glyph, in canvas units.
     struct Placed {

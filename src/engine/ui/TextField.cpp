@@ -35,8 +35,10 @@ size_t CodePoints(const std::string& utf8) {
 void KeyboardWanted(bool wanted) {
     // Only with a window: the keyboard belongs to the video system.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    if (wanted) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 }  // namespace

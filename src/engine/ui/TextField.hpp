@@ -13,10 +13,10 @@ class Image;
 
 class TextField final : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
-    Ref<Text> text;         ///< Shows the value.
-    Ref<Text> placeholder;  ///< Shown while the value is empty and not being edited.
-    Ref<Image> caret;       ///< Blinks after the last character while editing.
-    int characterLimit = 0; ///< Most characters (code points) kept; 0 for no limit.
+    Ref<Text> text;          ///< Shows the value.
+    Ref<Text> placeholder;   ///< Shown while the value is empty and not being edited.
+    Ref<Image> caret;        ///< Blinks after the last character while editing.
+    int characterLimit = 0;  ///< Most characters (code points) kept; 0 for no limit.
 
     Signal<> onBeginEdit;
     Signal<const std::string&> onValueChanged;

@@ -18,8 +18,10 @@ int inputHook = 0;
 int drawPass = 0;
 
 ClipRect ToPixels(const UiRect& rect, float scale) {
-    const int x0 = static_cast<int>(std::floor(rect.min.x * scale)), y0 = static_cast<int>(std::floor(rect.min.y * scale));
-    const int x1 = static_cast<int>(std::ceil(rect.max.x * scale)), y1 = static_cast<int>(std::ceil(rect.max.y * scale));
+    const int x0 = static_cast<int>(std::floor(rect.min.x * scale)),
+              y0 = static_cast<int>(std::floor(rect.min.y * scale));
+    const int x1 = static_cast<int>(std::ceil(rect.max.x * scale)),
+              y1 = static_cast<int>(std::ceil(rect.max.y * scale));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 }  // namespace
@@ -55,8 +57,10 @@ void UiSystem::Draw() {
         for (const UiQuad& quad : quads) {
             std::array<InterfaceVertex, 4> corners = quad.corners;
             for (auto& corner : corners) corner.position *= Vector3(scale, scale, 1.0f);
-            if (quad.clip) InterfaceBatch::AddQuad(corners, quad.texture, ToPixels(*quad.clip, scale));
-            else InterfaceBatch::AddQuad(corners, quad.texture);
+            if (quad.clip)
+                InterfaceBatch::AddQuad(corners, quad.texture, ToPixels(*quad.clip, scale));
+            else
+                InterfaceBatch::AddQuad(corners, quad.texture);
         }
     }
 }

@@ -149,7 +149,8 @@ TEST_F(UiTest, AButtonDestroyedByItsOwnClickIsSafe) {
     Frame([&] { RawInput::PointerUp(Pointer::MouseId, at); });
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(object);
-    for (int i = 0; i < 3; ++i) Frame([&] { RawInput::PointerMove(Pointer::MouseId, at + Vector2(static_cast<float>(i), 0)); });
+    for (int i = 0; i < 3; ++i)
+        Frame([&] { RawInput::PointerMove(Pointer::MouseId, at + Vector2(static_cast<float>(i), 0)); });
     EXPECT_EQ(EventSystem::Raycast(at), nullptr);  // Nothing of the dead button is hit any more.
     EXPECT_EQ(clicks, 2);
 }
@@ -157,8 +158,9 @@ TEST_F(UiTest, AButtonDestroyedByItsOwnClickIsSafe) {
 TEST_F(UiTest, DropdownOpensOverEverythingAndPicks) {
     Ui::Node canvas = Ui::Canvas("Canvas", Points());
     std::vector<int> picked;
-    Ui::Node dropdown = Ui::Dropdown({"Morning", "Afternoon", "Night"}, 2, [&](int i) { picked.push_back(i); })
-                            .Anchor(Align::Center, {0, 100});
+    Ui::Node dropdown = Ui::Dropdown({"Morning", "Afternoon", "Night"}, 2, [&](int i) {
+                            picked.push_back(i);
+                        }).Anchor(Align::Center, {0, 100});
     int underneath = 0;
     Ui::Node other = Ui::Button("Other", [&] { ++underneath; }).Anchor(Align::Center, {0, 40});
     canvas.Add(dropdown).Add(other);
@@ -190,7 +192,8 @@ TEST_F(UiTest, DropdownOpensOverEverythingAndPicks) {
 TEST_F(UiTest, TextFieldTakesTypingWithinItsLimit) {
     Ui::Node canvas = Ui::Canvas("Canvas", Points());
     std::vector<std::string> ended;
-    Ui::Node field = Ui::TextField("Your Name", [&](const std::string& name) { ended.push_back(name); }).CharacterLimit(5);
+    Ui::Node field =
+        Ui::TextField("Your Name", [&](const std::string& name) { ended.push_back(name); }).CharacterLimit(5);
     canvas.Add(field);
     Frame();
     TextField& input = field.Get<TextField>();
@@ -202,9 +205,7 @@ TEST_F(UiTest, TextFieldTakesTypingWithinItsLimit) {
     Frame([] { RawInput::AddText("Mü"); });
     Frame([] { RawInput::AddText("llerX"); });
     EXPECT_EQ(input.Value(), "Mülle");  // Five characters, the ü counting as one.
-    Frame([] {
-        RawInput::SetKey("Backspace", true);
-    });
+    Frame([] { RawInput::SetKey("Backspace", true); });
     Frame([] { RawInput::SetKey("Backspace", false); });
     EXPECT_EQ(input.Value(), "Müll");
     EXPECT_EQ(input.text->GetText(), "Müll");

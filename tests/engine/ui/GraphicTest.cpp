@@ -89,10 +89,12 @@ TEST_F(UiTest, FilledImagesShowTheirShare) {
         {Image::FillMethod::Horizontal, Image::FillOrigin::Left, 0.0f, 0, 0.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << "/" << static_cast<int>(c.origin) << " " << c.amount);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << "/" << static_cast<int>(c.origin) << " "
+                                        << c.amount);
         World::Clear();
         Ui::Node canvas = Ui::Canvas("Canvas", {.scaling = Canvas::Scaling::ConstantPoints});
-        Ui::Node bar = Ui::Box().Anchor(Align::BottomLeft, {0, 0}).Size(200, 100).Background(Color(1.0f), Picture(8, 8));
+        Ui::Node bar =
+            Ui::Box().Anchor(Align::BottomLeft, {0, 0}).Size(200, 100).Background(Color(1.0f), Picture(8, 8));
         bar.Get<Image>().SetFill(c.method, c.origin);
         bar.Get<Image>().SetFillAmount(c.amount);
         canvas.Add(bar);
@@ -103,8 +105,7 @@ TEST_F(UiTest, FilledImagesShowTheirShare) {
         EXPECT_NEAR(covered, c.area * 200.0f * 100.0f, 1e-2f);
         // The texture is cut with the shape, not squeezed into it.
         for (const UiQuad& quad : quads) {
-            for (const auto& corner : quad.corners)
-                EXPECT_NEAR(corner.uv.x, corner.position.x / 200.0f, 1e-5f);
+            for (const auto& corner : quad.corners) EXPECT_NEAR(corner.uv.x, corner.position.x / 200.0f, 1e-5f);
         }
     }
     // Clockwise from the top: the first eighth lies right of the centre line.
@@ -266,7 +267,8 @@ TEST_F(UiTest, WorldCanvasLiesInItsObjectsPlane) {
 // Interface animations scale objects through their transforms: drawing and hitting both follow, about the pivot.
 TEST_F(UiTest, LocalScaleShrinksAnObjectAndItsChildrenAboutItsPivot) {
     Ui::Node canvas = Ui::Canvas("Canvas", {.scaling = Canvas::Scaling::ConstantPoints});
-    Ui::Node card = Ui::Box().Anchor(Align::BottomLeft, {100, 100}).Pivot({0.5f, 0.5f}).Size(200, 100).Background(Color(1.0f));
+    Ui::Node card =
+        Ui::Box().Anchor(Align::BottomLeft, {100, 100}).Pivot({0.5f, 0.5f}).Size(200, 100).Background(Color(1.0f));
     Ui::Node badge = Ui::Box().Anchor(Align::TopRight).Size(20, 20).Background(Color(1.0f));
     card.Add(badge);
     canvas.Add(card);

@@ -63,8 +63,10 @@ struct Raster {
         }
         if (quad.clip) box = box.Intersect({quad.clip->min * scale, quad.clip->max * scale});
         const int tris[2][3] = {{0, 1, 2}, {0, 2, 3}};
-        for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(height, static_cast<int>(std::ceil(box.max.y))); ++y) {
-            for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(width, static_cast<int>(std::ceil(box.max.x))); ++x) {
+        for (int y = std::max(0, static_cast<int>(box.min.y));
+             y < std::min(height, static_cast<int>(std::ceil(box.max.y))); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.min.x));
+                 x < std::min(width, static_cast<int>(std::ceil(box.max.x))); ++x) {
                 const Vector2 c(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
                 for (const auto& t : tris) {
                     const Vector2 a = p[t[0]], b = p[t[1]], d = p[t[2]];
@@ -93,7 +95,8 @@ struct Raster {
         for (const Color& c : pixels) {
             for (int i = 0; i < 4; ++i) {
                 const float linear = std::clamp(i == 3 ? 1.0f : c[i], 0.0f, 1.0f);
-                const float srgb = linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
+                const float srgb =
+                    linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
                 const auto byte = static_cast<char>(static_cast<uint8_t>(std::lround(srgb * 255.0f)));
                 file.write(&byte, 1);
             }
@@ -113,7 +116,10 @@ TEST_F(UiTest, PreviewSampleScreen) {
     const Ui::Style& style = Ui::CurrentStyle();
 
     Ui::Node canvas = Ui::Canvas("Menu");
-    Ui::Node menu = Ui::Panel(canvas, "Menu").Anchor(Align::TopLeft, {24, -16}).Size(300, 0).Fit(false, true)
+    Ui::Node menu = Ui::Panel(canvas, "Menu")
+                        .Anchor(Align::TopLeft, {24, -16})
+                        .Size(300, 0)
+                        .Fit(false, true)
                         .Column(6, {16, 12, 16, 12});
     Ui::Node play = Ui::Button("PLAY");
     menu.Add(Ui::Heading("MORWICK FOOTBALL"))
@@ -133,7 +139,10 @@ TEST_F(UiTest, PreviewSampleScreen) {
     Ui::Node score = Ui::Text("2 - 1", 40).Anchor(Align::Top, {0, -12}).Size(200, 50).Align(Align::Center).Bold();
     score.Outline(Color(0, 0, 0, 1), 2);
     canvas.Add(score);
-    canvas.Add(Ui::Text("11 pt: the smallest text on a phone", 11).Anchor(Align::Bottom, {0, 8}).Size(220, 16).TextColor(style.mutedText));
+    canvas.Add(Ui::Text("11 pt: the smallest text on a phone", 11)
+                   .Anchor(Align::Bottom, {0, 8})
+                   .Size(220, 16)
+                   .TextColor(style.mutedText));
 
     Frame();
     // Hover the play button, focus the name field and type into it, as a player would.
@@ -150,7 +159,8 @@ TEST_F(UiTest, PreviewSampleScreen) {
             for (const UiQuad& quad : each->BuildQuads()) {
                 // Bold text uses another atlas; sample it from that font.
                 const Font* bold = Font::DefaultBold().get();
-                raster.font = quad.texture && bold && quad.texture == bold->AtlasTexture() ? bold : Font::Default().get();
+                raster.font =
+                    quad.texture && bold && quad.texture == bold->AtlasTexture() ? bold : Font::Default().get();
                 raster.Quad(quad, each->ScaleFactor());
             }
         }
