@@ -119,7 +119,8 @@ std::vector<std::string> Assets::List(std::string_view folder, std::span<const s
         if (!entry.is_regular_file()) return;
         const std::string extension = entry.path().extension().string();
         if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) return;
-        found.push_back(fs::relative(entry.path(), root).replace_extension().generic_string());
+        // Lexical, so a linked folder keeps the name it was reached by.
+        found.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
     };
     if (recursive) {
         for (const auto& entry : fs::recursive_directory_iterator(base, error)) consider(entry);
@@ -154,7 +155,7 @@ std::optional<AssetFile> Assets::Open(std::string_view resourcePath, std::span<c
         Log::Error("[Assets] no asset at {}", resourcePath);
         return std::nullopt;
     }
-    return ReadFile(fs::relative(*path, root).generic_string());
+    return ReadFile(path->lexically_relative(root).generic_string());
 }
 
 }  // namespace Engine

@@ -1,0 +1,12 @@
+#include "app/Game.hpp"
+
+namespace Morwick::App {
+
+void RegisterGame() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    // Each module adds its scenes and templates here as it arrives.
+}
+
+}  // namespace Morwick::App

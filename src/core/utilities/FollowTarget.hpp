@@ -1,0 +1,18 @@
+#pragma once
+// Keeps its object at a target plus an offset each frame, optionally keeping its own height.
+#include "engine/math/Math.hpp"
+#include "engine/scene/Transform.hpp"
+
+namespace Morwick::Utilities {
+
+class FollowTarget : public Engine::Component {
+public:
+    Engine::Ref<Engine::Transform> target;  ///< Nothing happens while it is empty.
+    Engine::Vector3 offset{0.0f};
+    bool ignoreY = false;  ///< Start from the object's own height rather than the target's.
+
+    void SetTarget(Engine::Transform* newTarget) { target = newTarget; }
+    void Update() override;
+};
+
+}  // namespace Morwick::Utilities
