@@ -35,16 +35,25 @@ Ui::Node Card(std::string name, Engine::Vector2 size) {
     return card;
 }
 
+/// A dim cover over the whole screen, so nothing below can be pressed while it shows.
+Ui::Node Cover(std::string name) {
+    const Engine::Color navy = Opaque(Ui::CurrentStyle().panel);
+    return Ui::Box(std::move(name)).Stretch().Background({navy.r, navy.g, navy.b, 0.8f});
+}
+
 Ui::Node CountdownPanel(Engine::Ref<Engine::Text>& counter) {
     const Ui::Style& style = Ui::CurrentStyle();
-    Ui::Node card = Card("ShowingAdPanel", {300, 104});
+    Ui::Node cover = Cover("ShowingAdPanel");
+    Ui::Node card = Card("Card", {300, 104});
+    cover.Add(card);
+    card.Add(Ui::Box("Accent").Background(style.accent).Anchor(Align::Top).Size(300, 4));
     card.Add(Ui::Text("ADVERTISEMENT", 12).Bold().TextColor(style.accent).Anchor(Align::Top, {0, -14}).Size(260, 16).Align(Align::Center));
     Ui::Node text = Ui::Text("Showing Ad in 3", 30).Bold();
     text.Name("CounterText").Anchor(Align::Center, {0, -8}).Size(280, 40).Align(Align::Center);
     card.Add(text);
     counter = &text.Get<Engine::Text>();
-    card.Active(false);
-    return card;
+    cover.Active(false);
+    return cover;
 }
 
 Ui::Node NoAdNotice() {

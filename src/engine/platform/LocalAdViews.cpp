@@ -83,8 +83,14 @@ void FillBanner(Ui::Node& card, const LocalAdSettings& settings, AdSize size) {
         card.Add(Ui::Text("Test banner · " + dimensions, 11)
                      .TextColor(style.mutedText)
                      .Anchor(Align::Left, {50, -10})
-                     .Size(w - 60, 14)
+                     .Size(w - 130, 14)
                      .Align(Align::Left));
+        // What a real banner asks of the player, so the strip reads as an ad at a glance.
+        Ui::Node action = Ui::Box("Action").Anchor(Align::Right, {-10, 0}).Size(62, 26);
+        action.Sliced(Ui::FrameTexture(), {1, 1, 1, 1}, style.accent);
+        action.Get<Image>().SetBorderScale(2.0f);
+        action.Add(Ui::Text("PLAY", 13).Bold().TextColor(style.accent).Stretch().Align(Align::Center));
+        card.Add(action);
         return;
     }
     card.Add(AdTag(settings, {40, 22}, 14).Anchor(Align::TopLeft, {10, -10}));
@@ -158,7 +164,7 @@ FullScreenPlaceholder BuildFullScreenPlaceholder(const LocalAdSettings& settings
     card.Add(Ui::Text(kTitle, 40).Bold().Anchor(Align::Center, {0, 46}).Size(420, 48).Align(Align::Center));
     card.Add(Ui::Box("Rule").Background(style.accent).Anchor(Align::Center, {0, 12}).Size(80, 4));
     card.Add(Ui::Text(KindLine(kind), 20).Anchor(Align::Center, {0, -20}).Size(420, 26).Align(Align::Center));
-    Ui::Node status = Ui::Text("", 16);
+    Ui::Node status = Ui::Text(kind == FullScreenKind::Rewarded ? "" : "Close the ad to go back to the game", 18);
     status.Name("Status").TextColor(style.accent).Anchor(Align::Center, {0, -60}).Size(420, 22).Align(Align::Center);
     card.Add(status);
     root.Add(card);
@@ -172,6 +178,9 @@ FullScreenPlaceholder BuildFullScreenPlaceholder(const LocalAdSettings& settings
     Ui::Node close = Ui::Button("×", onClose).Name("CloseAd").Size(52, 52).Anchor(Align::TopRight, {-16, -12});
     close.Get<Image>().SetTexture(Ui::Disc());
     close.Get<Text>().SetSize(30);
+    // The ad takes the focus so a key or a gamepad can close it; a round button needs no frame to show it.
+    if (Graphic* frame = close.Get<Button>().focusMark.Get()) GameObject::Destroy(&frame->Owner());
+    close.Get<Button>().focusMark = nullptr;
     root.Add(close);
 
     auto& back = root.Object().AddComponent<BackKeyCloser>();
