@@ -47,15 +47,15 @@ TEST_F(SceneTest, CallbacksRunInTheirOrder) {
     Runtime::RunFrame(false);  // 1/60 s at a step of 0.02 s: no physics step yet.
     Runtime::RunFrame(false);  // 2/60 s: one step.
     GameObject::Destroy(&object);
-    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
-                                      "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"};
+    std::vector<std::string> expected{"a.Awake",       "a.OnEnable", "a.Start",      "a.Update",    "a.LateUpdate",
+                                      "a.FixedUpdate", "a.Update",   "a.LateUpdate", "a.OnDisable", "a.OnDestroy"};
     EXPECT_EQ(calls, expected);
 }
 
 TEST_F(SceneTest, OnlyOverriddenCallbacksAreListed) {
     EXPECT_EQ(Component::CallbacksOf<Quiet>(), 0);
-    EXPECT_EQ(Component::CallbacksOf<Recorder>(), Component::UpdateCallback | Component::FixedUpdateCallback |
-                                                      Component::LateUpdateCallback);
+    EXPECT_EQ(Component::CallbacksOf<Recorder>(),
+              Component::UpdateCallback | Component::FixedUpdateCallback | Component::LateUpdateCallback);
 }
 
 TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem) {

@@ -43,9 +43,18 @@ TEST_F(TaskTest, EagerUntilTheFirstWaitAndNestedResults) {
 
 TEST_F(TaskTest, ClocksDifferWhilePaused) {
     int game = 0, unscaled = 0, real = 0;
-    Tasks::Start([](int& n) -> Task<> { co_await GameTime(0.5); n = 1; }(game));
-    Tasks::Start([](int& n) -> Task<> { co_await UnscaledTime(0.5); n = 1; }(unscaled));
-    Tasks::Start([](int& n) -> Task<> { co_await RealTime(Milliseconds(500)); n = 1; }(real));
+    Tasks::Start([](int& n) -> Task<> {
+        co_await GameTime(0.5);
+        n = 1;
+    }(game));
+    Tasks::Start([](int& n) -> Task<> {
+        co_await UnscaledTime(0.5);
+        n = 1;
+    }(unscaled));
+    Tasks::Start([](int& n) -> Task<> {
+        co_await RealTime(Milliseconds(500));
+        n = 1;
+    }(real));
     Time::SetTimeScale(0.0f);
     Frames(31);
     EXPECT_EQ(game, 0);
@@ -120,10 +129,12 @@ TEST_F(TaskTest, TaskThatDestroysItsStarterFinishesSafely) {
 TEST_F(TaskTest, OwnedTaskEndsWithItsOwnerAndDroppedTaskCancelsItsWait) {
     GameObject& owner = GameObject::Create("owner");
     int ran = 0;
-    Tasks::Start([](int& n) -> Task<> {
-        co_await GameTime(1.0);
-        n = 1;
-    }(ran), Ref<Object>(&owner));
+    Tasks::Start(
+        [](int& n) -> Task<> {
+            co_await GameTime(1.0);
+            n = 1;
+        }(ran),
+        Ref<Object>(&owner));
     GameObject::Destroy(&owner);
     {
         auto dropped = [](int& n) -> Task<> {

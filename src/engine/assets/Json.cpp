@@ -31,10 +31,14 @@ std::optional<Color> ParseHex(std::string_view text) {
         unsigned value = 0;
         for (char c : text.substr(1 + i * 2, 2)) {
             value *= 16;
-            if (c >= '0' && c <= '9') value += static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') value += static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') value += static_cast<unsigned>(c - 'A' + 10);
-            else return std::nullopt;
+            if (c >= '0' && c <= '9')
+                value += static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                value += static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                value += static_cast<unsigned>(c - 'A' + 10);
+            else
+                return std::nullopt;
         }
         const float channel = static_cast<float>(value) / 255.0f;
         color[static_cast<int>(i)] = i < 3 ? SrgbToLinear(channel) : channel;
@@ -178,9 +182,7 @@ std::string JsonNode::Where() const {
     return path_.empty() ? file : file + ": " + path_;
 }
 
-void JsonNode::Fail(std::string_view message) const {
-    DataErrors::Add(Where(), message);
-}
+void JsonNode::Fail(std::string_view message) const { DataErrors::Add(Where(), message); }
 
 std::optional<JsonDocument> JsonDocument::Load(std::string_view resourcePath) {
     auto file = Assets::ReadFile(std::string(resourcePath) + ".json");

@@ -4,8 +4,8 @@
 //     auto document = JsonDocument::Load("Singletons/EngineSettings");
 //     if (!document) return;
 //     JsonNode root = document->Root();
-//     settings.speed = root["matchSpeed"].Float();          // logs "…EngineSettings.json: matchSpeed: expected a number"
-//     for (JsonNode player : root["players"].Items()) …
+//     settings.speed = root["matchSpeed"].Float();          // logs "…EngineSettings.json: matchSpeed: expected a
+//     number" for (JsonNode player : root["players"].Items()) …
 //
 // A read that fails logs one data error, counts it in `DataErrors`, and returns the fallback. The app
 // checks `DataErrors::Count()` once the data is read and ends before play if it is not zero.

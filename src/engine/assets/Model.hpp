@@ -15,9 +15,9 @@ struct MeshPrimitiveData {
     std::string material;  ///< Looked up as materials/NAME.json.
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
-    std::vector<Vector2> uv0;     ///< (0, 0) is the picture's top left. May be empty.
-    std::vector<Vector2> uv1;     ///< May be empty.
-    std::vector<Color> colors;    ///< Linear RGBA. May be empty.
+    std::vector<Vector2> uv0;                     ///< (0, 0) is the picture's top left. May be empty.
+    std::vector<Vector2> uv1;                     ///< May be empty.
+    std::vector<Color> colors;                    ///< Linear RGBA. May be empty.
     std::vector<std::array<uint16_t, 4>> joints;  ///< Indices into the skin's joints. Empty when rigid.
     std::vector<Vector4> weights;
     std::vector<uint32_t> indices;  ///< Triangles, wound clockwise seen from the front in game space.
@@ -31,8 +31,8 @@ struct MeshData {
 };
 
 struct SkinData {
-    std::vector<int> joints;              ///< Node indices.
-    std::vector<Matrix4> inverseBinds;    ///< One per joint.
+    std::vector<int> joints;            ///< Node indices.
+    std::vector<Matrix4> inverseBinds;  ///< One per joint.
 };
 
 struct NodeData {

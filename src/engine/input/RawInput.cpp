@@ -123,9 +123,10 @@ void RawInput::BeginFrame() {
         if (pointer.phase == PointerPhase::Began || pointer.phase == PointerPhase::Moved)
             pointer.phase = PointerPhase::Stationary;
     }
-    if (!S().mouseOver) std::erase_if(pointers, [](const Pointer& pointer) {
-        return pointer.id == Pointer::MouseId && pointer.phase == PointerPhase::Hover;
-    });
+    if (!S().mouseOver)
+        std::erase_if(pointers, [](const Pointer& pointer) {
+            return pointer.id == Pointer::MouseId && pointer.phase == PointerPhase::Hover;
+        });
     for (int i = 0; i < 3; ++i) S().mousePressed[i] = S().mouseReleased[i] = false;
     for (auto& key : S().keys) key.pressed = key.released = false;
     S().scroll = Vector2(0.0f);

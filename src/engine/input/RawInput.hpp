@@ -11,12 +11,12 @@
 namespace Engine {
 
 enum class PointerPhase : uint8_t {
-    Began,      ///< Went down this frame.
-    Moved,      ///< Down, and moved this frame.
-    Stationary, ///< Down, and still.
-    Ended,      ///< Went up this frame; gone next frame.
-    Canceled,   ///< Lost (the app went to the background); gone next frame.
-    Hover,      ///< The mouse, with no button held.
+    Began,       ///< Went down this frame.
+    Moved,       ///< Down, and moved this frame.
+    Stationary,  ///< Down, and still.
+    Ended,       ///< Went up this frame; gone next frame.
+    Canceled,    ///< Lost (the app went to the background); gone next frame.
+    Hover,       ///< The mouse, with no button held.
 };
 
 struct Pointer {
@@ -24,9 +24,9 @@ struct Pointer {
     int id = MouseId;  ///< A finger's id, stable while it is down, or `MouseId`.
     PointerPhase phase = PointerPhase::Hover;
     Vector2 position{0.0f};
-    Vector2 delta{0.0f};         ///< Movement this frame.
+    Vector2 delta{0.0f};          ///< Movement this frame.
     Vector2 pressPosition{0.0f};  ///< Where it went down.
-    int button = 0;              ///< Mouse: 0 left, 1 right, 2 middle.
+    int button = 0;               ///< Mouse: 0 left, 1 right, 2 middle.
     bool IsDown() const {
         return phase == PointerPhase::Began || phase == PointerPhase::Moved || phase == PointerPhase::Stationary;
     }
@@ -40,12 +40,13 @@ public:
     static int TouchCount();
     static const Pointer* FindPointer(int id);
     static Vector2 MousePosition();
-    static bool MouseButton(int button);         ///< Held.
-    static bool MouseButtonDown(int button);     ///< Pressed this frame.
-    static bool MouseButtonUp(int button);       ///< Released this frame.
-    static Vector2 Scroll();                     ///< Wheel this frame; y up is away from the user.
+    static bool MouseButton(int button);      ///< Held.
+    static bool MouseButtonDown(int button);  ///< Pressed this frame.
+    static bool MouseButtonUp(int button);    ///< Released this frame.
+    static Vector2 Scroll();                  ///< Wheel this frame; y up is away from the user.
 
-    /// Keys by SDL's key names ("Space", "Left", "A", "Escape", "Return").
+    /// Keys by SDL's key names ("Space", "Left", "A", "Escape", "Return"), for the key at that place on a
+    /// US keyboard whatever the layout, so W, A, S, D stay together.
     static bool Key(std::string_view name);
     static bool KeyDown(std::string_view name);
     static bool KeyUp(std::string_view name);

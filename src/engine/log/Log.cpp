@@ -14,12 +14,18 @@ std::function<void(Level, std::string_view)>& Listener() {
 }
 const char* Name(Level level) {
     switch (level) {
-        case Level::Trace: return "trace";
-        case Level::Debug: return "debug";
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
-        case Level::Off: return "off";
+        case Level::Trace:
+            return "trace";
+        case Level::Debug:
+            return "debug";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
+        case Level::Off:
+            return "off";
     }
     return "?";
 }
@@ -29,10 +35,13 @@ void SetLevel(Level value) { currentLevel = value; }
 Level GetLevel() { return currentLevel; }
 
 bool ParseLevel(std::string_view text, Level& out) {
-    struct Entry { std::string_view name; Level level; };
-    static constexpr Entry entries[] = {{"trace", Level::Trace}, {"debug", Level::Debug}, {"info", Level::Info},
-                                        {"warn", Level::Warning}, {"warning", Level::Warning},
-                                        {"error", Level::Error}, {"off", Level::Off}};
+    struct Entry {
+        std::string_view name;
+        Level level;
+    };
+    static constexpr Entry entries[] = {{"trace", Level::Trace},  {"debug", Level::Debug},     {"info", Level::Info},
+                                        {"warn", Level::Warning}, {"warning", Level::Warning}, {"error", Level::Error},
+                                        {"off", Level::Off}};
     for (const Entry& entry : entries) {
         if (entry.name == text) {
             out = entry.level;

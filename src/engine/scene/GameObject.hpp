@@ -97,9 +97,9 @@ private:
     friend class Transform;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> component, uint8_t callbacks);
-    void Activate();                      ///< Wakes and enables what is now active in the hierarchy.
-    void Deactivate();                    ///< Disables what was active.
-    void Kill();                          ///< Destroy callbacks and handles, for this object and below.
+    void Activate();    ///< Wakes and enables what is now active in the hierarchy.
+    void Deactivate();  ///< Disables what was active.
+    void Kill();        ///< Destroy callbacks and handles, for this object and below.
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

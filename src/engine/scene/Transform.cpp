@@ -86,13 +86,9 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return Vector3(LocalToWorld() * Vector4(point, 1.0f)); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    return Vector3(WorldToLocal() * Vector4(point, 1.0f));
-}
+Vector3 Transform::InverseTransformPoint(Vector3 point) const { return Vector3(WorldToLocal() * Vector4(point, 1.0f)); }
 
-Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
-    return glm::inverse(Rotation()) * direction;
-}
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const { return glm::inverse(Rotation()) * direction; }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;

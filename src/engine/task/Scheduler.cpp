@@ -53,22 +53,32 @@ State& S() {
 
 WakePhase PhaseOf(WaitKind kind) {
     switch (kind) {
-        case WaitKind::RealTime: return WakePhase::Early;
-        case WaitKind::Step: return WakePhase::FixedStep;
-        case WaitKind::EndOfFrame: return WakePhase::EndOfFrame;
-        default: return WakePhase::Update;
+        case WaitKind::RealTime:
+            return WakePhase::Early;
+        case WaitKind::Step:
+            return WakePhase::FixedStep;
+        case WaitKind::EndOfFrame:
+            return WakePhase::EndOfFrame;
+        default:
+            return WakePhase::Update;
     }
 }
 
 bool Due(const WaitSpec& spec) {
     switch (spec.kind) {
-        case WaitKind::Frame: return static_cast<double>(Time::FrameCount()) >= spec.target;
-        case WaitKind::GameTime: return Time::GameTime() >= spec.target;
-        case WaitKind::UnscaledTime: return Time::UnscaledTime() >= spec.target;
-        case WaitKind::RealTime: return Time::RealTime() >= spec.target;
+        case WaitKind::Frame:
+            return static_cast<double>(Time::FrameCount()) >= spec.target;
+        case WaitKind::GameTime:
+            return Time::GameTime() >= spec.target;
+        case WaitKind::UnscaledTime:
+            return Time::UnscaledTime() >= spec.target;
+        case WaitKind::RealTime:
+            return Time::RealTime() >= spec.target;
         case WaitKind::Step:
-        case WaitKind::EndOfFrame: return true;
-        case WaitKind::Condition: return spec.condition();
+        case WaitKind::EndOfFrame:
+            return true;
+        case WaitKind::Condition:
+            return spec.condition();
     }
     return true;
 }
@@ -130,11 +140,16 @@ PromiseBase& PromiseBase::Outermost() {
 
 WaitSpec MakeWait(WaitKind kind, double amount) {
     switch (kind) {
-        case WaitKind::Frame: return {kind, static_cast<double>(Time::FrameCount()) + amount, {}};
-        case WaitKind::GameTime: return {kind, Time::GameTime() + amount, {}};
-        case WaitKind::UnscaledTime: return {kind, Time::UnscaledTime() + amount, {}};
-        case WaitKind::RealTime: return {kind, Time::RealTime() + amount, {}};
-        default: return {kind, 0.0, {}};
+        case WaitKind::Frame:
+            return {kind, static_cast<double>(Time::FrameCount()) + amount, {}};
+        case WaitKind::GameTime:
+            return {kind, Time::GameTime() + amount, {}};
+        case WaitKind::UnscaledTime:
+            return {kind, Time::UnscaledTime() + amount, {}};
+        case WaitKind::RealTime:
+            return {kind, Time::RealTime() + amount, {}};
+        default:
+            return {kind, 0.0, {}};
     }
 }
 
