@@ -89,7 +89,9 @@ float AudioManager::Play(const std::string& id, Engine::AudioSource& source, flo
     return clip->Length();
 }
 
-Engine::AssetPtr<Engine::AudioClip> AudioManager::GetClip(const std::string& id) { return Permit(FindInCollection(id)); }
+Engine::AssetPtr<Engine::AudioClip> AudioManager::GetClip(const std::string& id) {
+    return Permit(FindInCollection(id));
+}
 
 Engine::AudioSource& AudioManager::Source2D() {
     Engine::Ref<Engine::AudioSource>& shared = SharedSource();

@@ -16,8 +16,8 @@ struct Handler {
     Engine::Ref<Engine::Object> receiver;
     Engine::Ref<Engine::PlayerInput> player;  ///< Of its listener; a handler of a player that left is never called.
     bool bound = false;
-    bool dead = false;        ///< Its listener is gone: never called again.
-    uint64_t addedAt = 0;     ///< Dispatches numbered at or before this do not call it.
+    bool dead = false;          ///< Its listener is gone: never called again.
+    uint64_t addedAt = 0;       ///< Dispatches numbered at or before this do not call it.
     uint64_t removedAt = Live;  ///< Nor do those that begin after it was cleared.
 };
 

@@ -155,12 +155,13 @@ TEST_F(AudioManagerTest, BrokenCollectionsNameTheFileAndKey) {
 
 TEST_F(AudioManagerTest, ShippedCollectionsHoldTheBucketsTheirCallersPlay) {
     const std::vector<std::string> match = {
-        "BallHitTheGoalNet",  "BallHitTheWoodWork", "BallOutByTheNet", "GoalKeeperHoldTheBall",
-        "PlayerChipShoot",    "PlayerControlBall",  "PlayerCross",     "PlayerDisbalanced",
-        "PlayerPass",         "PlayerShoot",        "PlayerSlideTackle", "PlayerTackled",
-        "PlayerThrowIn",      "RefereeLastWhistle", "RefereeLongWhistle", "RefereeShortWhistle"};
+        "BallHitTheGoalNet", "BallHitTheWoodWork", "BallOutByTheNet",    "GoalKeeperHoldTheBall",
+        "PlayerChipShoot",   "PlayerControlBall",  "PlayerCross",        "PlayerDisbalanced",
+        "PlayerPass",        "PlayerShoot",        "PlayerSlideTackle",  "PlayerTackled",
+        "PlayerThrowIn",     "RefereeLastWhistle", "RefereeLongWhistle", "RefereeShortWhistle"};
     const std::vector<std::string> interface = {"POINTER_ENTER", "PANEL_APPEAR", "PANEL_DISAPPEAR", "TAB_SELECT"};
-    for (const auto& [path, names] : {std::pair{"audio/MatchAudio", &match}, std::pair{"audio/UINavigationAudio", &interface}}) {
+    for (const auto& [path, names] :
+         {std::pair{"audio/MatchAudio", &match}, std::pair{"audio/UINavigationAudio", &interface}}) {
         auto collection = Engine::Assets::Load<AudioCollection>(path);
         ASSERT_TRUE(collection) << path;
         for (const std::string& name : *names) {

@@ -15,12 +15,26 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names matchEngineActions = {"Move",  "ChangePlayer", "Pass",   "Tackle",           "Shoot",
-                                  "Cross", "Pause",        "ChangeTacticHigh", "ChangeTacticLow", "ThroughtPass"};
-const Names uiActions = {"Navigate",    "Submit",     "Cancel", "Point",       "Click",
-                         "ScrollWheel", "MiddleClick", "RightClick", "TrackedDevicePosition",
-                         "TrackedDeviceOrientation", "Scroll", "Left", "Right", "Approve",
-                         "ShowHideUI", "SuperSlow",  "ForceShoot"};
+const Names matchEngineActions = {
+    "Move",        "ChangePlayer", "Pass", "Tackle", "Shoot", "Cross", "Pause", "ChangeTacticHigh", "ChangeTacticLow",
+    "ThroughtPass"};
+const Names uiActions = {"Navigate",
+                         "Submit",
+                         "Cancel",
+                         "Point",
+                         "Click",
+                         "ScrollWheel",
+                         "MiddleClick",
+                         "RightClick",
+                         "TrackedDevicePosition",
+                         "TrackedDeviceOrientation",
+                         "Scroll",
+                         "Left",
+                         "Right",
+                         "Approve",
+                         "ShowHideUI",
+                         "SuperSlow",
+                         "ForceShoot"};
 
 class EngineActionsTest : public CoreTest::InputWorldTest {
 protected:

@@ -4,13 +4,13 @@
 
 #include "core/input/GameInput.hpp"
 #include "core/input/InputListener.hpp"
+#include "core/input/InputTestSupport.hpp"
 #include "core/input/ScenePlayerInput.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "core/input/InputTestSupport.hpp"
 
+using Engine::Log::Level;
 using Morwick::GameInput;
 using Morwick::Input::InputListener;
-using Engine::Log::Level;
 
 namespace {
 
