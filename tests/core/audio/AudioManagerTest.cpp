@@ -114,6 +114,18 @@ TEST_F(AudioManagerTest, LoadsOnceAndAgainAfterUnloading) {
     EXPECT_GT(again->Play("BACK", 1.0f), 0.0f);
 }
 
+TEST_F(AudioManagerTest, PositionalSoundsKeepTheirCarrierOnlyWhileTheyPlay) {
+    auto manager = Loaded(Collection(interfaceSounds));
+    const float seconds = manager->Play("BACK", Engine::Vector3(3.0f, 0.0f, 4.0f), 1.0f);
+    ASSERT_GT(seconds, 0.0f);
+    const Engine::GameObject* carrier = Engine::World::FindRoot("source3D");
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(carrier->GetTransform().Position(), Engine::Vector3(3.0f, 0.0f, 4.0f));
+    EXPECT_EQ(manager->Play("BACK", Engine::Vector3(0.0f), 1.0f), 0.0f) << "the same repeat guard";
+    Frames(static_cast<int>(seconds * 60.0f) + 10);
+    EXPECT_EQ(Engine::World::FindRoot("source3D"), nullptr);
+}
+
 TEST_F(AudioManagerTest, FailedClipLeavesBucketAndManagerLoading) {
     auto collection = std::make_shared<AudioCollection>();
     auto bucket = std::make_shared<AudioBucket>();
