@@ -40,7 +40,7 @@ void AudioManager::UnloadCollection() {
     loaded_ = false;
 }
 
-AudioBucket* AudioManager::FindInCollection(const std::string& id) const {
+AudioBucket* AudioManager::FindInCollection(std::string_view id) const {
     if (!loaded_ || !current_) return nullptr;
     AudioBucket* bucket = current_->Find(id);
     if (!bucket) Engine::Log::Warning("bucket {} is not found in collection.", id);
@@ -56,7 +56,7 @@ Engine::AssetPtr<Engine::AudioClip> AudioManager::Permit(AudioBucket* bucket) {
     return clip;
 }
 
-float AudioManager::Play(const std::string& id, float volume) {
+float AudioManager::Play(std::string_view id, float volume) {
     AudioBucket* bucket = FindInCollection(id);
     if (!bucket) {
         Engine::Log::Warning("Bucket not found {}", id);
@@ -68,7 +68,7 @@ float AudioManager::Play(const std::string& id, float volume) {
     return clip->Length();
 }
 
-float AudioManager::Play(const std::string& id, Engine::Vector3 position, float volume) {
+float AudioManager::Play(std::string_view id, Engine::Vector3 position, float volume) {
     AudioBucket* bucket = FindInCollection(id);
     const auto clip = Permit(bucket);
     if (!clip) return 0.0f;
@@ -81,7 +81,7 @@ float AudioManager::Play(const std::string& id, Engine::Vector3 position, float 
     return clip->Length();
 }
 
-float AudioManager::Play(const std::string& id, Engine::AudioSource& source, float volume) {
+float AudioManager::Play(std::string_view id, Engine::AudioSource& source, float volume) {
     AudioBucket* bucket = FindInCollection(id);
     const auto clip = Permit(bucket);
     if (!clip) return 0.0f;
@@ -89,9 +89,7 @@ float AudioManager::Play(const std::string& id, Engine::AudioSource& source, flo
     return clip->Length();
 }
 
-Engine::AssetPtr<Engine::AudioClip> AudioManager::GetClip(const std::string& id) {
-    return Permit(FindInCollection(id));
-}
+Engine::AssetPtr<Engine::AudioClip> AudioManager::GetClip(std::string_view id) { return Permit(FindInCollection(id)); }
 
 Engine::AudioSource& AudioManager::Source2D() {
     Engine::Ref<Engine::AudioSource>& shared = SharedSource();

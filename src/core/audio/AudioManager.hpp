@@ -7,6 +7,7 @@
 // again. Main thread only; loads resume on the main thread.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/audio/AudioCollection.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -28,18 +29,18 @@ public:
 
     /// The bucket `id` of the loaded collection. Null while nothing is loaded (silently), or when the loaded
     /// collection lacks it (with the warning "bucket ID is not found in collection.").
-    AudioBucket* FindInCollection(const std::string& id) const;
+    AudioBucket* FindInCollection(std::string_view id) const;
 
     /// Plays a random variant of bucket `id` on the shared flat source at Volume x bucket volume x `volume`.
     /// Returns the variant's length in seconds, or 0 when nothing played: an unknown bucket (also warns
     /// "Bucket not found ID"), a bucket in its repeat guard, or one with nothing loaded.
-    float Play(const std::string& id, float volume);
+    float Play(std::string_view id, float volume);
     /// The same at a point of the world (heard from the active listener), without the "Bucket not found" line.
-    float Play(const std::string& id, Engine::Vector3 position, float volume);
+    float Play(std::string_view id, Engine::Vector3 position, float volume);
     /// The same on a given source.
-    float Play(const std::string& id, Engine::AudioSource& source, float volume);
+    float Play(std::string_view id, Engine::AudioSource& source, float volume);
     /// A random variant of bucket `id` under the same guard, or null.
-    Engine::AssetPtr<Engine::AudioClip> GetClip(const std::string& id);
+    Engine::AssetPtr<Engine::AudioClip> GetClip(std::string_view id);
 
     bool isLoading() const { return loading_; }
     bool isLoaded() const { return loaded_; }
