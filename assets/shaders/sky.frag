@@ -4,7 +4,6 @@ out vec4 fragColor;
 uniform vec3 u_SkyTop;
 uniform vec3 u_SkyHorizon;
 uniform vec3 u_SkyGround;
-uniform vec4 _Color; // default 1 1 1 1
 
 void main() {
     vec3 d = normalize(v_Direction);
@@ -12,5 +11,5 @@ void main() {
     // A glow round the sun.
     float sun = max(dot(d, -u_SunDir), 0.0);
     color += u_SunColor * (pow(sun, 400.0) * 2.0 + pow(sun, 8.0) * 0.12);
-    fragColor = Output(color * _Color.rgb, 1.0);
+    fragColor = Output(color, 1.0);
 }

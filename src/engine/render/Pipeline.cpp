@@ -17,6 +17,7 @@
 #include "engine/render/ShaderLibrary.hpp"
 #include "engine/render/ShadowMap.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/render/TextureRegistry.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/scene/Transform.hpp"
@@ -294,6 +295,7 @@ void ReleaseDeviceObjects() {
     ShadowMap::Release();
     ReleaseInterface();
     ReleasePrograms();
+    TextureRegistry::Clear();
 }
 
 }  // namespace Pipeline

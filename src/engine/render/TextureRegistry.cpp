@@ -28,6 +28,8 @@ void Add(uint32_t id) {
 
 void Remove(uint32_t id) { std::erase(Ids(), id); }
 
+void Clear() { Ids().clear(); }
+
 void SetAnisotropy(float level) {
     level = std::max(level, 1.0f);
     if (level == anisotropy) return;

@@ -9,5 +9,7 @@ void Add(uint32_t id);
 void Remove(uint32_t id);
 /// Applies `level` (1 is off) to every registered texture and to those made later.
 void SetAnisotropy(float level);
+/// Forgets every name, when the context that made them goes.
+void Clear();
 
 }  // namespace Engine::Detail::TextureRegistry
