@@ -30,12 +30,12 @@ vec4 BackPrint(vec3 p, vec3 n) {
     if (n.z > -0.2) return vec4(0.0);
     vec4 print = vec4(0.0);
     if (abs(p.x) < 0.16 && p.y > 1.06 && p.y < 1.32) {
-        vec2 uv = vec2(0.5 - p.x / 0.32, (1.32 - p.y) / 0.26);
+        vec2 uv = vec2(0.5 + p.x / 0.32, (1.32 - p.y) / 0.26);
         print = texture(_PlayerNumberRenderTexture, uv);
     }
     if (abs(p.x) < 0.16 && p.y > 1.33 && p.y < 1.41) {
         // The name's square picture keeps its proportions: its middle band spans the strip.
-        vec2 uv = vec2(0.5 - p.x / 0.32, 0.375 + (1.41 - p.y) / 0.32);
+        vec2 uv = vec2(0.5 + p.x / 0.32, 0.375 + (1.41 - p.y) / 0.32);
         vec4 name = texture(_PlayerNameRenderTexture, uv);
         print = mix(print, name, name.a);
     }

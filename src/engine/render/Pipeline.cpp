@@ -231,8 +231,14 @@ namespace Pipeline {
 
 FrameStats& Stats() { return stats; }
 uint64_t NextStamp() { return ++stamp; }
-uint32_t WhiteTexture() { return resources.white ? resources.white->NativeId() : 0; }
-uint32_t ClearTexture() { return resources.clear ? resources.clear->NativeId() : 0; }
+uint32_t WhiteTexture() {
+    EnsureDefaults();
+    return resources.white->NativeId();
+}
+uint32_t ClearTexture() {
+    EnsureDefaults();
+    return resources.clear->NativeId();
+}
 const FrameStats& LastStats() { return lastStats; }
 
 void RenderFrame() {
