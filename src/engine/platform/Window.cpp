@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/render/DriverAllocations.hpp"
 #include "engine/render/Gl.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -18,6 +19,7 @@ std::string lastError;
 Window* current = nullptr;
 
 SDL_Window* AsSdl(void* window) { return static_cast<SDL_Window*>(window); }
+
 
 bool IsEs3() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -51,6 +53,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         return nullptr;
     }
     RequestContext();
+    const Detail::DriverAllocations driver;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -102,7 +105,7 @@ Window::~Window() {
     Gl::SetContext(false);
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(AsSdl(window_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up: the GL driver is not unloaded and loaded again with each window.
     if (current == this) current = nullptr;
 }
 
@@ -135,3 +138,4 @@ void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(AsSdl(windo
 uint32_t Window::Id() const { return window_ ? SDL_GetWindowID(AsSdl(window_)) : 0; }
 
 }  // namespace Engine
+

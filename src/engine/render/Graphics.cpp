@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/render/DriverAllocations.hpp"
 #include "engine/render/Gl.hpp"
 #include "engine/render/Pipeline.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -44,6 +45,7 @@ void Graphics::Install() {
 
 void Graphics::RenderFrame() {
     if (!Gl::HasContext()) return;
+    const Detail::DriverAllocations driver;
     Detail::Pipeline::RenderFrame();
     if (!pendingShot.empty()) {
         SaveScreenshot(pendingShot);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Screen.hpp"
+#include "engine/render/DriverAllocations.hpp"
 #include "engine/render/Gl.hpp"
 #include "engine/render/InterfaceDraw.hpp"
 #include "engine/render/Pipeline.hpp"
@@ -203,6 +204,7 @@ void InterfaceBatch::AddQuad(const std::array<InterfaceVertex, 4>& corners, cons
 
 void InterfaceBatch::RenderInto(RenderTexture& target, Color clear, const std::function<void()>& submit) {
     if (!Gl::HasContext() || target.NativeFramebuffer() == 0) return;
+    const Detail::DriverAllocations driver;
     static Batch local;
     local.Clear();
     Batch* previous = active;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/DriverAllocations.hpp"
 #include "engine/render/Gl.hpp"
 
 namespace Engine {
@@ -79,6 +80,7 @@ void Mesh::Apply() {
 }
 
 void Mesh::Upload() {
+    const Detail::DriverAllocations driver;
     const size_t count = data_.positions.size();
     auto& vertices = Scratch();
     vertices.resize(count);

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/DriverAllocations.hpp"
 #include "engine/render/Frustum.hpp"
 #include "engine/render/Gl.hpp"
 #include "engine/render/InterfaceDraw.hpp"
@@ -278,6 +279,7 @@ void RenderFrame() {
 
 void RenderCamera(Camera& camera) {
     if (!Gl::HasContext()) return;
+    const DriverAllocations driver;
     EnsureDefaults();
     PrepareRenderers(camera.GetTransform().Position());
     ShadowMap::Bind();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/log/Log.hpp"
+#include "engine/render/DriverAllocations.hpp"
 #include "engine/render/Gl.hpp"
 #include "engine/render/TextureRegistry.hpp"
 
@@ -30,6 +31,7 @@ GLint MinFilter(const Texture::Settings& settings) {
 }
 
 uint32_t Upload(int width, int height, const uint8_t* pixels, Texture::Format format, const Texture::Settings& settings) {
+    const Detail::DriverAllocations driver;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -122,6 +124,7 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool
     height = std::max(height, 1);
     std::shared_ptr<RenderTexture> texture(new RenderTexture(width, height, Format::Rgba8));
     if (!Gl::HasContext()) return texture;
+    const Detail::DriverAllocations driver;
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);

@@ -103,9 +103,10 @@ protected:
         figure->GetComponent<ModelInstance>()->FindNode("RightArm")->SetLocalRotation(Math::Euler(0.0f, 0.0f, 100.0f));
     }
 
-    void AddMesh(const char* name, MeshPrimitiveData data, std::shared_ptr<Material> material, Vector3 position) {
+    void AddMesh(const char* name, MeshPrimitiveData data, std::shared_ptr<Material> material, Vector3 position,
+                 Quaternion rotation = Math::Identity) {
         GameObject& object = GameObject::Create(name);
-        object.GetTransform().SetPosition(position);
+        object.GetTransform().SetPositionAndRotation(position, rotation);
         auto& renderer = object.AddComponent<MeshRenderer>();
         renderer.mesh = Mesh::Create(std::move(data));
         renderer.SetSharedMaterial(std::move(material));
@@ -197,6 +198,22 @@ TEST_F(PictureTest, EveryQualityLevelDrawsAndOnlyShadowedOnesShadow) {
         EXPECT_GT(Graphics::LastFrame().drawCalls, 4) << "level " << level;
     }
     Quality::SetLevel(3);
+}
+
+TEST_F(PictureTest, TransparentSurfacesBlendBackToFront) {
+    // Made nearest first, so only sorting puts the far one under the near one.
+    const Vector3 toCamera = Math::Normalized(camera->GetTransform().Position() - markerPosition);
+    const Quaternion facing = Math::LookRotation(-toCamera);
+    const std::pair<Color, float> panes[] = {{Color(0, 0, 1, 0.6f), 1.2f}, {Color(1, 0, 0, 0.6f), 0.6f}};
+    for (const auto& [color, distance] : panes) {
+        auto glass = std::make_shared<Material>("unlit");
+        glass->SetColor(color);
+        glass->blend = Material::Blend::Transparent;
+        AddMesh("Glass", Meshes::Quad(0.5f, 0.5f), glass, markerPosition + toCamera * distance, facing);
+    }
+    const Picture picture = Draw("transparent.png");
+    const Vector3 overlap = picture.At(ScreenOf(markerPosition + toCamera * 1.2f));
+    EXPECT_GT(overlap.b, overlap.r + 0.1f) << "the near blue pane is drawn last, over the red";
 }
 
 TEST_F(PictureTest, RenderTexturesKeepRowsFromTheTop) {
