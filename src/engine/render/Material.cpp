@@ -62,15 +62,15 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
 bool Material::HasProperty(std::string_view name) const { return Find(name) != nullptr; }
 
 std::shared_ptr<Material> Material::Load(std::string_view name) {
-    const std::string path = "materials/" + std::string(name);
-    if (auto loaded = Assets::Load<Material>(path)) return std::const_pointer_cast<Material>(loaded);
-    // One stand-in per missing name, so every user of it shares it as they would the real one.
+    // One stand-in per missing name, so every user of it shares it as they would the real one, and the
+    // missing file is reported once.
     static std::map<std::string, std::weak_ptr<Material>, std::less<>> missing;
-    auto found = missing.find(name);
-    if (found != missing.end()) {
+    if (auto found = missing.find(name); found != missing.end()) {
         if (auto alive = found->second.lock()) return alive;
     }
-    Log::Warning("Material {}: no {}.json; drawing it plain", name, path);
+    const std::string path = "materials/" + std::string(name);
+    if (auto loaded = Assets::Load<Material>(path)) return std::const_pointer_cast<Material>(loaded);
+    Log::Warning("Material {}: drawing it plain", name);
     auto standIn = std::make_shared<Material>("standard");
     standIn->SetName(std::string(name));
     missing[std::string(name)] = standIn;

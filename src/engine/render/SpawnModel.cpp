@@ -29,7 +29,7 @@ std::shared_ptr<Mesh> MeshOf(const AssetPtr<ModelData>& model, int mesh, int pri
 void AddRenderer(GameObject& object, const AssetPtr<ModelData>& model, const ModelInstance& instance, const NodeData& node,
                  int primitive) {
     const MeshPrimitiveData& data = model->meshes[static_cast<size_t>(node.mesh)].primitives[static_cast<size_t>(primitive)];
-    auto material = Material::Load(data.material.empty() ? "default" : data.material);
+    auto material = data.material.empty() ? std::make_shared<Material>() : Material::Load(data.material);
     if (node.skin >= 0 && !data.joints.empty()) {
         const SkinData& skin = model->skins[static_cast<size_t>(node.skin)];
         auto& renderer = object.AddComponent<SkinnedMeshRenderer>();

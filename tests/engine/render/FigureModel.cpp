@@ -57,7 +57,7 @@ std::shared_ptr<const ModelData> FigureModel() {
 
     const Color kit(1, 0, 0, 0), skinPaint(0, 1, 0, 0), boots(0, 0, 1, 0);
     MeshPrimitiveData mesh;
-    mesh.material = "figure";
+    mesh.material = "";  // The tests dress it in code.
     AddPart(mesh, Meshes::Box({0.44f, 0.55f, 0.26f}), {0, 1.17f, 0}, Spine, kit);
     AddPart(mesh, Meshes::Box({0.38f, 0.25f, 0.24f}), {0, 0.85f, 0}, Hips, kit);
     AddPart(mesh, Meshes::Sphere(0.13f, 16), {0, 1.62f, 0}, Head, skinPaint);
