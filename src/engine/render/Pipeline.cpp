@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/log/Log.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DriverAllocations.hpp"
@@ -82,10 +83,11 @@ GLuint MultisampleTarget() {
     glBindRenderbuffer(GL_RENDERBUFFER, resources.msaaColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, used, GL_RGBA8, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, resources.msaaDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, used, GL_DEPTH_COMPONENT24, w, h);
+    // The same depth format as the window's, so depth resolves too and the interface's world lists can test it.
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, used, GL_DEPTH24_STENCIL8, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, resources.msaaFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resources.msaaColor);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, resources.msaaDepth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resources.msaaDepth);
     resources.msaaWidth = w;
     resources.msaaHeight = h;
     resources.msaaSamples = samples;
@@ -119,7 +121,8 @@ void Clear(const Camera& camera, const PassState& pass) {
         case Camera::Clear::Color: {
             // The screen takes encoded colour; an sRGB texture encodes what it is given.
             const Vector3 c = pass.outputSrgb ? Encode(camera.background) : Vector3(camera.background);
-            glClearColor(c.r, c.g, c.b, camera.background.a);
+            // The screen stays opaque, or a compositor would show the desktop through the window.
+            glClearColor(c.r, c.g, c.b, pass.outputSrgb ? 1.0f : camera.background.a);
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
@@ -270,11 +273,15 @@ void RenderFrame() {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), 0, 0, Screen::Width(), Screen::Height(),
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     DrawInterface(stats);
     lastStats = stats;
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        static int reported = 0;
+        if (reported++ < 5) Log::Error("Drawing: GL error 0x{:x} in this frame", error);
+    }
 }
 
 void RenderCamera(Camera& camera) {

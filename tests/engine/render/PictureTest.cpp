@@ -8,6 +8,7 @@
 
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/ModelInstance.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Camera.hpp"
@@ -185,6 +186,7 @@ TEST_F(PictureTest, LitShadowedSkinnedFigureUnderAPanel) {
 TEST_F(PictureTest, EveryQualityLevelDrawsAndOnlyShadowedOnesShadow) {
     const Vector3 shadowed = GroundShadowOf(crateCenter + Vector3(0, 0.2f, 0));
     const Vector3 open = shadowed + Vector3(0.0f, 0.0f, -1.6f);
+    const uint64_t errors = Log::ErrorCount();
     for (int level = 0; level < Quality::Count(); ++level) {
         Quality::SetLevel(level);
         const Picture picture = Draw("quality" + std::to_string(level) + ".png");
@@ -197,6 +199,7 @@ TEST_F(PictureTest, EveryQualityLevelDrawsAndOnlyShadowedOnesShadow) {
         }
         EXPECT_GT(Graphics::LastFrame().drawCalls, 4) << "level " << level;
     }
+    EXPECT_EQ(Log::ErrorCount(), errors) << "no GL error at any level";
     Quality::SetLevel(3);
 }
 
