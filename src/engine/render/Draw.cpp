@@ -173,7 +173,8 @@ void DrawRenderer(const PassState& pass, Renderer& renderer, const Material& mat
     if (!mesh || mesh->IndexCount() == 0 || !mesh->NativeVertexArray()) return;
     const auto bones = renderer.BoneRows();
     const bool skinned = mesh->Skinned() && !bones.empty();
-    Program* program = GetProgram(pass.shadowPass ? "depth" : material.ShaderName(), skinned ? Skinned : 0);
+    const std::string_view shader = pass.shadowPass ? std::string_view("depth") : std::string_view(material.ShaderName());
+    Program* program = GetProgram(shader, skinned ? Skinned : 0);
     if (!program) return;
     if (cache.program != program) {
         glUseProgram(program->id);

@@ -143,11 +143,18 @@ protected:
 };
 
 TEST_F(PictureTest, LitShadowedSkinnedFigureUnderAPanel) {
-    int panelPass = InterfaceBatch::AddPass(0, [] {
-        const Color navy{0.02f, 0.04f, 0.12f, 0.9f};
+    // A glyph-like coverage picture: its left half covered, its right half clear.
+    std::vector<uint8_t> coverage(16 * 16, 0);
+    for (int y = 0; y < 16; ++y) std::fill_n(coverage.begin() + y * 16, 8, uint8_t{255});
+    auto glyph = Texture::FromPixels(16, 16, coverage, Texture::Format::Alpha8);
+    int panelPass = InterfaceBatch::AddPass(0, [&] {
+        const Color navy{0.02f, 0.04f, 0.12f, 0.9f}, white(1.0f);
         InterfaceBatch::AddQuad({{{{20, 20, 0}, {0, 0}, navy}, {{260, 20, 0}, {1, 0}, navy},
                                   {{260, 80, 0}, {1, 1}, navy}, {{20, 80, 0}, {0, 1}, navy}}},
                                 nullptr);
+        InterfaceBatch::AddQuad({{{{200, 30, 0}, {0, 1}, white}, {{240, 30, 0}, {1, 1}, white},
+                                  {{240, 70, 0}, {1, 0}, white}, {{200, 70, 0}, {0, 0}, white}}},
+                                glyph.get());
     });
     const Picture picture = Draw("scene.png");
     InterfaceBatch::RemovePass(panelPass);
@@ -181,6 +188,9 @@ TEST_F(PictureTest, LitShadowedSkinnedFigureUnderAPanel) {
     const Vector3 panel = picture.At({140, 50});
     EXPECT_LT(glm::dot(panel, Vector3(0.299f, 0.587f, 0.114f)), 0.3f);
     EXPECT_GT(panel.b, panel.g + 0.05f);
+    // Coverage pictures draw in the vertex colour where covered and leave the panel where not.
+    EXPECT_GT(picture.At({210, 50}).g, 0.95f);
+    EXPECT_LT(glm::distance(picture.At({230, 50}), panel), 0.02f);
 }
 
 TEST_F(PictureTest, EveryQualityLevelDrawsAndOnlyShadowedOnesShadow) {
