@@ -9,12 +9,16 @@ uniform vec4 _Color; // default 0.10 0.36 0.07 1
 uniform vec4 _SecondColor; // default 0.14 0.46 0.09 1
 uniform float _StripeWidth; // default 5.25
 uniform float _BladeDensity; // default 90
+uniform float _ShellDistance; // default 30
 
 float Hash(vec2 p) {
     return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
 }
 
 void main() {
+    // Far away a blade is smaller than a pixel: the upper shells only cost time there, and higher ones stop
+    // sooner so the edge of the blades' reach is not a line.
+    if (v_Layer > 0.0 && length(u_CameraPos - v_WorldPos) > _ShellDistance * (1.0 - 0.6 * v_Layer)) discard;
     // Mown stripes across the pitch's length, light and dark.
     float stripe = mod(floor(v_WorldPos.x / _StripeWidth), 2.0);
     vec3 albedo = mix(_Color.rgb, _SecondColor.rgb, stripe) * texture(_MainTex, v_Uv).rgb;

@@ -146,7 +146,8 @@ TEST_F(PictureTest, LitShadowedSkinnedFigureUnderAPanel) {
     // A glyph-like coverage picture: its left half covered, its right half clear.
     std::vector<uint8_t> coverage(16 * 16, 0);
     for (int y = 0; y < 16; ++y) std::fill_n(coverage.begin() + y * 16, 8, uint8_t{255});
-    auto glyph = Texture::FromPixels(16, 16, coverage, Texture::Format::Alpha8);
+    auto glyph = Texture::FromPixels(16, 16, coverage, Texture::Format::Alpha8,
+                                     {.srgb = false, .mipmaps = false, .filter = Texture::Filter::Linear, .wrap = Texture::Wrap::Clamp});
     int panelPass = InterfaceBatch::AddPass(0, [&] {
         const Color navy{0.02f, 0.04f, 0.12f, 0.9f}, white(1.0f);
         InterfaceBatch::AddQuad({{{{20, 20, 0}, {0, 0}, navy}, {{260, 20, 0}, {1, 0}, navy},
