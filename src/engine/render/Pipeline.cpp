@@ -33,6 +33,7 @@ struct DrawItem {
     const Material* material;
     const Program* program;
     float distance;
+    uint32_t order;  ///< Place in the renderer list: the last key, so a plain sort is stable and allocates nothing.
 };
 
 struct Resources {
@@ -157,17 +158,21 @@ void Collect(const Camera& camera, const PassState& pass) {
         const bool skinned = renderer->DrawMesh() && renderer->DrawMesh()->Skinned();
         const Program* program = GetProgram(material->ShaderName(), skinned ? Skinned : 0);
         if (!program) continue;
-        (material->IsTransparent() ? transparent : opaque).push_back({renderer, material, program, distance});
+        auto& list = material->IsTransparent() ? transparent : opaque;
+        list.push_back({renderer, material, program, distance, static_cast<uint32_t>(list.size())});
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Opaque: by queue, then program to save state changes, near first within them.
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
         if (a.program != b.program) return a.program->id < b.program->id;
-        if (a.material != b.material) return a.material < b.material;
-        return a.distance < b.distance;
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.order < b.order;
     });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Transparent: by queue, then back to front.
+    std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        return a.distance > b.distance;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.order < b.order;
     });
 }
 
@@ -254,8 +259,11 @@ void RenderFrame() {
     PrepareRenderers(viewer ? viewer->GetTransform().Position() : Vector3(0.0f));
     ShadowMap::Render(viewer);
 
+    // By depth, keeping the order they were enabled in among equals; a few cameras, sorted by insertion.
     cameras.assign(Camera::All().begin(), Camera::All().end());
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+    }
     // Cameras that draw into textures go first, so the screen's cameras can show what they made.
     for (Camera* camera : cameras) {
         if (camera->targetTexture && camera->IsActiveAndEnabled()) DrawCamera(*camera, 0);

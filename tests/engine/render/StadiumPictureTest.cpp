@@ -11,6 +11,7 @@
 #include "engine/math/Random.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/AllocationCounter.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/FigureModel.hpp"
 #include "engine/render/Graphics.hpp"
@@ -260,6 +261,18 @@ TEST_F(StadiumPictureTest, BroadcastView) {
     const float leftOfStem = luma(player.TransformPoint({-0.06f, 1.15f, -0.14f}));
     EXPECT_GT(stem, leftOfStem + 0.25f) << "stem " << stem << " left of it " << leftOfStem;
     EXPECT_GT(Graphics::LastFrame().triangles, 10000);
+
+    // Once warm, a drawn frame of all this (skinning, trails, particles, shadows, the interface) allocates
+    // nothing of ours.
+    const int pass = InterfaceBatch::AddPass(0, [] {
+        const Color c(0.0f, 0.0f, 0.2f, 0.8f);
+        InterfaceBatch::AddQuad({{{{10, 10, 0}, {0, 0}, c}, {{200, 10, 0}, {1, 0}, c}, {{200, 60, 0}, {1, 1}, c}, {{10, 60, 0}, {0, 1}, c}}}, nullptr);
+    });
+    for (int frame = 0; frame < 3; ++frame) Runtime::RunFrame(true);
+    Engine::Test::AllocationCounter counter;
+    Runtime::RunFrame(true);
+    EXPECT_EQ(counter.Count(), 0u);
+    InterfaceBatch::RemovePass(pass);
 }
 
 }  // namespace
