@@ -3,6 +3,12 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORWICK_NO_COUNTING 1
+#endif
+#endif
+
 namespace {
 thread_local uint64_t allocations = 0;
 thread_local int counting = 0;
@@ -14,17 +20,28 @@ void* Allocate(std::size_t size) {
 }
 }  // namespace
 
+#ifndef MORWICK_NO_COUNTING
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace Engine::Test {
 
 AllocationCounter::AllocationCounter() : start_(allocations) { ++counting; }
 AllocationCounter::~AllocationCounter() { --counting; }
 uint64_t AllocationCounter::Count() const { return allocations - start_; }
+
+bool AllocationCounter::Available() {
+#ifdef MORWICK_NO_COUNTING
+    (void)&Allocate;
+    return false;
+#else
+    return true;
+#endif
+}
 
 }  // namespace Engine::Test

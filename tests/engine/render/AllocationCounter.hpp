@@ -9,6 +9,8 @@ public:
     AllocationCounter();
     ~AllocationCounter();
     uint64_t Count() const;
+    /// False under the address sanitizer, which owns the allocator: nothing is counted then.
+    static bool Available();
 
 private:
     uint64_t start_;

@@ -271,7 +271,7 @@ TEST_F(StadiumPictureTest, BroadcastView) {
     for (int frame = 0; frame < 3; ++frame) Runtime::RunFrame(true);
     Engine::Test::AllocationCounter counter;
     Runtime::RunFrame(true);
-    EXPECT_EQ(counter.Count(), 0u);
+    if (Engine::Test::AllocationCounter::Available()) EXPECT_EQ(counter.Count(), 0u);
     InterfaceBatch::RemovePass(pass);
 }
 
