@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/assets/ModelInstance.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/ShaderLibrary.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 
 namespace Engine {
@@ -32,6 +34,8 @@ void AddRenderer(GameObject& object, const AssetPtr<ModelData>& model, const Mod
     auto material = data.material.empty() ? std::make_shared<Material>() : Material::Load(data.material);
     if (node.skin >= 0 && !data.joints.empty()) {
         const SkinData& skin = model->skins[static_cast<size_t>(node.skin)];
+        if (skin.joints.size() > static_cast<size_t>(Detail::MaxBones))
+            Log::Warning("{}: a skin of {} bones; only the first {} bend the mesh", node.name, skin.joints.size(), Detail::MaxBones);
         auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer.mesh = MeshOf(model, node.mesh, primitive);
         for (int joint : skin.joints) renderer.bones.push_back(instance.nodes[static_cast<size_t>(joint)]);

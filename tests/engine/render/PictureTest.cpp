@@ -230,6 +230,34 @@ TEST_F(PictureTest, TransparentSurfacesBlendBackToFront) {
     EXPECT_GT(overlap.b, overlap.r + 0.1f) << "the near blue pane is drawn last, over the red";
 }
 
+TEST_F(PictureTest, SpotLightsLightTheirConeAndFogTakesTheDistance) {
+    sun->intensity = 0.0f;  // Night: only the floodlight and a little ambient.
+    const Color ambient = RenderSettings::ambientLight;
+    RenderSettings::ambientLight = {0.03f, 0.03f, 0.04f, 1.0f};
+    GameObject& flood = GameObject::Create("Floodlight");
+    Light& spot = flood.AddComponent<Light>();
+    spot.type = Light::Type::Spot;
+    spot.intensity = 3.0f;
+    spot.range = 12.0f;
+    spot.spotAngle = 40.0f;
+    const Vector3 lit{-2.5f, 0.0f, -1.0f};
+    flood.GetTransform().SetPosition(lit + Vector3(0, 5, 0));
+    flood.GetTransform().SetForward(Math::Down);
+    const Picture night = Draw("spot.png");
+    EXPECT_GT(night.Luma(ScreenOf(lit)), night.Luma(ScreenOf(lit + Vector3(3.0f, 0, 0))) + 0.15f);
+
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {0.8f, 0.1f, 0.8f, 1.0f};
+    RenderSettings::fogStart = 0.0f;
+    RenderSettings::fogEnd = 6.0f;
+    const Picture foggy = Draw("fog.png");
+    const Vector3 far = foggy.At(ScreenOf({0, 0, 10}));
+    EXPECT_GT(far.r, 0.8f);
+    EXPECT_LT(far.g, 0.5f) << "the far ground is the fog's colour";
+    RenderSettings::fog = false;
+    RenderSettings::ambientLight = ambient;
+}
+
 TEST_F(PictureTest, RenderTexturesKeepRowsFromTheTop) {
     // A camera looking at the red marker from above draws it into a texture; the texture's top row
     // must hold what the camera saw at its top.
