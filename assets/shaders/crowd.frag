@@ -4,13 +4,13 @@ in vec2 v_Uv;
 in vec4 v_Color;
 out vec4 fragColor;
 
-uniform sampler2D _MainTex;
+uniform sampler2D _MainTexture;
 uniform vec4 _Color; // default 1 1 1 1
-uniform float _Cutoff; // default 0.5
+uniform float _AlphaCutoff; // default 0.5
 
 void main() {
-    vec4 base = texture(_MainTex, v_Uv) * _Color * v_Color;
-    if (base.a < _Cutoff) discard;
+    vec4 base = texture(_MainTexture, v_Uv) * _Color * v_Color;
+    if (base.a < _AlphaCutoff) discard;
     vec3 n = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
     // Half-lambert: cards lit from behind should not go black.
     float wrap = dot(n, -u_SunDir) * 0.5 + 0.5;

@@ -4,7 +4,7 @@ in vec2 v_Uv;
 in float v_Layer;
 out vec4 fragColor;
 
-uniform sampler2D _MainTex;
+uniform sampler2D _MainTexture;
 uniform vec4 _Color; // default 0.10 0.36 0.07 1
 uniform vec4 _SecondColor; // default 0.14 0.46 0.09 1
 uniform float _StripeWidth; // default 5.25
@@ -21,7 +21,7 @@ void main() {
     if (v_Layer > 0.0 && length(u_CameraPos - v_WorldPos) > _ShellDistance * (1.0 - 0.6 * v_Layer)) discard;
     // Mown stripes across the pitch's length, light and dark.
     float stripe = mod(floor(v_WorldPos.x / _StripeWidth), 2.0);
-    vec3 albedo = mix(_Color.rgb, _SecondColor.rgb, stripe) * texture(_MainTex, v_Uv).rgb;
+    vec3 albedo = mix(_Color.rgb, _SecondColor.rgb, stripe) * texture(_MainTexture, v_Uv).rgb;
     if (v_Layer > 0.0) {
         float blade = Hash(floor(v_WorldPos.xz * _BladeDensity));
         if (blade < v_Layer) discard;

@@ -4,11 +4,11 @@ in vec2 v_Uv;
 in vec4 v_Color;
 out vec4 fragColor;
 
-uniform sampler2D _MainTex;
+uniform sampler2D _MainTexture;
 uniform vec4 _Color; // default 0.1 0.07 0.05 1
 
 void main() {
-    vec3 albedo = texture(_MainTex, v_Uv).rgb * _Color.rgb * v_Color.rgb;
+    vec3 albedo = texture(_MainTexture, v_Uv).rgb * _Color.rgb * v_Color.rgb;
     vec3 n = normalize(v_Normal);
     vec3 color = Lit(albedo, n, v_WorldPos, 0.0, SunShadow(v_WorldPos, n));
     // A band of sheen across the strands, lit from the sun.

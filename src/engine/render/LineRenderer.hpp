@@ -1,7 +1,7 @@
 #pragma once
 // Thin things drawn from points: a line through given points, a trail behind a moving object, and bursts
 // and streams of particles. Each is a flat ribbon or card turned toward the main camera, drawn with the
-// "line" shader (vertex colour × "_Color" × "_MainTex") and blended, unless given another material.
+// "line" shader (vertex colour × "_Color" × "_MainTexture") and blended, unless given another material.
 #include <span>
 #include <vector>
 #include "engine/render/Renderer.hpp"

@@ -114,7 +114,7 @@ std::shared_ptr<Material> AssetReader<Material>::Read(const AssetFile& file) {
     material->SetName(slash == std::string::npos ? file.resourcePath : file.resourcePath.substr(slash + 1));
     if (!Shader::Exists(material->ShaderName())) root["shader"].Fail("no such shader in shaders/");
     if (root.Has("color")) material->SetColor(root["color"].Colour());
-    if (root.Has("texture")) ReadProperty(*material, "_MainTex", root["texture"]);
+    if (root.Has("texture")) ReadProperty(*material, "_MainTexture", root["texture"]);
     if (root.Has("properties")) {
         const JsonNode properties = root["properties"];
         for (const std::string& key : properties.Keys()) ReadProperty(*material, key, properties[key]);

@@ -4,7 +4,7 @@
 // a copy of its own first.
 //
 // The material file assets/materials/NAME.json holds {"shader", "color", "texture", "properties",
-// "transparent", "doubleSided"}; "color" is the property "_Color" and "texture" is "_MainTex".
+// "transparent", "doubleSided"}; "color" is the property "_Color" and "texture" is "_MainTexture".
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,9 +51,9 @@ public:
     /// "_Color": linear RGBA, multiplies the picture and the vertex colour.
     Color GetColor() const { return GetColor("_Color"); }
     void SetColor(Color color) { SetColor("_Color", color); }
-    /// "_MainTex".
-    std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+    /// "_MainTexture".
+    std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTexture"); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTexture", std::move(texture)); }
 
     Blend blend = Blend::Opaque;
     bool doubleSided = false;

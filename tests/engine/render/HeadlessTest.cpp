@@ -97,7 +97,7 @@ TEST_F(HeadlessTest, MaterialValuesAndGlobalsAreFoundByName) {
     auto texture = Texture::Solid(Color(1.0f));
     material.SetMainTexture(texture);
     EXPECT_EQ(material.MainTexture(), texture);
-    EXPECT_FLOAT_EQ(material.GetFloat("_MainTex", -1.0f), -1.0f) << "a picture is not a number";
+    EXPECT_FLOAT_EQ(material.GetFloat("_MainTexture", -1.0f), -1.0f) << "a picture is not a number";
 
     Shader::SetGlobalVector("_BallPosition", {1, 2, 3, 0});
     Shader::SetGlobalFloat("_NetsFactor", 0.5f);
