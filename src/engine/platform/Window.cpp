@@ -20,7 +20,6 @@ Window* current = nullptr;
 
 SDL_Window* AsSdl(void* window) { return static_cast<SDL_Window*>(window); }
 
-
 bool IsEs3() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     int major = 0;
@@ -34,7 +33,8 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);  // The same format as the multisampled target, so it resolves straight in.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE,
+                        8);  // The same format as the multisampled target, so it resolves straight in.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -67,7 +67,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context || !IsEs3()) {
-        lastError = std::string("no OpenGL ES 3.0 context: ") + (context ? "the driver offers an older version" : SDL_GetError());
+        lastError = std::string("no OpenGL ES 3.0 context: ") +
+                    (context ? "the driver offers an older version" : SDL_GetError());
         if (context) SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -139,4 +140,3 @@ void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(AsSdl(windo
 uint32_t Window::Id() const { return window_ ? SDL_GetWindowID(AsSdl(window_)) : 0; }
 
 }  // namespace Engine
-

@@ -11,7 +11,7 @@ namespace Engine {
 
 struct WindowSettings {
     std::string title = "Morwick Football";
-    int width = 1280;         ///< Points; the drawable may have more pixels on a high-DPI display.
+    int width = 1280;  ///< Points; the drawable may have more pixels on a high-DPI display.
     int height = 720;
     bool fullscreen = false;  ///< Desktop fullscreen at the display's size.
     bool resizable = true;

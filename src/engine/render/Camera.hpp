@@ -16,9 +16,9 @@ class RenderTexture;
 class Camera : public Component {
 public:
     enum class Clear : uint8_t {
-        Sky,      ///< The sky of `RenderSettings`, then depth.
-        Color,    ///< `background`, then depth.
-        Depth,    ///< Draws over what earlier cameras drew.
+        Sky,    ///< The sky of `RenderSettings`, then depth.
+        Color,  ///< `background`, then depth.
+        Depth,  ///< Draws over what earlier cameras drew.
         Nothing,
     };
     /// A part of the target, as fractions of its size from the bottom left.
@@ -33,8 +33,8 @@ public:
     float orthographicSize = 5.0f;  ///< Half the view's height in metres.
     Clear clearFlags = Clear::Sky;
     Color background{0.19f, 0.30f, 0.47f, 1.0f};  ///< Linear.
-    int cullingMask = ~0;  ///< Layers drawn, as bits (`Layers::Mask`).
-    float depth = 0.0f;    ///< Cameras draw in rising depth, each over the last.
+    int cullingMask = ~0;                         ///< Layers drawn, as bits (`Layers::Mask`).
+    float depth = 0.0f;                           ///< Cameras draw in rising depth, each over the last.
     Rect viewport;
     /// Draws into this texture instead of the screen when set.
     std::shared_ptr<RenderTexture> targetTexture;

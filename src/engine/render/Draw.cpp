@@ -56,8 +56,8 @@ void BindLights(const Program& program) {
     glUniform3fv(program.Location(Std::Ambient), 1, &ambient.x);
     const Vector3 fogColor(RenderSettings::fogColor);
     glUniform3fv(program.Location(Std::FogColor), 1, &fogColor.x);
-    glUniform3f(program.Location(Std::FogParams), RenderSettings::fogStart, std::max(RenderSettings::fogEnd, RenderSettings::fogStart + 0.01f),
-                RenderSettings::fog ? 1.0f : 0.0f);
+    glUniform3f(program.Location(Std::FogParams), RenderSettings::fogStart,
+                std::max(RenderSettings::fogEnd, RenderSettings::fogStart + 0.01f), RenderSettings::fog ? 1.0f : 0.0f);
     const Vector3 top(RenderSettings::skyTop), horizon(RenderSettings::skyHorizon), ground(RenderSettings::skyGround);
     glUniform3fv(program.Location(Std::SkyTop), 1, &top.x);
     glUniform3fv(program.Location(Std::SkyHorizon), 1, &horizon.x);
@@ -74,7 +74,8 @@ void BindLights(const Program& program) {
         colors[static_cast<size_t>(i)] = Vector3(light.color) * light.intensity;
         const bool point = light.type == Light::Type::Point;
         const float outer = point ? -1.0f : std::cos(light.spotAngle * 0.5f * Math::Deg2Rad);
-        const float inner = point ? -0.5f : std::cos(std::min(light.innerSpotAngle, light.spotAngle) * 0.5f * Math::Deg2Rad);
+        const float inner =
+            point ? -0.5f : std::cos(std::min(light.innerSpotAngle, light.spotAngle) * 0.5f * Math::Deg2Rad);
         params[static_cast<size_t>(i)] = {outer, std::max(inner, outer + 1e-3f), std::max(light.range, 0.01f), 0.0f};
     }
     glUniform3fv(program.Location(Std::SpotPos), MaxSpotLights, &positions[0].x);
@@ -86,12 +87,23 @@ void BindLights(const Program& program) {
 
 void SetValue(const ProgramUniform& uniform, const Vector4& v) {
     switch (uniform.type) {
-        case GL_FLOAT: glUniform1f(uniform.location, v.x); break;
-        case GL_FLOAT_VEC2: glUniform2f(uniform.location, v.x, v.y); break;
-        case GL_FLOAT_VEC3: glUniform3f(uniform.location, v.x, v.y, v.z); break;
-        case GL_FLOAT_VEC4: glUniform4f(uniform.location, v.x, v.y, v.z, v.w); break;
-        case GL_INT: glUniform1i(uniform.location, static_cast<int>(v.x)); break;
-        default: break;
+        case GL_FLOAT:
+            glUniform1f(uniform.location, v.x);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2f(uniform.location, v.x, v.y);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3f(uniform.location, v.x, v.y, v.z);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4f(uniform.location, v.x, v.y, v.z, v.w);
+            break;
+        case GL_INT:
+            glUniform1i(uniform.location, static_cast<int>(v.x));
+            break;
+        default:
+            break;
     }
 }
 
@@ -127,7 +139,9 @@ void ApplyStates(const PassState& pass, const Material& material) {
     }
     if (pass.shadowPass) return;
     switch (material.blend) {
-        case Material::Blend::Opaque: glDisable(GL_BLEND); break;
+        case Material::Blend::Opaque:
+            glDisable(GL_BLEND);
+            break;
         case Material::Blend::Transparent:
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -173,7 +187,8 @@ void DrawRenderer(const PassState& pass, Renderer& renderer, const Material& mat
     if (!mesh || mesh->IndexCount() == 0 || !mesh->NativeVertexArray()) return;
     const auto bones = renderer.BoneRows();
     const bool skinned = mesh->Skinned() && !bones.empty();
-    const std::string_view shader = pass.shadowPass ? std::string_view("depth") : std::string_view(material.ShaderName());
+    const std::string_view shader =
+        pass.shadowPass ? std::string_view("depth") : std::string_view(material.ShaderName());
     Program* program = GetProgram(shader, skinned ? Skinned : 0);
     if (!program) return;
     if (cache.program != program) {
@@ -182,7 +197,8 @@ void DrawRenderer(const PassState& pass, Renderer& renderer, const Material& mat
         cache.material = nullptr;
     }
     BindPassValues(*program, pass);
-    if (!skipMaterial && (cache.material != &material || cache.materialVersion != material.Version() || cache.stamp != pass.stamp)) {
+    if (!skipMaterial &&
+        (cache.material != &material || cache.materialVersion != material.Version() || cache.stamp != pass.stamp)) {
         BindMaterial(*program, material);
         cache.material = &material;
         cache.materialVersion = material.Version();

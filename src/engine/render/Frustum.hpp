@@ -19,7 +19,8 @@ public:
     bool Intersects(const Bounds& bounds) const {
         const Vector3 center = bounds.Center(), extents = bounds.Extents();
         for (const Vector4& plane : planes_) {
-            const float reach = extents.x * std::abs(plane.x) + extents.y * std::abs(plane.y) + extents.z * std::abs(plane.z);
+            const float reach =
+                extents.x * std::abs(plane.x) + extents.y * std::abs(plane.y) + extents.z * std::abs(plane.z);
             if (glm::dot(Vector3(plane), center) + plane.w + reach < 0.0f) return false;
         }
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Private to the render module: the GL ES 3.0 headers and the one flag every GL call is guarded by.
 #include <GLES3/gl3.h>
+// The extensions header needs the core types above it.
 #include <GLES2/gl2ext.h>
 
 namespace Engine::Gl {

@@ -79,11 +79,14 @@ void EnsureDevice(int quads) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device.indexBuffer);
         constexpr GLsizei stride = sizeof(InterfaceVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(InterfaceVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(InterfaceVertex, position)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(InterfaceVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(InterfaceVertex, uv)));
         glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(InterfaceVertex, color)));
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(InterfaceVertex, color)));
         glBindVertexArray(0);
     }
     if (quads > device.indexQuads) {
@@ -95,8 +98,8 @@ void EnsureDevice(int quads) {
             std::copy(quad, quad + 6, indices.begin() + q * 6);
         }
         glBindVertexArray(device.vertexArray);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
         glBindVertexArray(0);
         device.indexQuads = capacity;
     }
@@ -134,7 +137,10 @@ void Flush(const Batch& batch, int width, int height, bool intoTexture, FrameSta
             const List& list = batch.lists[static_cast<size_t>(run.list)];
             const Matrix4 toClip = flip * list.toClip;
             glUniformMatrix4fv(program->Location(Detail::Std::ViewProj), 1, GL_FALSE, &toClip[0][0]);
-            if (list.depthTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+            if (list.depthTest)
+                glEnable(GL_DEPTH_TEST);
+            else
+                glDisable(GL_DEPTH_TEST);
             boundList = run.list;
         }
         if (run.clip) {
@@ -185,7 +191,8 @@ void InterfaceBatch::AddQuad(const std::array<InterfaceVertex, 4>& corners, cons
                              const std::optional<ClipRect>& clip) {
     Batch& batch = *active;
     if (batch.lists.empty()) {
-        const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(Screen::Width()), 0.0f, static_cast<float>(Screen::Height()), -1.0f, 1.0f);
+        const Matrix4 screen = glm::ortho(0.0f, static_cast<float>(Screen::Width()), 0.0f,
+                                          static_cast<float>(Screen::Height()), -1.0f, 1.0f);
         batch.lists.push_back({screen, false});
     }
     const int list = static_cast<int>(batch.lists.size()) - 1;

@@ -13,10 +13,10 @@ public:
     enum class Type : uint8_t { Directional, Spot, Point };
 
     Type type = Type::Directional;
-    Color color{1.0f};        ///< Linear.
-    float intensity = 1.0f;   ///< Multiplies the colour.
-    float range = 10.0f;      ///< Metres; spot and point lights fade to nothing there.
-    float spotAngle = 30.0f;  ///< Degrees, the whole cone.
+    Color color{1.0f};             ///< Linear.
+    float intensity = 1.0f;        ///< Multiplies the colour.
+    float range = 10.0f;           ///< Metres; spot and point lights fade to nothing there.
+    float spotAngle = 30.0f;       ///< Degrees, the whole cone.
     float innerSpotAngle = 20.0f;  ///< Degrees; full strength inside it.
     bool shadows = false;
     float shadowStrength = 1.0f;  ///< 0 leaves shadowed places lit, 1 leaves them to the ambient light.

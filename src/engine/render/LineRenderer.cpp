@@ -62,13 +62,17 @@ LineRenderer::LineRenderer() : mesh_(Mesh::Create({})) {
     castShadows = false;
 }
 
-void LineRenderer::SetPositions(std::span<const Vector3> positions) { positions_.assign(positions.begin(), positions.end()); }
+void LineRenderer::SetPositions(std::span<const Vector3> positions) {
+    positions_.assign(positions.begin(), positions.end());
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index >= 0 && index < PositionCount()) positions_[static_cast<size_t>(index)] = position;
 }
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(count, 0)), Vector3(0.0f)); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(std::max(count, 0)), Vector3(0.0f));
+}
 
 Bounds LineRenderer::WorldBounds() const {
     if (world_.empty()) return {GetTransform().Position(), GetTransform().Position()};
@@ -117,7 +121,8 @@ void TrailRenderer::PrepareDraw(Vector3 viewer) {
     scratch_.clear();
     if (emitting) scratch_.push_back(GetTransform().Position());
     for (auto point = points_.rbegin(); point != points_.rend(); ++point) {
-        if (scratch_.empty() || Math::Distance(scratch_.back(), point->position) > 1e-4f) scratch_.push_back(point->position);
+        if (scratch_.empty() || Math::Distance(scratch_.back(), point->position) > 1e-4f)
+            scratch_.push_back(point->position);
     }
     Detail::BuildRibbon(*mesh_, scratch_, viewer, startWidth, endWidth, startColor, endColor);
 }

@@ -43,9 +43,9 @@ class TrailRenderer : public Renderer {
 public:
     TrailRenderer();
 
-    float time = 0.5f;               ///< Seconds a point lives.
+    float time = 0.5f;                ///< Seconds a point lives.
     float minVertexDistance = 0.05f;  ///< Metres moved before a new point is laid.
-    float startWidth = 0.1f;         ///< At the object; blends to `endWidth` at the oldest point.
+    float startWidth = 0.1f;          ///< At the object; blends to `endWidth` at the oldest point.
     float endWidth = 0.0f;
     Color startColor{1.0f};
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};

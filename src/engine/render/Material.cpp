@@ -38,7 +38,9 @@ const Material::Property* Material::Find(std::string_view name) const {
     return nullptr;
 }
 
-void Material::SetFloat(std::string_view name, float value) { Slot(name, Property::Kind::Float).value = Vector4(value, 0, 0, 0); }
+void Material::SetFloat(std::string_view name, float value) {
+    Slot(name, Property::Kind::Float).value = Vector4(value, 0, 0, 0);
+}
 void Material::SetVector(std::string_view name, Vector4 value) { Slot(name, Property::Kind::Vector).value = value; }
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     Slot(name, Property::Kind::Texture).texture = std::move(texture);

@@ -23,8 +23,9 @@ void Layout() {
     const struct {
         GLint size;
         size_t offset;
-    } attributes[] = {{3, offsetof(GpuVertex, position)}, {3, offsetof(GpuVertex, normal)}, {2, offsetof(GpuVertex, uv0)},
-                      {2, offsetof(GpuVertex, uv1)},      {4, offsetof(GpuVertex, color)},  {4, offsetof(GpuVertex, joints)},
+    } attributes[] = {{3, offsetof(GpuVertex, position)}, {3, offsetof(GpuVertex, normal)},
+                      {2, offsetof(GpuVertex, uv0)},      {2, offsetof(GpuVertex, uv1)},
+                      {4, offsetof(GpuVertex, color)},    {4, offsetof(GpuVertex, joints)},
                       {4, offsetof(GpuVertex, weights)}};
     for (GLuint i = 0; i < std::size(attributes); ++i) {
         glEnableVertexAttribArray(i);
@@ -85,14 +86,16 @@ void Mesh::Upload() {
     auto& vertices = Scratch();
     vertices.resize(count);
     const bool hasUv0 = data_.uv0.size() == count, hasUv1 = data_.uv1.size() == count;
-    const bool hasColor = data_.colors.size() == count, hasSkin = data_.joints.size() == count && data_.weights.size() == count;
+    const bool hasColor = data_.colors.size() == count,
+               hasSkin = data_.joints.size() == count && data_.weights.size() == count;
     for (size_t i = 0; i < count; ++i) {
         GpuVertex& v = vertices[i];
         const Vector3 p = data_.positions[i], n = data_.normals[i];
         const Vector2 a = hasUv0 ? data_.uv0[i] : Vector2(0.0f), b = hasUv1 ? data_.uv1[i] : Vector2(0.0f);
         const Color c = hasColor ? data_.colors[i] : Color(1.0f);
         const Vector4 w = hasSkin ? data_.weights[i] : Vector4(0.0f);
-        v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {a.x, a.y}, {b.x, b.y}, {c.r, c.g, c.b, c.a}, {0, 0, 0, 0}, {w.x, w.y, w.z, w.w}};
+        v = {{p.x, p.y, p.z},      {n.x, n.y, n.z}, {a.x, a.y},          {b.x, b.y},
+             {c.r, c.g, c.b, c.a}, {0, 0, 0, 0},    {w.x, w.y, w.z, w.w}};
         if (hasSkin) {
             for (int j = 0; j < 4; ++j) v.joints[j] = static_cast<float>(data_.joints[i][static_cast<size_t>(j)]);
         }
@@ -119,7 +122,8 @@ void Mesh::Upload() {
     }
     const size_t indexBytes = data_.indices.size() * sizeof(uint32_t);
     if (indexBytes > indexCapacity_) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), data_.indices.data(), GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), data_.indices.data(),
+                     GL_DYNAMIC_DRAW);
         indexCapacity_ = indexBytes;
     } else if (indexBytes > 0) {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), data_.indices.data());

@@ -98,7 +98,8 @@ MeshPrimitiveData Cylinder(float radius, float height, int segments) {
             AddVertex(data, {std::sin(angle) * radius, y, std::cos(angle) * radius}, normal,
                       {0.5f + std::sin(angle) * 0.5f, 0.5f + std::cos(angle) * 0.5f});
         }
-        for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i) AddTriangle(data, center, center + 1 + i, center + 2 + i, normal);
+        for (uint32_t i = 0; i < static_cast<uint32_t>(segments); ++i)
+            AddTriangle(data, center, center + 1 + i, center + 2 + i, normal);
     }
     ComputeBounds(data);
     return data;
@@ -114,7 +115,8 @@ MeshPrimitiveData Sphere(float radius, int segments) {
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float azimuth = u * 2.0f * Math::Pi;
-            const Vector3 normal(std::sin(polar) * std::sin(azimuth), std::cos(polar), std::sin(polar) * std::cos(azimuth));
+            const Vector3 normal(std::sin(polar) * std::sin(azimuth), std::cos(polar),
+                                 std::sin(polar) * std::cos(azimuth));
             AddVertex(data, normal * radius, normal, {u, v});
         }
     }

@@ -9,16 +9,16 @@ namespace Engine {
 
 struct ParticleSettings {
     int maxParticles = 200;
-    float lifetime = 1.0f;       ///< Seconds of game time.
-    float startSpeed = 3.0f;     ///< m/s, scaled by 0.7 to 1 at random.
-    float coneAngle = 25.0f;     ///< Degrees from +z a particle may leave at.
-    float rate = 0.0f;           ///< Particles a second while playing.
-    float startSize = 0.1f;      ///< Metres across.
+    float lifetime = 1.0f;    ///< Seconds of game time.
+    float startSpeed = 3.0f;  ///< m/s, scaled by 0.7 to 1 at random.
+    float coneAngle = 25.0f;  ///< Degrees from +z a particle may leave at.
+    float rate = 0.0f;        ///< Particles a second while playing.
+    float startSize = 0.1f;   ///< Metres across.
     float endSize = 0.0f;
     Color startColor{1.0f};
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
     Vector3 gravity{0.0f, -9.81f, 0.0f};  ///< m/s².
-    float drag = 0.0f;           ///< Share of speed lost per second.
+    float drag = 0.0f;                    ///< Share of speed lost per second.
 };
 
 class ParticleSystem : public Renderer {

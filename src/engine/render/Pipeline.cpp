@@ -71,7 +71,8 @@ GLuint MultisampleTarget() {
     const int samples = Quality::Current().msaaSamples;
     if (samples <= 0) return 0;
     const int w = Screen::Width(), h = Screen::Height();
-    if (resources.msaaFramebuffer && w == resources.msaaWidth && h == resources.msaaHeight && samples == resources.msaaSamples)
+    if (resources.msaaFramebuffer && w == resources.msaaWidth && h == resources.msaaHeight &&
+        samples == resources.msaaSamples)
         return resources.msaaFramebuffer;
     if (!resources.msaaFramebuffer) {
         glGenFramebuffers(1, &resources.msaaFramebuffer);
@@ -132,11 +133,13 @@ void Clear(const Camera& camera, const PassState& pass) {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
-        case Camera::Clear::Nothing: break;
+        case Camera::Clear::Nothing:
+            break;
     }
 }
 
-bool Visible(const Renderer& renderer, const Camera& camera, const Frustum& frustum, const PassState& pass, float& distance) {
+bool Visible(const Renderer& renderer, const Camera& camera, const Frustum& frustum, const PassState& pass,
+             float& distance) {
     if (!renderer.IsActiveAndEnabled() || !renderer.SharedMaterial()) return false;
     if ((camera.cullingMask & (1 << renderer.Owner().Layer())) == 0) return false;
     const Bounds bounds = renderer.WorldBounds();
@@ -163,14 +166,16 @@ void Collect(const Camera& camera, const PassState& pass) {
     }
     // Opaque: by queue, then program to save state changes, near first within them.
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
         if (a.program != b.program) return a.program->id < b.program->id;
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.order < b.order;
     });
     // Transparent: by queue, then back to front.
     std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.material->renderQueue != b.material->renderQueue)
+            return a.material->renderQueue < b.material->renderQueue;
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.order < b.order;
     });
@@ -262,7 +267,8 @@ void RenderFrame() {
     // By depth, keeping the order they were enabled in among equals; a few cameras, sorted by insertion.
     cameras.assign(Camera::All().begin(), Camera::All().end());
     for (size_t i = 1; i < cameras.size(); ++i) {
-        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j) std::swap(cameras[j], cameras[j - 1]);
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     }
     // Cameras that draw into textures go first, so the screen's cameras can show what they made.
     for (Camera* camera : cameras) {

@@ -8,7 +8,7 @@ namespace Engine {
 class Camera;
 class Material;
 class Renderer;
-}
+}  // namespace Engine
 
 namespace Engine::Detail {
 

@@ -10,16 +10,46 @@ namespace Engine {
 
 namespace {
 constexpr std::array<QualityLevel, 5> levels{{
-    {.name = "Very Low", .shadows = false, .shadowMapSize = 512, .shadowDistance = 30.0f, .msaaSamples = 0,
-     .anisotropy = 1.0f, .grassLayers = 2, .lodDistance = 12.0f},
-    {.name = "Low", .shadows = false, .shadowMapSize = 1024, .shadowDistance = 40.0f, .msaaSamples = 0,
-     .anisotropy = 1.0f, .grassLayers = 6, .lodDistance = 20.0f},
-    {.name = "Medium", .shadows = true, .shadowMapSize = 1024, .shadowDistance = 45.0f, .msaaSamples = 0,
-     .anisotropy = 1.0f, .grassLayers = 10, .lodDistance = 30.0f},
-    {.name = "High", .shadows = true, .shadowMapSize = 2048, .shadowDistance = 60.0f, .msaaSamples = 0,
-     .anisotropy = 2.0f, .grassLayers = 14, .lodDistance = 45.0f},
-    {.name = "Ultra", .shadows = true, .shadowMapSize = 2048, .shadowDistance = 80.0f, .msaaSamples = 4,
-     .anisotropy = 8.0f, .grassLayers = 18, .lodDistance = 70.0f},
+    {.name = "Very Low",
+     .shadows = false,
+     .shadowMapSize = 512,
+     .shadowDistance = 30.0f,
+     .msaaSamples = 0,
+     .anisotropy = 1.0f,
+     .grassLayers = 2,
+     .lodDistance = 12.0f},
+    {.name = "Low",
+     .shadows = false,
+     .shadowMapSize = 1024,
+     .shadowDistance = 40.0f,
+     .msaaSamples = 0,
+     .anisotropy = 1.0f,
+     .grassLayers = 6,
+     .lodDistance = 20.0f},
+    {.name = "Medium",
+     .shadows = true,
+     .shadowMapSize = 1024,
+     .shadowDistance = 45.0f,
+     .msaaSamples = 0,
+     .anisotropy = 1.0f,
+     .grassLayers = 10,
+     .lodDistance = 30.0f},
+    {.name = "High",
+     .shadows = true,
+     .shadowMapSize = 2048,
+     .shadowDistance = 60.0f,
+     .msaaSamples = 0,
+     .anisotropy = 2.0f,
+     .grassLayers = 14,
+     .lodDistance = 45.0f},
+    {.name = "Ultra",
+     .shadows = true,
+     .shadowMapSize = 2048,
+     .shadowDistance = 80.0f,
+     .msaaSamples = 4,
+     .anisotropy = 8.0f,
+     .grassLayers = 18,
+     .lodDistance = 70.0f},
 }};
 int current = -1;
 }  // namespace
@@ -38,6 +68,8 @@ void Quality::SetLevel(int level) {
     Detail::TextureRegistry::SetAnisotropy(settings.anisotropy);
 }
 
-std::string_view Quality::Name(int level) { return levels[static_cast<size_t>(std::clamp(level, 0, Count() - 1))].name; }
+std::string_view Quality::Name(int level) {
+    return levels[static_cast<size_t>(std::clamp(level, 0, Count() - 1))].name;
+}
 
 }  // namespace Engine

@@ -8,13 +8,13 @@ namespace Engine {
 
 struct QualityLevel {
     std::string_view name;
-    bool shadows = false;        ///< The sun's shadow map.
-    int shadowMapSize = 1024;    ///< Pixels a side.
+    bool shadows = false;          ///< The sun's shadow map.
+    int shadowMapSize = 1024;      ///< Pixels a side.
     float shadowDistance = 50.0f;  ///< Metres from the camera that the shadow map covers.
-    int msaaSamples = 0;         ///< 0 draws straight to the screen.
-    float anisotropy = 1.0f;     ///< 1 is plain trilinear filtering.
-    int grassLayers = 2;         ///< Shells of the grass shader; also the global "_SHADER_LAYER_COUNT".
-    float lodDistance = 30.0f;   ///< Metres: `Lod::Near` renderers show within it, `Lod::Far` beyond.
+    int msaaSamples = 0;           ///< 0 draws straight to the screen.
+    float anisotropy = 1.0f;       ///< 1 is plain trilinear filtering.
+    int grassLayers = 2;           ///< Shells of the grass shader; also the global "_SHADER_LAYER_COUNT".
+    float lodDistance = 30.0f;     ///< Metres: `Lod::Near` renderers show within it, `Lod::Far` beyond.
 };
 
 class Quality {

@@ -25,10 +25,10 @@ std::vector<Entry>& Entries() {
 }
 
 constexpr const char* StdNames[] = {
-    "u_Model", "u_NormalMatrix", "u_ViewProj", "u_CameraPos", "u_Bones", "u_SunDir", "u_SunColor", "u_Ambient",
-    "u_FogColor", "u_FogParams", "u_SpotPos", "u_SpotDir", "u_SpotColor", "u_SpotParams", "u_SpotCount",
-    "u_ShadowMatrix", "u_ShadowMap", "u_ShadowParams", "u_OutputSrgb", "u_InvViewProj", "u_SkyTop",
-    "u_SkyHorizon", "u_SkyGround", "u_LayerCount"};
+    "u_Model",      "u_NormalMatrix", "u_ViewProj",  "u_CameraPos",    "u_Bones",     "u_SunDir",
+    "u_SunColor",   "u_Ambient",      "u_FogColor",  "u_FogParams",    "u_SpotPos",   "u_SpotDir",
+    "u_SpotColor",  "u_SpotParams",   "u_SpotCount", "u_ShadowMatrix", "u_ShadowMap", "u_ShadowParams",
+    "u_OutputSrgb", "u_InvViewProj",  "u_SkyTop",    "u_SkyHorizon",   "u_SkyGround", "u_LayerCount"};
 static_assert(std::size(StdNames) == static_cast<size_t>(Std::Count));
 
 std::optional<std::string> ReadSource(const std::string& path) {
@@ -41,7 +41,8 @@ std::string Header(uint32_t variants, const char* stage) {
     std::string header = "#version 300 es\n";
     header += stage;
     header += "precision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
-    header += "#define MAX_BONES " + std::to_string(MaxBones) + "\n#define MAX_SPOTS " + std::to_string(MaxSpotLights) + "\n";
+    header +=
+        "#define MAX_BONES " + std::to_string(MaxBones) + "\n#define MAX_SPOTS " + std::to_string(MaxSpotLights) + "\n";
     if (variants & Skinned) header += "#define SKINNED 1\n";
     if (variants & FullScreen) header += "#define FULLSCREEN 1\n";
     return header;
@@ -70,7 +71,8 @@ std::vector<std::pair<std::string, Vector4>> ParseDefaults(std::string_view sour
     size_t at = 0;
     while ((at = source.find("uniform ", at)) != std::string_view::npos) {
         const size_t end = source.find('\n', at);
-        const std::string_view line = source.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        const std::string_view line =
+            source.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         at = end == std::string_view::npos ? source.size() : end;
         const size_t note = line.find("// default");
         if (note == std::string_view::npos) continue;
@@ -136,7 +138,8 @@ std::unique_ptr<Program> Build(const std::string& shader, uint32_t variants) {
     glAttachShader(program->id, vs);
     glAttachShader(program->id, fs);
     // Attribute slots are the same for every shader, so one vertex layout serves them all.
-    constexpr const char* attributes[] = {"a_Position", "a_Normal", "a_Uv0", "a_Uv1", "a_Color", "a_Joints", "a_Weights"};
+    constexpr const char* attributes[] = {"a_Position", "a_Normal", "a_Uv0",    "a_Uv1",
+                                          "a_Color",    "a_Joints", "a_Weights"};
     for (GLuint i = 0; i < std::size(attributes); ++i) glBindAttribLocation(program->id, i, attributes[i]);
     glLinkProgram(program->id);
     glDeleteShader(vs);

@@ -10,9 +10,31 @@ namespace Engine::Detail {
 
 /// Uniforms the pipeline itself fills; every other uniform is a material property or a global value.
 enum class Std : uint8_t {
-    Model, NormalMatrix, ViewProj, CameraPos, Bones, SunDir, SunColor, Ambient, FogColor, FogParams,
-    SpotPos, SpotDir, SpotColor, SpotParams, SpotCount, ShadowMatrix, ShadowMap, ShadowParams, OutputSrgb,
-    InvViewProj, SkyTop, SkyHorizon, SkyGround, LayerCount, Count
+    Model,
+    NormalMatrix,
+    ViewProj,
+    CameraPos,
+    Bones,
+    SunDir,
+    SunColor,
+    Ambient,
+    FogColor,
+    FogParams,
+    SpotPos,
+    SpotDir,
+    SpotColor,
+    SpotParams,
+    SpotCount,
+    ShadowMatrix,
+    ShadowMap,
+    ShadowParams,
+    OutputSrgb,
+    InvViewProj,
+    SkyTop,
+    SkyHorizon,
+    SkyGround,
+    LayerCount,
+    Count
 };
 
 enum Variant : uint32_t {

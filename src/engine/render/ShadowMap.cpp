@@ -81,7 +81,8 @@ void Fit(const Camera& camera, const Light& sun, const QualityLevel& level) {
     Vector3 center;
     float radius = 1.0f;
     FitView(camera, level.shadowDistance, center, radius);
-    const Quaternion rotation = Math::LookRotation(sun.GetTransform().Forward(), std::abs(sun.GetTransform().Forward().y) > 0.99f ? Math::Forward : Math::Up);
+    const Quaternion rotation = Math::LookRotation(
+        sun.GetTransform().Forward(), std::abs(sun.GetTransform().Forward().y) > 0.99f ? Math::Forward : Math::Up);
     const Matrix4 lightRotation = glm::inverse(glm::mat4_cast(rotation));
     // Snap the centre to whole texels so the shadow edges do not crawl as the camera moves.
     const float texelWorld = 2.0f * radius / static_cast<float>(level.shadowMapSize);

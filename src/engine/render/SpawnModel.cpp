@@ -28,14 +28,16 @@ std::shared_ptr<Mesh> MeshOf(const AssetPtr<ModelData>& model, int mesh, int pri
     return made;
 }
 
-void AddRenderer(GameObject& object, const AssetPtr<ModelData>& model, const ModelInstance& instance, const NodeData& node,
-                 int primitive) {
-    const MeshPrimitiveData& data = model->meshes[static_cast<size_t>(node.mesh)].primitives[static_cast<size_t>(primitive)];
+void AddRenderer(GameObject& object, const AssetPtr<ModelData>& model, const ModelInstance& instance,
+                 const NodeData& node, int primitive) {
+    const MeshPrimitiveData& data =
+        model->meshes[static_cast<size_t>(node.mesh)].primitives[static_cast<size_t>(primitive)];
     auto material = data.material.empty() ? std::make_shared<Material>() : Material::Load(data.material);
     if (node.skin >= 0 && !data.joints.empty()) {
         const SkinData& skin = model->skins[static_cast<size_t>(node.skin)];
         if (skin.joints.size() > static_cast<size_t>(Detail::MaxBones))
-            Log::Warning("{}: a skin of {} bones; only the first {} bend the mesh", node.name, skin.joints.size(), Detail::MaxBones);
+            Log::Warning("{}: a skin of {} bones; only the first {} bend the mesh", node.name, skin.joints.size(),
+                         Detail::MaxBones);
         auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer.mesh = MeshOf(model, node.mesh, primitive);
         for (int joint : skin.joints) renderer.bones.push_back(instance.nodes[static_cast<size_t>(joint)]);
@@ -75,7 +77,8 @@ GameObject& SpawnModel(AssetPtr<ModelData> model, std::string name, Transform* p
         const auto& primitives = model->meshes[static_cast<size_t>(node.mesh)].primitives;
         for (size_t p = 0; p < primitives.size(); ++p) {
             // A node draws its first primitive itself; further ones sit on children of their own.
-            GameObject& holder = p == 0 ? object : GameObject::Create(node.name + "_" + std::to_string(p), &object.GetTransform());
+            GameObject& holder =
+                p == 0 ? object : GameObject::Create(node.name + "_" + std::to_string(p), &object.GetTransform());
             AddRenderer(holder, model, instance, node, static_cast<int>(p));
         }
     }
@@ -89,7 +92,8 @@ int CombineStatic(GameObject& root) {
     const Matrix4 toRoot = root.GetTransform().WorldToLocal();
     std::vector<std::pair<std::shared_ptr<Material>, MeshPrimitiveData>> groups;
     for (MeshRenderer* renderer : renderers) {
-        if (!renderer->Enabled() || !renderer->mesh || !renderer->SharedMaterial() || renderer->mesh->Skinned()) continue;
+        if (!renderer->Enabled() || !renderer->mesh || !renderer->SharedMaterial() || renderer->mesh->Skinned())
+            continue;
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&](const auto& entry) { return entry.first == renderer->SharedMaterial(); });
         if (group == groups.end()) {

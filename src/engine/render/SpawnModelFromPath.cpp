@@ -8,7 +8,8 @@ GameObject* SpawnModel(std::string_view resourcePath, Transform* parent) {
     auto model = Assets::Load<ModelData>(resourcePath);
     if (!model) return nullptr;
     const auto slash = resourcePath.rfind('/');
-    return &SpawnModel(std::move(model), std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)),
+    return &SpawnModel(std::move(model),
+                       std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1)),
                        parent);
 }
 

@@ -23,14 +23,18 @@ struct Concrete final : Texture {
 
 GLint MinFilter(const Texture::Settings& settings) {
     switch (settings.filter) {
-        case Texture::Filter::Nearest: return settings.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
-        case Texture::Filter::Linear: return settings.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
-        case Texture::Filter::Trilinear: return settings.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        case Texture::Filter::Nearest:
+            return settings.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+        case Texture::Filter::Linear:
+            return settings.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+        case Texture::Filter::Trilinear:
+            return settings.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
     }
     return GL_LINEAR;
 }
 
-uint32_t Upload(int width, int height, const uint8_t* pixels, Texture::Format format, const Texture::Settings& settings) {
+uint32_t Upload(int width, int height, const uint8_t* pixels, Texture::Format format,
+                const Texture::Settings& settings) {
     const Detail::DriverAllocations driver;
     GLuint id = 0;
     glGenTextures(1, &id);
@@ -76,7 +80,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
     const size_t needed = static_cast<size_t>(width) * height * (format == Format::Alpha8 ? 1 : 4);
     if (Gl::HasContext()) {
         const bool complete = pixels.size() >= needed;
-        if (!pixels.empty() && !complete) Log::Warning("Texture: {} bytes given for {}x{}", pixels.size(), width, height);
+        if (!pixels.empty() && !complete)
+            Log::Warning("Texture: {} bytes given for {}x{}", pixels.size(), width, height);
         texture->id_ = Upload(width, height, complete ? pixels.data() : nullptr, format, settings);
         if (settings.mipmaps && settings.filter == Filter::Trilinear) Detail::TextureRegistry::Add(texture->id_);
     }
@@ -163,8 +168,8 @@ RenderTexture::~RenderTexture() {
 
 std::shared_ptr<Texture> AssetReader<Texture>::Read(const AssetFile& file) {
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(file.bytes.data(), static_cast<int>(file.bytes.size()), &width, &height,
-                                            &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(file.bytes.data(), static_cast<int>(file.bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
         Log::Error("{}: not a picture ({})", file.path.string(), stbi_failure_reason());
         return nullptr;

@@ -27,8 +27,8 @@ public:
     using Settings = TextureSettings;
 
     /// `pixels` rows run from the picture's top; 4 bytes per pixel for Rgba8, 1 for Alpha8.
-    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> pixels,
-                                               Format format, Settings settings);
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> pixels, Format format,
+                                               Settings settings);
     /// The same with the default settings (a default argument of a nested struct does not compile here).
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> pixels,
                                                Format format = Format::Rgba8);

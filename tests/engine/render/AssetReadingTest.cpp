@@ -1,9 +1,9 @@
 // Reading pictures and material files, without a GL context: only what they say is checked.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Json.hpp"
@@ -32,8 +32,10 @@ protected:
         fs::create_directories(root / "shaders");
         fs::create_directories(root / "materials");
         fs::create_directories(root / "textures");
-        for (const char* file : {"standard.vert", "standard.frag", "net.vert", "net.frag"}) Write("shaders/" + std::string(file), "");
-        std::ofstream(root / "textures/crowd.png", std::ios::binary).write(reinterpret_cast<const char*>(TinyPng), sizeof TinyPng);
+        for (const char* file : {"standard.vert", "standard.frag", "net.vert", "net.frag"})
+            Write("shaders/" + std::string(file), "");
+        std::ofstream(root / "textures/crowd.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(TinyPng), sizeof TinyPng);
         Assets::SetRoot(root);
         DataErrors::Reset();
     }
@@ -68,7 +70,8 @@ TEST_F(AssetReadingTest, MaterialFileGivesShaderValuesPicturesAndStates) {
 }
 
 TEST_F(AssetReadingTest, BadMaterialDataIsReportedWithTheFileAndKey) {
-    Write("materials/broken.json", R"({"shader": "sparkle", "properties": {"_Bad": [1, 2], "_Gone": "textures/none.png"}})");
+    Write("materials/broken.json",
+          R"({"shader": "sparkle", "properties": {"_Bad": [1, 2], "_Gone": "textures/none.png"}})");
     Material::Load("broken");
     EXPECT_EQ(DataErrors::Count(), 3) << "unknown shader, a two-number value, a missing picture";
     // A material with no file still draws, plainly, and every user shares the stand-in.

@@ -14,9 +14,13 @@ struct BoneSpec {
     Vector3 at;  // Rest position in the figure's space.
 };
 const BoneSpec bones[BoneCount] = {
-    {"Hips", -1, {0, 0.95f, 0}},          {"Spine", Hips, {0, 1.15f, 0}},       {"Head", Spine, {0, 1.55f, 0}},
-    {"LeftArm", Spine, {-0.24f, 1.42f, 0}}, {"RightArm", Spine, {0.24f, 1.42f, 0}},
-    {"LeftHand", LeftArm, {-0.26f, 0.82f, 0}}, {"RightHand", RightArm, {0.26f, 0.82f, 0}},
+    {"Hips", -1, {0, 0.95f, 0}},
+    {"Spine", Hips, {0, 1.15f, 0}},
+    {"Head", Spine, {0, 1.55f, 0}},
+    {"LeftArm", Spine, {-0.24f, 1.42f, 0}},
+    {"RightArm", Spine, {0.24f, 1.42f, 0}},
+    {"LeftHand", LeftArm, {-0.26f, 0.82f, 0}},
+    {"RightHand", RightArm, {0.26f, 0.82f, 0}},
 };
 
 /// Adds `part` bound wholly to `bone`, painted `paint` (red kit, green skin, blue boots).

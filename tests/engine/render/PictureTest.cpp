@@ -12,6 +12,7 @@
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/FigureModel.hpp"
 #include "engine/render/Graphics.hpp"
 #include "engine/render/InterfaceBatch.hpp"
 #include "engine/render/Light.hpp"
@@ -24,7 +25,6 @@
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/render/FigureModel.hpp"
 
 using namespace Engine;
 
@@ -146,15 +146,20 @@ TEST_F(PictureTest, LitShadowedSkinnedFigureUnderAPanel) {
     // A glyph-like coverage picture: its left half covered, its right half clear.
     std::vector<uint8_t> coverage(16 * 16, 0);
     for (int y = 0; y < 16; ++y) std::fill_n(coverage.begin() + y * 16, 8, uint8_t{255});
-    auto glyph = Texture::FromPixels(16, 16, coverage, Texture::Format::Alpha8,
-                                     {.srgb = false, .mipmaps = false, .filter = Texture::Filter::Linear, .wrap = Texture::Wrap::Clamp});
+    auto glyph = Texture::FromPixels(
+        16, 16, coverage, Texture::Format::Alpha8,
+        {.srgb = false, .mipmaps = false, .filter = Texture::Filter::Linear, .wrap = Texture::Wrap::Clamp});
     int panelPass = InterfaceBatch::AddPass(0, [&] {
         const Color navy{0.02f, 0.04f, 0.12f, 0.9f}, white(1.0f);
-        InterfaceBatch::AddQuad({{{{20, 20, 0}, {0, 0}, navy}, {{260, 20, 0}, {1, 0}, navy},
-                                  {{260, 80, 0}, {1, 1}, navy}, {{20, 80, 0}, {0, 1}, navy}}},
+        InterfaceBatch::AddQuad({{{{20, 20, 0}, {0, 0}, navy},
+                                  {{260, 20, 0}, {1, 0}, navy},
+                                  {{260, 80, 0}, {1, 1}, navy},
+                                  {{20, 80, 0}, {0, 1}, navy}}},
                                 nullptr);
-        InterfaceBatch::AddQuad({{{{200, 30, 0}, {0, 1}, white}, {{240, 30, 0}, {1, 1}, white},
-                                  {{240, 70, 0}, {1, 0}, white}, {{200, 70, 0}, {0, 0}, white}}},
+        InterfaceBatch::AddQuad({{{{200, 30, 0}, {0, 1}, white},
+                                  {{240, 30, 0}, {1, 1}, white},
+                                  {{240, 70, 0}, {1, 0}, white},
+                                  {{200, 70, 0}, {0, 0}, white}}},
                                 glyph.get());
     });
     const Picture picture = Draw("scene.png");
@@ -275,8 +280,10 @@ TEST_F(PictureTest, RenderTexturesKeepRowsFromTheTop) {
     auto target = texCamera.targetTexture;
     int pass = InterfaceBatch::AddPass(0, [&] {
         const Color white(1.0f);
-        InterfaceBatch::AddQuad({{{{0, 180, 0}, {0, 1}, white}, {{180, 180, 0}, {1, 1}, white},
-                                  {{180, 360, 0}, {1, 0}, white}, {{0, 360, 0}, {0, 0}, white}}},
+        InterfaceBatch::AddQuad({{{{0, 180, 0}, {0, 1}, white},
+                                  {{180, 180, 0}, {1, 1}, white},
+                                  {{180, 360, 0}, {1, 0}, white},
+                                  {{0, 360, 0}, {0, 0}, white}}},
                                 target.get());
     });
     const Picture picture = Draw("render_texture.png");

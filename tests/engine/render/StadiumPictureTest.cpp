@@ -131,13 +131,15 @@ TEST_F(StadiumPictureTest, BroadcastView) {
 
     auto grass = Make("grass", {0.09f, 0.33f, 0.06f, 1.0f});
     grass->SetColor("_SecondColor", {0.13f, 0.43f, 0.08f, 1.0f});
-    Place("Pitch", Meshes::Plane(Length + 16, PitchWidth + 16, 8), grass, {Length / 2, 0, PitchWidth / 2}).castShadows = false;
+    Place("Pitch", Meshes::Plane(Length + 16, PitchWidth + 16, 8), grass, {Length / 2, 0, PitchWidth / 2}).castShadows =
+        false;
     auto lines = Make("unlit", {0.9f, 0.9f, 0.9f, 1.0f});
     lines->depthOffset = 2.0f;
     auto line = [&](Vector3 from, Vector3 to) {
         const Vector3 mid = (from + to) * 0.5f;
         const Vector3 d = to - from;
-        Place("Line", Meshes::Plane(std::abs(d.x) + 0.12f, std::abs(d.z) + 0.12f), lines, mid + Vector3(0, 0.03f, 0)).castShadows = false;
+        Place("Line", Meshes::Plane(std::abs(d.x) + 0.12f, std::abs(d.z) + 0.12f), lines, mid + Vector3(0, 0.03f, 0))
+            .castShadows = false;
     };
     line({0, 0, 0}, {Length, 0, 0});
     line({0, 0, PitchWidth}, {Length, 0, PitchWidth});
@@ -170,7 +172,8 @@ TEST_F(StadiumPictureTest, BroadcastView) {
     Place("Stand", Stand({-5.0f, 0.0f, PitchWidth + 4.0f}, Length + 10, 14), crowd, {0, 0, 0});
     auto concrete = Make("standard", {0.35f, 0.36f, 0.4f, 1.0f});
     for (int row = 0; row < 14; ++row)
-        Place("Step", Meshes::Box({Length + 12, 0.45f, 0.8f}), concrete, {Length / 2, 0.22f + row * 0.45f, PitchWidth + 4.4f + row * 0.8f});
+        Place("Step", Meshes::Box({Length + 12, 0.45f, 0.8f}), concrete,
+              {Length / 2, 0.22f + row * 0.45f, PitchWidth + 4.4f + row * 0.8f});
 
     // Players in two kits; one stands with his back to the camera showing his number.
     auto number = RenderTexture::Create(256, 256);
@@ -178,10 +181,14 @@ TEST_F(StadiumPictureTest, BroadcastView) {
         InterfaceBatch::BeginList(glm::ortho(0.0f, 256.0f, 0.0f, 256.0f, -1.0f, 1.0f));
         const Color w(1.0f);
         auto rect = [&](float x0, float y0, float x1, float y1) {
-            InterfaceBatch::AddQuad({{{{x0, y0, 0}, {0, 0}, w}, {{x1, y0, 0}, {1, 0}, w}, {{x1, y1, 0}, {1, 1}, w}, {{x0, y1, 0}, {0, 1}, w}}}, nullptr);
+            InterfaceBatch::AddQuad({{{{x0, y0, 0}, {0, 0}, w},
+                                      {{x1, y0, 0}, {1, 0}, w},
+                                      {{x1, y1, 0}, {1, 1}, w},
+                                      {{x0, y1, 0}, {0, 1}, w}}},
+                                    nullptr);
         };
-        rect(60, 200, 196, 236);   // The top stroke of a 7 ...
-        rect(140, 20, 180, 236);   // ... and its stem.
+        rect(60, 200, 196, 236);  // The top stroke of a 7 ...
+        rect(140, 20, 180, 236);  // ... and its stem.
     });
     auto home = Make("footballer", {1, 1, 1, 1});
     home->SetColor("_FirstColor", {0.70f, 0.05f, 0.06f, 1.0f});
@@ -193,13 +200,17 @@ TEST_F(StadiumPictureTest, BroadcastView) {
         Vector3 at;
         float yaw;
         bool homeKit;
-    } players[] = {{{9, 0, 31}, 0, true}, {{7, 0, 36}, 100, false}, {{12, 0, 38}, -60, true},
-                   {{2.2f, 0, 34}, 90, false}, {{18, 0, 30}, 200, false}};
+    } players[] = {{{9, 0, 31}, 0, true},
+                   {{7, 0, 36}, 100, false},
+                   {{12, 0, 38}, -60, true},
+                   {{2.2f, 0, 34}, 90, false},
+                   {{18, 0, 30}, 200, false}};
     GameObject* backToCamera = nullptr;
     for (const auto& player : players) {
         GameObject& figure = SpawnModel(Engine::Test::FigureModel(), "Player");
         figure.GetTransform().SetPositionAndRotation(player.at, Math::Euler(0, player.yaw, 0));
-        figure.GetTransform().FindDeep("Body")->Owner().GetComponent<SkinnedMeshRenderer>()->SetSharedMaterial(player.homeKit ? home : away);
+        figure.GetTransform().FindDeep("Body")->Owner().GetComponent<SkinnedMeshRenderer>()->SetSharedMaterial(
+            player.homeKit ? home : away);
         auto* instance = figure.GetComponent<ModelInstance>();
         instance->FindNode("LeftArm")->SetLocalRotation(Math::Euler(0, 0, -25));
         instance->FindNode("RightArm")->SetLocalRotation(Math::Euler(-30, 0, 20));
@@ -246,8 +257,10 @@ TEST_F(StadiumPictureTest, BroadcastView) {
     ASSERT_EQ(w, Width);
     auto luma = [&](Vector3 world) {
         const Vector3 s = camera.WorldToScreenPoint(world);
-        const int x = std::clamp(static_cast<int>(s.x), 0, w - 1), y = std::clamp(h - 1 - static_cast<int>(s.y), 0, h - 1);
-        EXPECT_TRUE(s.x >= 0 && s.x < w && s.y >= 0 && s.y < h && s.z > 0) << "off screen: " << world.x << ", " << world.z;
+        const int x = std::clamp(static_cast<int>(s.x), 0, w - 1),
+                  y = std::clamp(h - 1 - static_cast<int>(s.y), 0, h - 1);
+        EXPECT_TRUE(s.x >= 0 && s.x < w && s.y >= 0 && s.y < h && s.z > 0)
+            << "off screen: " << world.x << ", " << world.z;
         const uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
         return (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f;
     };
@@ -266,7 +279,11 @@ TEST_F(StadiumPictureTest, BroadcastView) {
     // nothing of ours.
     const int pass = InterfaceBatch::AddPass(0, [] {
         const Color c(0.0f, 0.0f, 0.2f, 0.8f);
-        InterfaceBatch::AddQuad({{{{10, 10, 0}, {0, 0}, c}, {{200, 10, 0}, {1, 0}, c}, {{200, 60, 0}, {1, 1}, c}, {{10, 60, 0}, {0, 1}, c}}}, nullptr);
+        InterfaceBatch::AddQuad({{{{10, 10, 0}, {0, 0}, c},
+                                  {{200, 10, 0}, {1, 0}, c},
+                                  {{200, 60, 0}, {1, 1}, c},
+                                  {{10, 60, 0}, {0, 1}, c}}},
+                                nullptr);
     });
     for (int frame = 0; frame < 3; ++frame) Runtime::RunFrame(true);
     Engine::Test::AllocationCounter counter;
