@@ -1,0 +1,80 @@
+"""The footballer's clips: assets/animations/player.glb (skeleton and clips, no mesh) and clips.json beside it.
+
+`art/make clips` writes both; `art/make clips strips` also draws a strip of frames for every clip into
+build/clips/, and `art/make clips strips NAME...` only for the clips named.
+"""
+import json
+
+import numpy as np
+
+from lib import ASSETS, gltf, skeleton
+from clips import celebrate, duels, gait, keeper, kicks, look, rig
+from clips.clip import samples
+
+OUT = ASSETS / "animations"
+STRIPS = ASSETS.parent / "build" / "clips"
+
+
+def all_clips():
+    clips = gait.clips() + kicks.clips() + duels.clips() + keeper.clips() + celebrate.clips()
+    names = [clip.name for clip in clips]
+    assert len(names) == len(set(names)), "two clips share a name"
+    return clips
+
+
+def tracks(clip):
+    """Rotations of every written bone and the Hips translation, 30 keys a second."""
+    times = samples(clip)
+    bones = clip.bones or skeleton.NAMES
+    rotations = {name: [] for name in bones}
+    translation = []
+    for t in times:
+        local, hips = rig.compose(clip.pose(t))
+        for name in bones:
+            q = rig.quaternion(local[name])
+            if rotations[name] and np.dot(rotations[name][-1], q) < 0:
+                q = -q  # Keep neighbouring keys on one side so that blending takes the short way.
+            rotations[name].append(q)
+        translation.append(hips)
+    return times, {name: np.array(values) for name, values in rotations.items()}, np.array(translation)
+
+
+def describe(clip, translation):
+    entry = {"name": clip.name, "length": round(clip.length, 4), "loop": clip.loop, "purpose": clip.purpose}
+    if clip.speed is not None:
+        entry["root_speed"] = round(clip.speed, 3)
+        entry["steps_per_second"] = round(clip.steps, 3)
+    hit = clip.ball_hit()
+    if hit is not None:
+        entry["ball_hit"] = round(hit, 4)
+    if clip.bones:
+        entry["layer_bones"] = list(clip.bones)
+    else:
+        moved = translation[-1] - translation[0]
+        if abs(moved[0]) > 0.01 or abs(moved[2]) > 0.01:
+            entry["root_motion"] = [round(float(moved[0]), 3) + 0.0, round(float(moved[2]), 3) + 0.0]
+    return entry
+
+
+def build(names):
+    clips = all_clips()
+    doc = gltf.Gltf()
+    nodes = skeleton.add_to(doc)
+    catalog = []
+    for clip in clips:
+        times, rotations, translation = tracks(clip)
+        moves = {} if clip.bones else {nodes["Hips"]: translation}
+        doc.animation(clip.name, times, {nodes[name]: values for name, values in rotations.items()}, moves,
+                      clip.events)
+        catalog.append(describe(clip, translation))
+    doc.write(OUT / "player.glb")
+    text = json.dumps({"fps": 30, "clips": catalog}, indent=1)
+    (OUT / "clips.json").write_text(text + "\n")
+    if names and names[0] == "strips":
+        STRIPS.mkdir(parents=True, exist_ok=True)
+        chosen = names[1:]
+        for clip in clips:
+            if not chosen or clip.name in chosen:
+                look.strip(clip, 10).save(STRIPS / f"{clip.name}.png")
+                for time, fault in look.faults(clip, clip.airborne)[:3]:
+                    print(f"{clip.name} {time:.2f}s: {fault}")
