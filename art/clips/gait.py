@@ -54,7 +54,7 @@ class Locomotion:
         self.period = gait.cycle
         angle = np.radians(gait.direction)
         self.travel = np.array([np.sin(angle), 0.0, np.cos(angle)])
-        self.right_of_travel = rig.ry(90) @ self.travel
+        self.right = rig.ry(gait.turn) @ np.array([1.0, 0.0, 0.0])  # The figure's right, as his hips face.
         self.stance_travel = gait.speed * gait.duty * self.period
         self._hips_height = self._hips_height_table()
 
@@ -65,7 +65,7 @@ class Locomotion:
         """Where the ball of the foot rests for the stance that starts at `contact_time`."""
         side = 1 if s == "R" else -1
         ankle = (self.travel * (self.g.speed * contact_time + self.g.land * self.stance_travel)
-                 + self.right_of_travel * side * self.g.width)
+                 + self.right * side * self.g.width)
         ankle[1] = 0.08
         return rig.ball_of_foot(ankle, self.foot_yaw(s))
 
@@ -111,7 +111,7 @@ class Locomotion:
         p = t / self.period
         g = self.g
         sway = g.sway * np.cos(2 * np.pi * (p - g.duty / 2))
-        return self.travel * g.speed * t + self.right_of_travel * sway
+        return self.travel * g.speed * t + self.right * sway
 
     def _hips_rotation(self, t):
         p = t / self.period
@@ -242,7 +242,7 @@ def _variant(base, direction, kind):
                     lift=base.lift * 0.6, lift_early=1.0, arm_swing=base.arm_swing * 0.6, land=0.5)
     elif direction in ("Left", "Right"):
         more = {"Walk": 1.0, "Jog": 1.3, "Sprint": 1.6}[kind]
-        g = replace(g, turn=turn * more, toe_out=0, width=max(base.width, 0.09), lean=base.lean * 0.6,
+        g = replace(g, turn=turn * more, toe_out=0, width=0.15, lean=base.lean * 0.6,
                     arm_swing=base.arm_swing * 0.7)
     return g
 

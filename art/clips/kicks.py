@@ -5,11 +5,13 @@ beside the ball, so contact comes within a quarter of a second of the order.
 """
 from dataclasses import dataclass
 
-from clips import poses
+import numpy as np
+
+from clips import poses, rig
 from clips.clip import Clip, Keys, mirrored
 from clips.poses import arms, feet, trunk, v
 
-SUPPORT = (-0.2, 0.08, 0.32)  # The standing foot, beside and a little behind the ball.
+SUPPORT_BALL = (-0.2, 0.45)  # The standing foot's ball, beside and a little behind the ball.
 BALL = (0.1, 0.11, 0.42)
 
 
@@ -26,41 +28,56 @@ class Swing:
     hop: bool = False  # lands on the kicking foot after a full drive
 
 
+def planted(x, z, pitch=0.0, yaw=0.0):
+    """The ankle of a foot whose ball rests on the ground at (x, z), turned up on its toes or back on its heel."""
+    ball = rig.ball_of_foot(v(x, 0.08, z), yaw)
+    return rig.planted_ankle(ball, pitch, yaw)
+
+
 def ground_kick(swing):
     s = swing
     p = s.power
     base = {**poses.stand(0.9, 0, 0.1),
             **trunk(hips=(6, 8, 0), spine=(6, 0, 0), chest=(4, 0, 0), neck=(-6, 0, 0), head=(-4, 0, 0)),
-            **feet((0.12, 0.14, -0.22), SUPPORT, (30, 5, 0), (-10, -5, 0)), **arms((10, 20, -10), (-10, 20, -10),
-                                                                                   40, 40)}
+            **feet(planted(0.12, -0.12, 35, 5), planted(*SUPPORT_BALL, -10, -5), (35, 5, 0), (-10, -5, 0)),
+            **arms((10, 20, -10), (-10, 20, -10), 40, 40), "toes_R": -30.0}
     wind = s.hit * 0.5
     out_yaw = s.contact_yaw
+    contact_y = 0.06 + 0.2 * np.sin(np.radians(s.contact_pitch))
+    hips_hit = v(-0.07, 0.87, 0.3)
+    hips_follow = v(-0.05, 0.88 + 0.05 * s.hop, 0.38 + 0.08 * p)
+    follow = hips_follow + v(s.follow[0] - s.across, s.follow[1] - 0.88, s.follow[2] - 0.3)
     keys = [
         (0.0, {}),
-        (wind, {"hips_pos": v(-0.05, 0.88, 0.25), "hips": v(4, 12 + 14 * p, -4),
-                "spine": v(s.lean * 0.5, -6 - 6 * p, 4), "chest": v(s.lean * 0.4, -4 - 6 * p, 2),
-                "foot_R": v(0.15, 0.22 + 0.25 * p, -0.2 - 0.25 * p), "foot_rot_R": v(50 + 20 * p, 5 + out_yaw * 0.5, 0),
-                "pole_R": v(0, -0.3, 1), "foot_rot_L": v(0, -5, 0),
-                **arms((-20 - 15 * p, 25, -10), (25 + 15 * p, 45 + 25 * p, -10), 35, 30)}),
-        (s.hit, {"hips_pos": v(-0.07, 0.87, 0.3), "hips": v(s.lean * 0.5, 0, -6),
-                 "spine": v(s.lean, -2, 6), "chest": v(s.lean * 0.6, 6 * p, 2), "neck": v(-s.lean * 0.5, 0, 0),
-                 "head": v(10, 0, 0), "foot_R": v(BALL[0], 0.16, BALL[2] - 0.1),
-                 "foot_rot_R": v(s.contact_pitch, out_yaw, 0), "pole_R": v(0.3 * (out_yaw > 20), 0, 1),
-                 **arms((10, 25, -10), (10 + 10 * p, 60 + 20 * p, -10), 30, 25)}),
-        (s.hit + 0.12 + 0.06 * p, {"hips_pos": v(-0.05, 0.89 + 0.04 * p * s.hop, 0.36), "hips": v(0, -14 * p, -4),
-                                   "spine": v(s.lean * 0.5, -4, 2), "chest": v(0, 4 + 8 * p, 0),
-                                   "foot_R": v(*s.follow) * v(1, 1, 1) + v(-s.across, 0, 0),
-                                   "foot_rot_R": v(30, out_yaw * 0.5 - 20 * s.across, 0), "pole_R": v(0, 0.2, 1),
-                                   **arms((35, 25, -10), (-10, 50, -10), 40, 30)}),
-        (s.hit + 0.42, {"hips_pos": v(0.0, 0.9, 0.5), "hips": v(3, -4, 0), "spine": v(2, 0, 0), "chest": v(1, 0, 0),
+        (wind, {"hips_pos": v(-0.05, 0.88, 0.24), "hips": v(2, 12 + 16 * p, -4),
+                "spine": v(s.lean * 0.3 - 3 * p, -6 - 8 * p, 4), "chest": v(s.lean * 0.3, -4 - 8 * p, 2),
+                "neck": v(0, 4, 0), "head": v(8, 4, 0),
+                "foot_R": v(0.16, 0.22 + 0.25 * p, -0.22 - 0.25 * p), "foot_rot_R": v(50 + 20 * p, 5 + out_yaw * 0.5, 0),
+                "pole_R": v(0, -0.3, 1), "foot_rot_L": v(0, -5, 0), "foot_L": planted(*SUPPORT_BALL, 0, -5),
+                "toes_R": 0.0,
+                **arms((-25 - 20 * p, 25, -10), (30 + 25 * p, 50 + 30 * p, -10), 35, 30)}),
+        (s.hit, {"hips_pos": hips_hit, "hips": v(s.lean * 0.5, 0, -6),
+                 "spine": v(s.lean, -2, 6), "chest": v(s.lean * 0.6, 6 * p, 2), "neck": v(-s.lean * 0.3, 0, 0),
+                 "head": v(14, 0, 0), "foot_R": v(BALL[0], contact_y, BALL[2] - 0.12),
+                 "foot_rot_R": v(s.contact_pitch, out_yaw, 0), "pole_R": v(0.4 * (out_yaw > 20), 0, 1),
+                 **arms((10, 25, -10), (15 + 15 * p, 60 + 20 * p, -10), 30, 25)}),
+        (s.hit + 0.12 + 0.06 * p, {"hips_pos": hips_follow, "hips": v(-2 * p, -18 * p - 4, -4),
+                                   "spine": v(s.lean * 0.5, 2, 2), "chest": v(2, 6 + 10 * p, 0),
+                                   "neck": v(-4, -4, 0), "head": v(0, -4, 0),
+                                   "foot_R": follow, "foot_rot_R": v(25, out_yaw * 0.5 - 40 * s.across, 0),
+                                   "pole_R": v(0, 0.3, 1), **arms((40 + 10 * p, 25, -10), (0, 45, -10), 40, 30)}),
+        (s.hit + 0.42, {"hips_pos": v(0.0, 0.9, 0.58), "hips": v(3, -4, 0), "spine": v(2, 0, 0), "chest": v(1, 0, 0),
                         "neck": v(-2, 0, 0), "head": v(-2, 0, 0),
-                        "foot_R": v(0.14, 0.08, 0.68), "foot_rot_R": v(-5, 8, 0), "pole_R": v(0, 0, 1),
-                        **(feet((0.14, 0.08, 0.68), (-0.16, 0.1, 0.36), (-5, 8, 0), (20, -8, 0))
-                           if s.hop else {}),
+                        "foot_R": v(0.14, 0.08, 0.78), "foot_rot_R": v(-5, 8, 0), "pole_R": v(0, 0, 1),
                         **arms((10, 15, -10), (5, 20, -10), 25, 25)}),
-        (s.length, {"hips_pos": v(0.0, 0.92, 0.55), **arms(), "hips": v(2, 0, 0),
-                    **feet((0.14, 0.08, 0.68), (-0.13, 0.08, 0.48), (0, 8, 0), (0, -8, 0))}),
+        (s.length, {"hips_pos": v(0.0, 0.92, 0.62), **arms(), "hips": v(2, 0, 0),
+                    **feet((0.14, 0.08, 0.78), (-0.13, 0.08, 0.55), (0, 8, 0), (0, -8, 0))}),
     ]
+    if s.hop:
+        # After a full drive the standing foot leaves the ground and he lands on the kicking foot.
+        keys.insert(4, (s.hit + 0.3, {"foot_L": v(-0.14, 0.2, 0.45), "foot_rot_L": v(40, -5, 0),
+                                      "hips_pos": v(-0.02, 0.93, 0.5)}))
+        keys[-2][1].update({"foot_L": v(-0.15, 0.16, 0.5), "foot_rot_L": v(35, -5, 0)})
     return Keys(base, keys, s.length)
 
 
@@ -79,7 +96,7 @@ def header(jump):
            **feet((0.13, 0.1 + up * 0.85, -0.05), (-0.13, 0.1 + up * 0.85, 0.0), (25, 8, 0), (25, -8, 0))}
     if not jump:
         top.update({"hips_pos": v(0, 0.85, 0.1), "hips": v(22, 0, 0), "spine": v(6, 0, 0), "chest": v(0, 0, 0),
-                    **feet((0.15, 0.08, 0.0), (-0.15, 0.08, 0.35), (15, 8, 0), (-10, -8, 0))})
+                    **feet(planted(0.15, 0.08, 15, 8), (-0.15, 0.08, 0.35), (15, 8, 0), (0, -8, 0))})
     hit_pose = {"spine": v(14, 6, -4), "chest": v(10, 8, -4), "neck": v(10, 6, 0), "head": v(14, 14, -6),
                 "hips_pos": top["hips_pos"] + v(0, 0.02 if jump else 0, 0.04),
                 **arms((40, 40, -10), (40, 40, -10), 40, 40)}
@@ -95,10 +112,11 @@ def header(jump):
 def volley():
     """A ball at thigh height met with the laces, leaning back and away."""
     hit, length = 0.26, 0.95
-    base = {**poses.stand(0.9, 0, 0.1), **feet((0.12, 0.14, -0.2), SUPPORT, (30, 5, 0), (-10, -5, 0)),
+    base = {**poses.stand(0.9, 0, 0.1), **feet(planted(0.12, -0.1, 30, 5), planted(*SUPPORT_BALL, 0, -5),
+                                                (30, 5, 0), (0, -5, 0)), "toes_R": -27.0,
             **arms((10, 20, -10), (-10, 20, -10), 40, 40)}
     keys = [(0.0, {}),
-            (0.13, {"hips_pos": v(-0.08, 0.87, 0.26), "hips": v(0, 25, -10), "spine": v(0, -10, 10),
+            (0.13, {"hips_pos": v(-0.08, 0.87, 0.26), "hips": v(0, 25, -10), "spine": v(0, -10, 10), "toes_R": 0.0,
                     "foot_R": v(0.25, 0.45, -0.2), "foot_rot_R": v(60, 30, 0), "pole_R": v(0.6, -0.2, 0.6),
                     **arms((-20, 40, -10), (30, 70, -10), 30, 30)}),
             (hit, {"hips_pos": v(-0.12, 0.86, 0.3), "hips": v(-8, 0, -18), "spine": v(-6, 0, 14),
@@ -118,8 +136,7 @@ def volley():
 def throw_in():
     """From the throw-in stance: arch back, whip the arms over and let go in front of the head."""
     hit, length = 0.42, 1.1
-    hold = {**arms((160, 10, 0), (160, 10, 0), 95, 95), "wrist_R": v(-20, 0), "wrist_L": v(-20, 0)}
-    base = {**stance_throw_in(0.0), **hold}
+    base = stance_throw_in(0.0)
     keys = [(0.0, {}),
             (0.22, {"hips_pos": v(0, 0.9, -0.06), "hips": v(-8, 0, 0), "spine": v(-14, 0, 0), "chest": v(-14, 0, 0),
                     "neck": v(-6, 0, 0), "head": v(2, 0, 0), **arms((175, 12, 0), (175, 12, 0), 120, 120)}),
@@ -135,13 +152,12 @@ def throw_in():
 
 def stance_throw_in(t):
     """Ball held up behind the head, feet apart and both on the ground, right foot ahead."""
-    import numpy as np
     breath = np.sin(2 * np.pi * t / 2.0)
-    return {**poses.stand(0.9), **trunk(hips=(-2, 0, 0), spine=(-6 - breath, 0, 0), chest=(-6, 0, 0),
-                                        neck=(2, 0, 0), head=(6, 0, 0)),
-            **arms((150 + 2 * breath, 10, 0), (150 + 2 * breath, 10, 0), 95, 95),
+    return {**poses.stand(0.9), **trunk(hips=(0, 0, 0), spine=(-3 - breath, 0, 0), chest=(-3, 0, 0),
+                                        neck=(-2, 0, 0), head=(2, 0, 0)),
+            **arms((165 + 2 * breath, 12, 0), (165 + 2 * breath, 12, 0), 110, 110),
             "wrist_R": v(-20, 0), "wrist_L": v(-20, 0),
-            **feet((0.14, 0.08, 0.28), (-0.14, 0.08, -0.12), (0, 8, 0), (20, -8, 0)), "toes_L": -18.0}
+            **feet((0.14, 0.08, 0.28), planted(-0.14, 0.0, 20, -8), (0, 8, 0), (20, -8, 0)), "toes_L": -18.0}
 
 
 SWINGS = {

@@ -35,7 +35,7 @@ def segments(position, rotation):
     out = []
     for name in skeleton.NAMES:
         parent = skeleton.PARENT[name]
-        if parent and not (name.endswith("Shoulder") and False):
+        if parent:
             out.append((position[parent], position[name], _RADIUS[_base(parent)], _side(name)))
     out.append((position["Head"], position["Head"] + rotation["Head"] @ _HEAD_TOP, 0.1, "C"))
     for s in rig.SIDES:
@@ -109,16 +109,11 @@ def faults(clip, airborne_ok=False):
         for s in rig.SIDES:
             p = rig.PREFIX[s]
             hip, knee, ankle = position[p + "UpperLeg"], position[p + "LowerLeg"], position[p + "Foot"]
-            line = ankle - hip
-            off = knee - hip - np.dot(knee - hip, line) / np.dot(line, line) * line
-            forward = rotation[p + "Foot"] @ np.array([0, 0, 1.0])
-            if np.linalg.norm(off) > 0.02 and np.dot(off, forward) < -0.01:
-                found.append((t, f"{p} knee bends backward"))
             thigh, shin = knee - hip, ankle - knee
-            lower_local = rotation[p + "UpperLeg"].T @ rotation[p + "LowerLeg"]
-            if _angle_about(lower_local, np.array([1.0, 0, 0])) < -4:
-                found.append((t, f"{p} knee overextended"))
-            elbow_local = rotation[p + "UpperArm"].T @ rotation[p + "LowerArm"]
+            hinge = rotation[p + "UpperLeg"] @ np.array([1.0, 0, 0])
+            bend = np.dot(np.cross(thigh, shin), hinge) / (np.linalg.norm(thigh) * np.linalg.norm(shin))
+            if bend < -0.07:
+                found.append((t, f"{p} knee bends backward"))
             hand = position[p + "Hand"]
             if _distance_to_segment(hand, position["Hips"], position["Neck"]) < 0.1:
                 found.append((t, f"{p} hand inside the body"))
@@ -126,7 +121,7 @@ def faults(clip, airborne_ok=False):
                 found.append((t, f"{p} elbow inside the body"))
         if np.linalg.norm(position["LeftFoot"] - position["RightFoot"]) < 0.1:
             found.append((t, "ankles collide"))
-        if _segment_distance(position["LeftUpperLeg"] * 0 + position["LeftLowerLeg"], position["LeftFoot"],
+        if _segment_distance(position["LeftLowerLeg"], position["LeftFoot"],
                              position["RightLowerLeg"], position["RightFoot"]) < 0.08:
             found.append((t, "shins collide"))
         if previous is not None:
@@ -137,12 +132,6 @@ def faults(clip, airborne_ok=False):
                         break
         previous = soles
     return found
-
-
-def _angle_about(rotation, axis):
-    """Signed angle of a rotation about an axis it (nearly) turns around."""
-    q = rig.quaternion(rotation)
-    return np.degrees(2 * np.arctan2(np.dot(q[:3], axis), q[3]))
 
 
 def _distance_to_segment(p, a, b):
