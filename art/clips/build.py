@@ -15,10 +15,20 @@ OUT = ASSETS / "animations"
 STRIPS = ASSETS.parent / "build" / "clips"
 
 
+# Clips started by a kick trigger of the animator; each must release the ball exactly once.
+KICK_KINDS = ("Pass", "ThroughPass", "LongBall", "Cross", "Shoot", "Chip", "Header", "GroundHeader", "Volley",
+              "Throw", "GKDegage", "GKThrow")
+
+
 def all_clips():
     clips = gait.clips() + kicks.clips() + duels.clips() + keeper.clips() + celebrate.clips()
     names = [clip.name for clip in clips]
     assert len(names) == len(set(names)), "two clips share a name"
+    for clip in clips:
+        hits = [time for time, name in clip.events if name == "BallHitEvent"]
+        is_kick = clip.name.rpartition("_")[0] in KICK_KINDS
+        assert len(hits) == (1 if is_kick else 0), f"{clip.name}: {len(hits)} ball-hit events"
+        assert all(0 < time < clip.length for time in hits), f"{clip.name}: ball hit outside the clip"
     return clips
 
 

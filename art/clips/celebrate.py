@@ -14,26 +14,28 @@ def _arms(right, left, elbow_r, elbow_l, wrist=(0, 0)):
 
 _STAND_FK = {"hips_pos": v(0, 0.93, 0), **upper((2, 0, 0), (1, 0, 0), (1, 0, 0), (-2, 0, 0), (-1, 0, 0)),
              **legs(4, 7, 6, 2), **_arms((4, 6, -10), (4, 6, -10), 14, 14), "clav_R": v(0, 0), "clav_L": v(0, 0)}
-_KNEEL = {**legs(-8, 10, 96, -10), "ankle_R": 60.0, "ankle_L": 60.0}
+_KNEEL = {**legs(0, 10, 94, -4), "ankle_R": 60.0, "ankle_L": 60.0}
 
 
 def knee_slide():
     """Drops to both knees at a run, slides in leaning back with the arms spread, roars, pumps both fists."""
     run = {**_STAND_FK, "hips_pos": v(0, 0.9, 0), **upper((10, 0, 0), (4, 0, 0), (2, 0, 0), (-6, 0, 0), (-6, 0, 0)),
            **legs(30, 6, 50, 10, right=(-15, 6, 40)), **_arms((30, 15, -10), (-30, 15, -10), 80, 70)}
-    slide = {"hips_pos": v(0, 0.6, 1.4), **_KNEEL, **upper((-22, 0, 0), (-10, 0, 0), (-8, 0, 0), (-10, 0, 0),
-                                                         (-20, 0, 0)),
+    slide = {"hips_pos": v(0, 0.6, 1.4), **_KNEEL, **upper((-6, 0, 0), (-4, 0, 0), (-4, 0, 0), (-4, 0, 0),
+                                                         (-8, 0, 0)),
              **_arms((40, 85, 20), (40, 85, 20), 30, 30)}
-    roar = {**slide, "hips_pos": v(0, 0.6, 2.6), **upper((-28, 0, 0), (-14, 0, 0), (-10, 0, 0), (-14, 0, 0),
-                                                        (-26, 0, 0)),
+    roar = {**slide, "hips_pos": v(0, 0.6, 2.6), **upper((-6, 0, 0), (-6, 0, 0), (-6, 0, 0), (-4, 0, 0),
+                                                        (-14, 0, 0)),
             **_arms((60, 95, 10), (60, 95, 10), 60, 60)}
     pump = {**roar, **upper((-10, 0, 0), (10, 0, 0), (8, 0, 0), (-4, 0, 0), (-6, 0, 0)),
             **_arms((35, 45, 0), (35, 45, 0), 130, 130)}
-    up = {**roar, **_arms((150, 50, 10), (150, 50, 10), 30, 30)}
+    up = {**roar, **_arms((150, 35, 10), (150, 35, 10), 30, 30)}
+    one_knee = {**up, "hips_pos": v(0, 0.6, 2.65), **upper((5, 0, 0), (4, 0, 0), (0, 0, 0), (-6, 0, 0), (-10, 0, 0)),
+                "leg_L": v(85, 8, -6), "knee_L": 92.0, "ankle_L": -7.0}
     keys = [(0.0, run), (0.35, {**run, "hips_pos": v(0, 0.75, 0.9), **_KNEEL}), (0.6, slide), (1.6, roar),
-            (2.0, pump), (2.3, roar), (2.6, pump), (2.9, roar), (3.3, up),
-            (4.2, {**_STAND_FK, "hips_pos": v(0, 0.93, 2.7), **_arms((150, 50, 10), (150, 50, 10), 30, 30)}),
-            (5.0, {**_STAND_FK, "hips_pos": v(0, 0.93, 2.7), **_arms((60, 40, 0), (60, 40, 0), 30, 30)})]
+            (2.0, pump), (2.3, roar), (2.6, pump), (2.9, roar), (3.3, up), (3.75, one_knee),
+            (4.3, {**_STAND_FK, "hips_pos": v(0, 0.93, 2.7), **_arms((150, 35, 10), (150, 35, 10), 30, 30)}),
+            (5.0, {**_STAND_FK, "hips_pos": v(0, 0.93, 2.7), **_arms((40, 30, 0), (40, 30, 0), 30, 30)})]
     return grounded(Keys(run, keys, 5.0))
 
 
@@ -115,8 +117,8 @@ def happy(t):
 def dejected(t):
     """Upper body of a side that has conceded: hands on the head, shoulders down, looking at the grass."""
     breath = np.sin(2 * np.pi * t / 3.0)
-    return poses.upper_body({**trunk(spine=(10, 0, 0), chest=(8 + breath, 0, 0), neck=(12, 0, 0),
-                                     head=(18 + 3 * breath, 6 * np.sin(2 * np.pi * t / 6.0), 0)),
+    return poses.upper_body({**trunk(spine=(8, 0, 0), chest=(6 + breath, 0, 0), neck=(8, 0, 0),
+                                     head=(10 + 3 * breath, 6 * np.sin(2 * np.pi * t / 6.0), 0)),
                              **arms((120, 50, 40), (120, 50, 40), 140, 140), "wrist_R": v(20, 0),
                              "wrist_L": v(20, 0), "clav_R": v(-6, 0), "clav_L": v(-6, 0)})
 

@@ -43,6 +43,14 @@ def _ready_loop(t):
     return pose
 
 
+def _reach(side, raise_):
+    """Both arms at full stretch beyond the head, the upper one reaching a little further over."""
+    flex, abd = raise_
+    near, far = (flex, abd - 10, 8), (flex, min(180, abd + 12), 8)
+    pose = _hands(*far, -10, right=near) if side > 0 else _hands(*near, -10, right=far)
+    return pose
+
+
 def dive(side, hips_peak, roll_peak, hips_land, arms_peak, reach=0.34, land=0.6, length=2.0, get_up=True,
          lower=0.12):
     """A dive to the keeper's `side` (+1 his right): the hips' place and the body's roll at full stretch."""
@@ -55,7 +63,7 @@ def dive(side, hips_peak, roll_peak, hips_land, arms_peak, reach=0.34, land=0.6,
         load.update({"leg_L": v(55, 30, 6), "knee_L": 85.0})
     peak = {"hips_pos": v(*hips_peak), **upper((-5, 0, s * roll_peak), (-4, 0, s * 6), (-4, 0, s * 4), (-6, 0, s * 4),
                                                (-10, -s * 15, 0)),
-            **legs(15, 10, 25), **_hands(arms_peak[0], arms_peak[1], 10, -10)}
+            **legs(15, 10, 25), **_reach(s, arms_peak)}
     landed = {"hips_pos": v(*hips_land), **upper((0, 0, s * 86), (6, 0, s * 4), (4, 0, 0), (-10, 0, 0), (-4, 0, 0)),
               **legs(30, 5, 40), **_hands(80, 35, 110, -20)}
     keys = [(0.0, READY), (lower, load), (reach, peak), (land, landed), (1.2, {"head": v(-10, -s * 20, 0)})]

@@ -7,7 +7,7 @@ so `arm_L = (60, 0, 0)` lifts the left arm forward just as `arm_R` does the righ
   hips, spine, chest, neck, head (pitch, yaw, roll)
                            pitch bends forward, yaw turns to the figure's right, roll leans to his right
   clav_S (raise, forward)  the shoulder blade: shrug and reach forward
-  arm_S (flex, abd, twist) upper arm: raise forward, raise sideways from hanging, turn the palm outward
+  arm_S (flex, abd, twist) upper arm: raised sideways from hanging, then swung forward; palm turned outward
   elbow_S, wrist_S         bend the forearm forward; bend the hand toward the palm
   leg_S (flex, abd, twist), knee_S, ankle_S   a leg by angles: thigh forward, out, toes out; shin back; toes down
   foot_S (x, y, z)         or a leg by inverse kinematics: the ankle's place in the clip's space ...
@@ -84,7 +84,7 @@ def _v(pose, key, n=3):
 def _arm(pose, s):
     flex, abd, twist = _v(pose, "arm_" + s)
     hang = rz(-ARM_REST)
-    upper = rz(abd) @ rx(-flex) @ ry(twist) @ hang
+    upper = rx(-flex) @ rz(abd) @ ry(twist) @ hang  # Out to the side first, then forward: arms overhead read well.
     fore_hang = rz(-FOREARM_REST)
     elbow = fore_hang.T @ rx(-float(pose.get("elbow_" + s, 0.0))) @ fore_hang
     wflex, wdev = _v(pose, "wrist_" + s, 2)
