@@ -218,10 +218,10 @@ def _idle(t, ball=False):
 
 # Speeds and step rates: a walk, a jog about 2.8 steps a second, a sprint about 4.3.
 WALK = Gait(speed=1.35, steps=1.9)
-JOG = Gait(speed=3.4, steps=2.8, duty=0.38, land=0.32, bob=-0.025, lift=0.2, lift_early=0.75, width=0.07,
+JOG = Gait(speed=3.4, steps=2.8, duty=0.38, land=0.32, height=0.92, bob=-0.025, lift=0.2, lift_early=0.75, width=0.07,
            toe_out=5, strike=-6, push=45, heel_off=0.4, lean=7, pelvis_yaw=8, pelvis_roll=5, shoulder_yaw=10,
            sway=0.012, arm_swing=32, arm_forward=8, arm_out=10, elbow=80, elbow_swing=14, reach=0.97)
-SPRINT = replace(JOG, speed=7.0, steps=4.3, duty=0.28, land=0.28, bob=-0.03, lift=0.34, lift_early=0.6,
+SPRINT = replace(JOG, speed=7.0, steps=4.3, duty=0.28, land=0.28, height=0.91, bob=-0.03, lift=0.34, lift_early=0.6,
                  width=0.05, strike=8, push=55, heel_off=0.25, lean=14, pelvis_yaw=10, shoulder_yaw=12,
                  arm_swing=55, arm_forward=12, elbow=88, elbow_swing=22, reach=0.965)
 

@@ -22,7 +22,7 @@ class Swing:
     power: float  # 0 a tap, 1 a full drive: the size of the backswing, the follow-through and the body's turn
     contact_pitch: float = 55.0  # foot pitch at contact: toes down for the laces
     contact_yaw: float = 0.0  # foot turned out for the inside of the foot
-    follow: tuple = (0.04, 0.55, 0.95)  # ankle at the end of the follow-through
+    follow: tuple = (0.04, 0.55, 0.7)  # ankle at the end of the follow-through: across, height, ahead of the hips
     lean: float = 6.0  # trunk over the ball (negative: leaning back to lift it)
     across: float = 0.0  # the follow-through wraps across the body (crosses, curled shots)
     hop: bool = False  # lands on the kicking foot after a full drive
@@ -44,15 +44,17 @@ def ground_kick(swing):
     wind = s.hit * 0.5
     out_yaw = s.contact_yaw
     contact_y = 0.06 + 0.2 * np.sin(np.radians(s.contact_pitch))
-    hips_hit = v(-0.07, 0.87, 0.3)
+    hips_hit = v(-0.07, 0.87, 0.24)
     hips_follow = v(-0.05, 0.88 + 0.05 * s.hop, 0.38 + 0.08 * p)
-    follow = hips_follow + v(s.follow[0] - s.across, s.follow[1] - 0.88, s.follow[2] - 0.3)
+    follow = v(hips_follow[0] + s.follow[0] - s.across, s.follow[1], hips_follow[2] + s.follow[2])
+    hips_wind = v(-0.05, 0.88, 0.18)
+    wind_ankle = v(0.16, 0.3 + 0.25 * p, hips_wind[2] - 0.3 - 0.15 * p)
     keys = [
         (0.0, {}),
-        (wind, {"hips_pos": v(-0.05, 0.88, 0.24), "hips": v(2, 12 + 16 * p, -4),
+        (wind, {"hips_pos": hips_wind, "hips": v(2, 12 + 16 * p, -4),
                 "spine": v(s.lean * 0.3 - 3 * p, -6 - 8 * p, 4), "chest": v(s.lean * 0.3, -4 - 8 * p, 2),
                 "neck": v(0, 4, 0), "head": v(8, 4, 0),
-                "foot_R": v(0.16, 0.22 + 0.25 * p, -0.22 - 0.25 * p), "foot_rot_R": v(50 + 20 * p, 5 + out_yaw * 0.5, 0),
+                "foot_R": wind_ankle, "foot_rot_R": v(50 + 20 * p, 5 + out_yaw * 0.5, 0),
                 "pole_R": v(0, -0.3, 1), "foot_rot_L": v(0, -5, 0), "foot_L": planted(*SUPPORT_BALL, 0, -5),
                 "toes_R": 0.0,
                 **arms((-25 - 20 * p, 25, -10), (30 + 25 * p, 50 + 30 * p, -10), 35, 30)}),
@@ -161,17 +163,17 @@ def stance_throw_in(t):
 
 
 SWINGS = {
-    "Pass": (Swing(0.2, 0.75, 0.3, contact_pitch=10, contact_yaw=70, follow=(0.08, 0.2, 0.75), lean=8),
+    "Pass": (Swing(0.2, 0.75, 0.3, contact_pitch=10, contact_yaw=70, follow=(0.08, 0.2, 0.5), lean=8),
              "short pass along the ground, inside of the foot"),
-    "ThroughPass": (Swing(0.2, 0.75, 0.45, contact_pitch=35, contact_yaw=35, follow=(0.06, 0.3, 0.85), lean=10),
+    "ThroughPass": (Swing(0.2, 0.75, 0.45, contact_pitch=35, contact_yaw=35, follow=(0.06, 0.32, 0.58), lean=10),
                     "driven pass into space, between inside and laces"),
-    "LongBall": (Swing(0.25, 0.95, 0.9, contact_pitch=40, contact_yaw=15, follow=(0.05, 0.75, 0.95), lean=-8),
+    "LongBall": (Swing(0.25, 0.95, 0.9, contact_pitch=40, contact_yaw=15, follow=(0.05, 0.8, 0.68), lean=-8),
                  "long ball in the air, leaning back under it"),
-    "Cross": (Swing(0.25, 0.95, 0.85, contact_pitch=40, contact_yaw=30, follow=(0.0, 0.65, 0.85), lean=-5,
+    "Cross": (Swing(0.25, 0.95, 0.85, contact_pitch=40, contact_yaw=30, follow=(0.0, 0.68, 0.66), lean=-5,
                     across=0.25), "cross from the wing, the foot wrapping round the ball"),
-    "Shoot": (Swing(0.24, 0.95, 1.0, contact_pitch=60, follow=(0.04, 0.8, 0.95), lean=12, hop=True),
+    "Shoot": (Swing(0.24, 0.95, 1.0, contact_pitch=60, follow=(0.04, 0.75, 0.74), lean=12, hop=True),
               "shot with the laces, body over the ball, landing on the kicking foot"),
-    "Chip": (Swing(0.22, 0.8, 0.55, contact_pitch=20, contact_yaw=10, follow=(0.08, 0.3, 0.62), lean=-10),
+    "Chip": (Swing(0.22, 0.8, 0.55, contact_pitch=20, contact_yaw=10, follow=(0.08, 0.3, 0.35), lean=-10),
              "chip: a stab under the ball with almost no follow-through"),
 }
 
