@@ -70,7 +70,7 @@ def aeroplane():
                **arms((5, 90 + 10 * bank, 30), (5, 90 - 10 * bank, 30), 5, 5)}
         for s, side, phase in (("R", 1, 0.0), ("L", -1, 0.5)):
             lift = max(0.0, np.sin(2 * np.pi * (t / 0.7 + phase))) * 0.1 * min(1.0, (3.5 - t) / 0.5)
-            out["foot_" + s] = v(side * 0.14, 0.08 + lift, 0.1 * np.sin(2 * np.pi * t / 1.4 + side))
+            out["foot_" + s] = v(side * 0.14, 0.08 + lift, 0.0)
             out["foot_rot_" + s] = v(10 * (lift > 0.01), side * 10 + 15 * bank, 0)
             out["pole_" + s] = out["foot_rot_" + s] * 0 + v(0, 0, 1)
         return out

@@ -103,7 +103,10 @@ def grounded(pose, touch=lambda t: 1.0):
         low = look.lowest(rotation, position)
         shift = -low if low < 0 else -low * float(np.clip(touch(t), 0, 1))
         p = dict(p)
-        p["hips_pos"] = np.asarray(p.get("hips_pos", rig.skeleton.JOINT["Hips"]), float) + np.array([0, shift, 0])
+        lift = np.array([0, shift, 0])
+        for key in ("hips_pos", "foot_R", "foot_L"):  # The whole body moves, planted feet with it.
+            if key in p or key == "hips_pos":
+                p[key] = np.asarray(p.get(key, rig.skeleton.JOINT["Hips"]), float) + lift
         return p
 
     return grounded_pose

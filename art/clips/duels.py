@@ -2,7 +2,7 @@
 import numpy as np
 
 from clips import poses, rig
-from clips.clip import Clip, Keys
+from clips.clip import Clip, Keys, grounded
 from clips.poses import arms, feet, trunk, v
 
 _RUN = {**poses.stand(0.9), **trunk(hips=(8, 0, 0), spine=(4, 0, 0), chest=(3, 0, 0), neck=(-6, 0, 0),
@@ -105,9 +105,10 @@ def spin(t, length=0.8, travel=1.6):
 
 def clips():
     return [
-        Clip("Tackling", 1.65, slide_tackle(), "slide tackle: drops in on the left hip, slides about 2 m, gets up",
+        Clip("Tackling", 1.65, grounded(slide_tackle(), lambda t: 1.0 if 0.3 < t < 1.1 else 0.0), "slide tackle: drops in on the left hip, slides about 2 m, gets up",
              airborne=True),
-        Clip("Tackled", 2.25, tackled(), "tackled: falls forward onto his hands, lies a moment, gets up"),
+        Clip("Tackled", 2.25, grounded(tackled(), lambda t: 1.0 if 0.65 < t < 1.4 else 0.0), "tackled: falls forward onto his hands, lies a moment, gets up",
+             airborne=True),
         Clip("Struggle", 1.5, struggle(), "knocked off balance: staggers two steps to his left and recovers",
              airborne=True),
         Clip("Spin", 0.8, spin, "full turn to dodge a tackle, carrying on forward", airborne=True),

@@ -103,8 +103,8 @@ class Locomotion:
         if g.ball and s == "R":
             nudge = np.sin(np.pi * np.clip((u - 0.5) / 0.45, 0, 1)) ** 2
             ankle = ankle + self.travel * 0.16 * nudge
-            ankle[1] -= g.lift * 0.5 * nudge
-            pitch += 25 * nudge
+            ankle[1] = max(0.1, ankle[1] - g.lift * 0.5 * nudge)
+            pitch += 25 * nudge * max(0.0, self.travel[2])
         return ankle, pitch, toes, False
 
     def _hips_xz(self, t):
@@ -182,6 +182,33 @@ class Locomotion:
         return pose
 
 
+def side_steps(side, speed, period, upper, height, lift=0.06, closest=0.26):
+    """Stepping sideways without crossing: the leading foot steps out, the other closes up behind it.
+
+    `upper` is a pose for the trunk and arms; `side` is +1 to the figure's right. The feet are at least `closest`
+    apart.
+    """
+    step = speed * period
+
+    def pose(t):
+        p = (t / period) % 1.0
+        cycle = np.floor(t / period + 1e-9)
+        out = {k: val for k, val in upper(t).items() if not k.startswith(("leg_", "knee_", "ankle_", "foot"))}
+        out["hips_pos"] = np.array([side * speed * t, height + 0.012 * np.cos(4 * np.pi * p), 0.0])
+        hips = np.asarray(out.get("hips", (0, 0, 0)), float)
+        out["hips"] = hips + np.array([0, 0, side * 2 * np.sin(2 * np.pi * p)])
+        lead, trail = ("R", "L") if side > 0 else ("L", "R")
+        for s, start, offset in ((lead, 0.0, closest / 2 - 0.025 * step), (trail, 0.5, -closest / 2 - 0.025 * step)):
+            u = np.clip((p - start) / 0.45, 0, 1)
+            moved = _min_jerk(u)
+            out["foot_" + s] = np.array([side * (step * (cycle + moved) + offset), 0.08 + lift * np.sin(np.pi * u),
+                                         0.0])
+            out["foot_rot_" + s] = np.array([8 * np.sin(np.pi * u), 8 if s == "R" else -8, 0])
+            out["pole_" + s] = np.array([0.35 if s == "R" else -0.35, 0, 1])
+        return out
+    return pose
+
+
 def _smooth(x):
     x = np.clip(x, 0, 1)
     return x * x * (3 - 2 * x)
@@ -253,11 +280,19 @@ def clips():
     for kind, base in (("Walk", WALK), ("Jog", JOG), ("Sprint", SPRINT)):
         for ball in (False, True):
             for direction in _DIRECTIONS:
+                name = f"{'Dribble' if ball else ''}{kind}_{direction}"
+                if kind == "Walk" and direction in ("Left", "Right"):
+                    side = 1 if direction == "Right" else -1
+                    speed, period = 0.8 * (0.9 if ball else 1.0), 0.6
+                    cycle = side_steps(side, speed, period, lambda t, ball=ball: _idle(t, ball), 0.9)
+                    out.append(Clip(name, period, cycle, f"side steps to the {direction.lower()}, feet never "
+                                    f"crossing" + (", the ball at his feet" if ball else ""), loop=True,
+                                    speed=speed, steps=2 / period))
+                    continue
                 g = _variant(replace(base, ball=ball), direction, kind)
                 if ball:
                     g = replace(g, speed=g.speed * 0.9, lean=g.lean + 3, arm_out=g.arm_out + 6)
                 cycle = Locomotion(g)
-                name = f"{'Dribble' if ball else ''}{kind}_{direction}"
                 what = f"{kind.lower()} {direction.lower()}" + (", touching the ball on with the right foot" if ball
                                                                  else "")
                 out.append(Clip(name, cycle.period, cycle, what, loop=True, speed=g.speed,

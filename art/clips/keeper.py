@@ -5,7 +5,7 @@ stands, kneels or lands.
 """
 import numpy as np
 
-from clips import gait, poses, rig
+from clips import gait, kicks, poses, rig
 from clips.clip import Clip, Keys, grounded, mirrored
 from clips.poses import v
 
@@ -151,32 +151,16 @@ def throw_out():
             (hit, {"hips_pos": v(-0.03, 0.9, 0.25), "hips": v(6, -10, 0), "spine": v(8, -10, 4), "chest": v(8, -10, 4),
                    "head": v(-4, 0, 0), **_hands(20, 40, 30, 0, right=(150, 30, 10))}),
             (hit + 0.25, {"hips_pos": v(-0.02, 0.9, 0.3), "hips": v(12, -20, 0), "spine": v(14, -10, 0),
-                          "foot_R": v(0.1, 0.14, 0.05), "foot_rot_R": v(40, 8, 0),
+                          "foot_R": kicks.planted(0.1, 0.2, 40, 8), "foot_rot_R": v(40, 8, 0), "toes_R": -35.0,
                           **_hands(10, 30, 20, 0, right=(60, 15, 10))}),
-            (length, {**poses.stand(0.92, 0, 0.3), **poses.feet((0.13, 0.08, 0.3), (-0.15, 0.08, 0.45))})]
+            (length, {**poses.stand(0.92, 0, 0.3), **poses.feet((0.13, 0.08, 0.3), (-0.15, 0.08, 0.45)),
+                      "toes_R": 0.0})]
     return Keys(base, keys, length), hit
 
 
 def side_step(side, speed=0.8, period=0.5):
-    """The set keeper's shuffle along his line: the leading foot steps out, the other closes up, never crossing."""
-    step = speed * period
-
-    def pose(t):
-        p = (t / period) % 1.0
-        cycle = np.floor(t / period + 1e-9)
-        out = {k: val for k, val in _ready_loop(0.0).items() if not k.startswith(("leg_", "knee_", "ankle_"))}
-        out["hips_pos"] = v(side * speed * t, 0.84 + 0.012 * np.cos(4 * np.pi * p), 0)
-        out["hips"] = v(16, 0, side * 2 * np.sin(2 * np.pi * p))
-        lead, trail = ("R", "L") if side > 0 else ("L", "R")
-        for s, start, offset in ((lead, 0.0, 0.14 - 0.025 * step), (trail, 0.5, -0.14 - 0.025 * step)):
-            u = np.clip((p - start) / 0.45, 0, 1)
-            moved = u * u * (3 - 2 * u)
-            lift = 0.06 * np.sin(np.pi * u)
-            out["foot_" + s] = v(side * (step * (cycle + moved) + offset), 0.08 + lift, 0.0)
-            out["foot_rot_" + s] = v(0, 8 if s == "R" else -8, 0)
-            out["pole_" + s] = v(0.35 if s == "R" else -0.35, 0, 1)
-        return out
-    return pose
+    """The set keeper's shuffle along his line."""
+    return gait.side_steps(side, speed, period, _ready_loop, 0.84, lift=0.05, closest=0.3)
 
 
 def clips():

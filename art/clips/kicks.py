@@ -79,7 +79,8 @@ def ground_kick(swing):
         # After a full drive the standing foot leaves the ground and he lands on the kicking foot.
         keys.insert(4, (s.hit + 0.3, {"foot_L": v(-0.14, 0.2, 0.45), "foot_rot_L": v(40, -5, 0),
                                       "hips_pos": v(-0.02, 0.93, 0.5)}))
-        keys[-2][1].update({"foot_L": v(-0.15, 0.16, 0.5), "foot_rot_L": v(35, -5, 0)})
+        keys[-2][1].update({"foot_L": planted(-0.15, 0.62, 30, -5), "foot_rot_L": v(30, -5, 0), "toes_L": -25.0})
+        keys[-1][1].update({"foot_L": planted(-0.15, 0.62, 0, -5), "foot_rot_L": v(0, -5, 0), "toes_L": 0.0})
     return Keys(base, keys, s.length)
 
 
@@ -88,7 +89,8 @@ def header(jump):
     rise = 0.32 if jump else 0.0
     hit = 0.38 if jump else 0.26
     length = 1.0 if jump else 0.8
-    base = {**poses.stand(0.92), **arms((20, 25, -10), (20, 25, -10), 40, 40)}
+    base = {**poses.stand(0.92), **arms((20, 25, -10), (20, 25, -10), 40, 40),
+            **feet((0.15, 0.08, 0.0), (-0.15, 0.08, 0.05), (0, 8, 0), (0, -8, 0))}
     low = {"hips_pos": v(0, 0.8, -0.02), "hips": v(18, 0, 0), "spine": v(10, 0, 0), "chest": v(6, 0, 0),
            "neck": v(-12, 0, 0), "head": v(-18, 0, 0), **arms((-30, 30, -10), (-30, 30, -10), 30, 30),
            **feet((0.15, 0.08, 0.0), (-0.15, 0.08, 0.05), (0, 8, 0), (0, -8, 0))}
