@@ -24,16 +24,16 @@ def slide_tackle():
                    "foot_L": v(-0.3, 0.09, 1.45), "foot_rot_L": v(10, -70, 60), "pole_L": v(-1, 0.4, 0.2),
                    **arms((70, 45, -8), (-30, 55, -8), 40, 10)}),
             (0.75, {"hips_pos": v(-0.06, 0.2, 2.05), "foot_R": v(0.14, 0.1, 2.8), "foot_L": v(-0.3, 0.09, 2.2)}),
-            (1.0, {"hips_pos": v(-0.05, 0.24, 2.15), "hips": v(-15, -5, -15), "spine": v(30, 4, 10),
+            (0.95, {"hips_pos": v(-0.05, 0.24, 2.15), "hips": v(-15, -5, -15), "spine": v(30, 4, 10),
                    "chest": v(12, 0, 4), "foot_R": v(0.16, 0.1, 2.75), "foot_L": v(-0.2, 0.09, 2.4),
                    "foot_rot_L": v(0, -20, 0), "pole_L": v(-0.3, 1, 0.5), **arms((40, 30, -8), (-40, 40, -8), 40, 20)}),
-            (1.3, {"hips_pos": v(0, 0.52, 2.3), "hips": v(25, 0, 0), "spine": v(20, 0, 0), "chest": v(6, 0, 0),
+            (1.17, {"hips_pos": v(0, 0.52, 2.3), "hips": v(25, 0, 0), "spine": v(20, 0, 0), "chest": v(6, 0, 0),
                    "neck": v(-10, 0, 0), "head": v(-10, 0, 0),
                    "foot_R": v(0.16, 0.08, 2.62), "foot_rot_R": v(0, 5, 0), "pole_R": v(0, 0.3, 1),
                    "foot_L": v(-0.15, 0.1, 1.98), "foot_rot_L": v(60, -5, 0), "pole_L": v(0, -1, 0.6),
                    **arms((30, 20, -8), (20, 20, -8), 40, 40)}),
-            (1.65, {**poses.stand(0.92, 0, 2.5), **feet((0.14, 0.08, 2.62), (-0.13, 0.08, 2.45))})]
-    return Keys(_RUN, keys, 1.65)
+            (1.45, {**poses.stand(0.92, 0, 2.5), **feet((0.14, 0.08, 2.62), (-0.13, 0.08, 2.45))})]
+    return Keys(_RUN, keys, 1.45)
 
 
 def tackled():
@@ -105,7 +105,7 @@ def spin(t, length=0.8, travel=1.6):
 
 def clips():
     return [
-        Clip("Tackling", 1.65, grounded(slide_tackle(), lambda t: 1.0 if 0.3 < t < 1.1 else 0.0), "slide tackle: drops in on the left hip, slides about 2 m, gets up",
+        Clip("Tackling", 1.45, grounded(slide_tackle(), lambda t: 1.0 if 0.3 < t < 1.0 else 0.0), "slide tackle: drops in on the left hip, slides about 2 m, is up again when his control returns",
              airborne=True),
         Clip("Tackled", 2.25, grounded(tackled(), lambda t: 1.0 if 0.65 < t < 1.4 else 0.0), "tackled: falls forward onto his hands, lies a moment, gets up",
              airborne=True),
