@@ -49,8 +49,53 @@ def tracks(clip):
     return times, {name: np.array(values) for name, values in rotations.items()}, np.array(translation)
 
 
+TRIGGERS = {"Tackling", "Tackled", "Struggle", "Spin", "GKMiss", "GKBallSave_Low", "ThrowInIdle"}
+
+
+def driven_by(name):
+    """Which animator parameter or state the clip answers to, for whoever writes the graphs."""
+    kind, _, side = name.rpartition("_")
+    if name in TRIGGERS or (side in ("R", "L") and kind in KICK_KINDS and kind not in ("ThroughPass", "Cross",
+                                                                                       "Chip", "GKThrow")):
+        return f"trigger {name}" if name != "ThrowInIdle" else "bool ThrowInIdle"
+    if name.startswith("GKJump"):
+        return "trigger " + ("GKJumpLeft" if "Left" in name else "GKJumpRight")
+    if name.startswith("Celebrate"):
+        return f"state {name}, CelebrationIndex {name[-1]}"
+    if name == "HappyLayer":
+        return "bool IsHappy, layer 1"
+    if name == "DejectedLayer":
+        return "layer 1 while IsHappy is false"
+    if name.split("_")[0] in ("Walk", "Jog", "Sprint", "DribbleWalk", "DribbleJog", "DribbleSprint"):
+        return "Horizontal, Vertical, MoveSpeed" + (", IsHoldingBall" if name.startswith("Dribble") else "")
+    if name.startswith("SwipeGK_Save"):
+        return "state \"save center\"" if "Center" in name else "state \"save\""
+    return {"SwipeGK_Idle": "state \"idle\"", "SwipeGK_MoveLeft": "state \"move left\"",
+            "SwipeGK_MoveRight": "state \"move right\"", "Idle": "MoveSpeed", "IdleBall": "MoveSpeed, IsHoldingBall"
+            }.get(name)
+
+
+def save_blend(clip):
+    """Where a swipe-mode save puts the hands at full stretch, as the save blend's direction, distance, height."""
+    _, position = clip.world(keeper.SAVE_REACH)
+    hands = (position["LeftHand"] + position["RightHand"]) / 2
+    reach = hands - position["Hips"] * np.array([0, 0, 0]) - np.array([0, 0, 0])
+    side = reach[0]  # Metres to his right; the clip starts with the hips at x = 0.
+    if "Center" in clip.name:
+        direction = 0.5
+    else:
+        direction = 0.0 if "Right" in clip.name else 1.0
+    return {"direction": direction, "distance": round(float(np.clip((abs(side) - 0.4) / 2.0, 0, 1)), 2),
+            "height": round(float(np.clip((reach[1] - 0.3) / 1.5, 0, 1)), 2),
+            "hands": [round(float(side), 2), round(float(reach[1]), 2)]}
+
+
 def describe(clip, translation):
     entry = {"name": clip.name, "length": round(clip.length, 4), "loop": clip.loop, "purpose": clip.purpose}
+    if driven_by(clip.name):
+        entry["driven_by"] = driven_by(clip.name)
+    if clip.name.startswith("SwipeGK_Save"):
+        entry["save_blend"] = save_blend(clip)
     if clip.speed is not None:
         entry["root_speed"] = round(clip.speed, 3)
         entry["steps_per_second"] = round(clip.steps, 3)

@@ -78,15 +78,16 @@ def dive(side, hips_peak, roll_peak, hips_land, arms_peak, reach=0.34, land=0.6,
     return grounded(pose, lambda t: 1.0 if t < lower + 0.03 or t > land - 0.02 else 0.0)
 
 
-def low_save():
-    """Down on the left knee behind a low ball, scoops it up to the chest and stands."""
+def low_save(scoop=0.5, length=1.4):
+    """Down on the left knee behind a low ball, scoops it up to the chest at `scoop` seconds and stands."""
     kneel = {"hips_pos": v(0, 0.55, 0.1), **upper((40, 0, 0), (14, 0, 0), (6, 0, 0), (-20, 0, 0), (-18, 0, 0)),
              "leg_L": v(-5, 5, 6), "knee_L": 92.0, "ankle_L": 55.0, "leg_R": v(85, 8, 10), "knee_R": 95.0,
              "ankle_R": -30.0, **_hands(55, 8, 5, -40)}
     hug = {**kneel, **upper((25, 0, 0), (6, 0, 0), (0, 0, 0), (-10, 0, 0), (-10, 0, 0)), **_hands(35, 15, 125, -30)}
-    keys = [(0.0, READY), (0.28, kneel), (0.5, {"hips": v(42, 0, 0)}), (0.8, hug), (1.05, hug),
-            (1.4, {**READY, **_hands(35, 15, 120, -30)})]
-    return grounded(Keys(READY, keys, 1.4))
+    scoop_pose = {"hips": v(46, 0, 0), "spine": v(20, 0, 0), **_hands(65, 8, 5, -40)}
+    keys = [(0.0, READY), (0.28, kneel), (scoop, scoop_pose), (scoop + 0.3, hug), (scoop + 0.55, hug),
+            (length, {**READY, **_hands(35, 15, 120, -30)})]
+    return grounded(Keys(READY, keys, length))
 
 
 def catch():
@@ -191,12 +192,12 @@ def clips():
 SAVE_REACH = 0.65  # seconds into a swipe-mode save when the hands are at full stretch: half the clip
 _SAVES = {
     # (distance, height): hips at full stretch (sideways, up), body roll, arm raise (forward, sideways)
-    ("Near", "Low"): ((0.3, 0.55), 30, (30, 60)),
+    ("Near", "Low"): ((0.35, 0.5), 40, (45, 20)),
     ("Near", "Mid"): ((0.25, 0.85), 20, (20, 100)),
     ("Near", "High"): ((0.15, 1.1), 12, (20, 160)),
     ("Far", "Low"): ((1.5, 0.3), 86, (10, 170)),
     ("Far", "Mid"): ((1.6, 0.85), 70, (15, 165)),
-    ("Far", "High"): ((1.4, 1.15), 52, (20, 155)),
+    ("Far", "High"): ((1.35, 1.32), 42, (20, 160)),
 }
 
 
@@ -216,15 +217,17 @@ def swipe_clips():
             out.append(Clip(f"SwipeGK_Save_{label}_{distance}_{height}", 1.3, pose,
                             f"\"save\" blend: to his {label.lower()}, {distance.lower()}, {height.lower()}; hands at "
                             f"full stretch at {SAVE_REACH} s", airborne=True))
-    for height, pose in (("Low", low_save()), ("Mid", catch()), ("High", _high_center())):
+    for height, pose in (("Low", low_save(SAVE_REACH, 1.3)), ("Mid", catch()), ("High", _high_center())):
         out.append(Clip(f"SwipeGK_SaveCenter_{height}", 1.3, pose,
                         f"\"save center\" blend: straight at him, {height.lower()}", airborne=height == "High"))
     return out
 
 
 def _near_save(side, dx, hy, roll, arm_raise):
-    step = {"leg_R": v(40, 25, 6), "knee_R": 60.0, "ankle_R": -20.0, "leg_L": v(40, 5, 6), "knee_L": 60.0,
-            "ankle_L": -20.0}
+    deep = hy < 0.7  # A low ball: down into a deep squat on the near leg.
+    step = {"leg_R": v(85 if deep else 40, 35 if deep else 25, 6), "knee_R": 120.0 if deep else 60.0,
+            "ankle_R": -30.0 if deep else -20.0, "leg_L": v(50 if deep else 40, 5, 6), "knee_L": 80.0 if deep else 60.0,
+            "ankle_L": -25.0 if deep else -20.0}
     pose = {**READY, "hips_pos": v(side * dx, hy, 0), **upper((20, 0, side * roll), (10, 0, side * 8), (4, 0, 0),
                                                                (-10, 0, 0), (-10, -side * 10, 0)),
             **_hands(arm_raise[0], arm_raise[1], 10, -10), **(step if side > 0 else mirrored(step))}
