@@ -51,6 +51,19 @@ def _reach(side, raise_):
     return pose
 
 
+def _pinned_feet():
+    """The set stance's feet as targets, so that a dive pushes off from where they stand instead of skating."""
+    rotation, position = rig.world(*rig.compose(grounded(lambda t: READY)(0.0)))
+    pins = {}
+    for s in rig.SIDES:
+        p = rig.PREFIX[s]
+        forward = rotation[p + "Foot"] @ v(0, 0, 1)
+        yaw = np.degrees(np.arctan2(forward[0], forward[2]))
+        pins.update({"foot_" + s: position[p + "Foot"], "foot_rot_" + s: v(0, yaw, 0),
+                     "pole_" + s: rig.ry(yaw) @ v(0, 0, 1), "ik_" + s: 1.0})
+    return pins
+
+
 def dive(side, hips_peak, roll_peak, hips_land, arms_peak, reach=0.34, land=0.6, length=2.0, get_up=True,
          lower=0.12):
     """A dive to the keeper's `side` (+1 his right): the hips' place and the body's roll at full stretch."""
@@ -66,7 +79,9 @@ def dive(side, hips_peak, roll_peak, hips_land, arms_peak, reach=0.34, land=0.6,
             **legs(15, 10, 25), **_reach(s, arms_peak)}
     landed = {"hips_pos": v(*hips_land), **upper((0, 0, s * 86), (6, 0, s * 4), (4, 0, 0), (-10, 0, 0), (-4, 0, 0)),
               **legs(30, 5, 40), **_hands(80, 35, 110, -20)}
-    keys = [(0.0, READY), (lower, load), (reach, peak), (land, landed), (1.2, {"head": v(-10, -s * 20, 0)})]
+    pins = _pinned_feet()
+    keys = [(0.0, {**READY, **pins}), (lower, load), (lower + 0.06, {"ik_R": 1.0, "ik_L": 1.0}),
+            (reach, {**peak, "ik_R": 0.0, "ik_L": 0.0}), (land, landed), (1.2, {"head": v(-10, -s * 20, 0)})]
     if get_up:
         keys += [(1.6, {"hips_pos": v(hips_land[0], 0.5, 0.05), **upper((40, 0, s * 10), (15, 0, 0), (5, 0, 0),
                                                                          (-20, 0, 0), (-10, 0, 0)),

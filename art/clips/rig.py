@@ -13,6 +13,7 @@ so `arm_L = (60, 0, 0)` lifts the left arm forward just as `arm_R` does the righ
   foot_S (x, y, z)         or a leg by inverse kinematics: the ankle's place in the clip's space ...
   foot_rot_S (pitch, yaw, roll)  ... the foot's own turn in the clip's space (pitch down, yaw to the right)
   pole_S (x, y, z)         ... and the way the knee points (default: where the foot points)
+  ik_S                     with foot_S, how far (0 to 1) the solve overrides leg_S: a foot pinned for a push-off
   toes_S                   bend the toes down (negative: up, as when the heel lifts off a planted foot)
 """
 import numpy as np
@@ -108,16 +109,42 @@ def compose(pose):
         local[bone] = euler(*_v(pose, key))
     for s in SIDES:
         parts = _arm(pose, s)
-        if "foot_" + s not in pose:
-            parts.update(_leg_fk(pose, s))
+        parts.update(_leg_fk(pose, s))
         parts["Toes"] = rx(float(pose.get("toes_" + s, 0.0)))
         for bone, rotation in parts.items():
             local[PREFIX[s] + bone] = rotation if s == "R" else mirror(rotation)
     hips_pos = np.array(pose.get("hips_pos", skeleton.JOINT["Hips"]), float)
     for s in SIDES:
         if "foot_" + s in pose:
+            weight = float(np.clip(pose.get("ik_" + s, 1.0), 0, 1))
+            if weight <= 0:
+                continue
+            by_angles = {PREFIX[s] + b: local[PREFIX[s] + b] for b in ("UpperLeg", "LowerLeg", "Foot")}
             _solve_leg(pose, s, local, hips_pos)
+            if weight < 1:
+                for bone, rotation in by_angles.items():
+                    local[bone] = slerp(rotation, local[bone], weight)
     return local, hips_pos
+
+
+def slerp(a, b, f):
+    """The rotation a share `f` of the way from matrix `a` to matrix `b`."""
+    qa, qb = quaternion(a), quaternion(b)
+    if np.dot(qa, qb) < 0:
+        qb = -qb
+    angle = np.arccos(np.clip(np.dot(qa, qb), -1, 1))
+    if angle < 1e-6:
+        q = qa
+    else:
+        q = (np.sin((1 - f) * angle) * qa + np.sin(f * angle) * qb) / np.sin(angle)
+    return matrix(q / np.linalg.norm(q))
+
+
+def matrix(q):
+    x, y, z, w = q
+    return np.array([[1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)],
+                     [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)],
+                     [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)]])
 
 
 def world(local, hips_pos):
