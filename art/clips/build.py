@@ -8,7 +8,7 @@ import json
 import numpy as np
 
 from lib import ASSETS, gltf, skeleton
-from clips import celebrate, duels, gait, keeper, kicks, look, rig
+from clips import celebrate, duels, gait, keeper, kicks, look, rig, wall
 from clips.clip import samples
 
 OUT = ASSETS / "animations"
@@ -21,7 +21,7 @@ KICK_KINDS = ("Pass", "ThroughPass", "LongBall", "Cross", "Shoot", "Chip", "Head
 
 
 def all_clips():
-    clips = gait.clips() + kicks.clips() + duels.clips() + keeper.clips() + celebrate.clips()
+    clips = gait.clips() + kicks.clips() + duels.clips() + keeper.clips() + wall.clips() + celebrate.clips()
     names = [clip.name for clip in clips]
     assert len(names) == len(set(names)), "two clips share a name"
     for clip in clips:
@@ -78,9 +78,8 @@ def driven_by(name):
 def save_blend(clip):
     """Where a swipe-mode save puts the hands at full stretch, as the save blend's direction, distance, height."""
     _, position = clip.world(keeper.SAVE_REACH)
-    hands = (position["LeftHand"] + position["RightHand"]) / 2
-    reach = hands - position["Hips"] * np.array([0, 0, 0]) - np.array([0, 0, 0])
-    side = reach[0]  # Metres to his right; the clip starts with the hips at x = 0.
+    reach = (position["LeftHand"] + position["RightHand"]) / 2  # The clip starts with the hips over x = 0.
+    side = reach[0]
     if "Center" in clip.name:
         direction = 0.5
     else:

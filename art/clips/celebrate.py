@@ -72,7 +72,7 @@ def aeroplane():
             lift = max(0.0, np.sin(2 * np.pi * (t / 0.7 + phase))) * 0.1 * min(1.0, (3.5 - t) / 0.5)
             out["foot_" + s] = v(side * 0.14, 0.08 + lift, 0.0)
             out["foot_rot_" + s] = v(10 * (lift > 0.01), side * 10 + 15 * bank, 0)
-            out["pole_" + s] = out["foot_rot_" + s] * 0 + v(0, 0, 1)
+            out["pole_" + s] = v(0, 0, 1)
         return out
     return pose
 

@@ -147,8 +147,7 @@ class Locomotion:
     def hips_height(self, t):
         table = self._hips_height
         x = (t / self.period) % 1.0 * len(table)
-        i = int(np.floor(x)) % len(table)
-        f = x - np.floor(x)
+        i, f = int(x) % len(table), x - int(x)
         return table[i] * (1 - f) + table[(i + 1) % len(table)] * f
 
     def __call__(self, t):

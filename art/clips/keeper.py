@@ -1,4 +1,4 @@
-"""The goalkeeper of the match and of the swipe-shot mode, and the free-kick wall.
+"""The goalkeeper of the match and of the swipe-shot mode.
 
 Dives are written by joint angles, and the hips are moved so that the body meets the ground wherever it
 stands, kneels or lands.
@@ -201,7 +201,7 @@ def clips():
             pose = keys if side == "R" else (lambda keys: lambda t: mirrored(keys(t)))(keys)
             out.append(Clip(f"{name}_{side}", keys.length, pose, f"{what}, {label} foot" if name == "GKDegage"
                             else f"{what}, {label} arm", events=[(hit, "BallHitEvent")], airborne=True))
-    return out + swipe_clips() + wall_clips()
+    return out + swipe_clips()
 
 
 SAVE_REACH = 0.65  # seconds into a swipe-mode save when the hands are at full stretch: half the clip
@@ -255,31 +255,3 @@ def _high_center():
     keys = [(0.0, READY), (0.3, {**READY, "hips_pos": v(0, 0.7, 0), **legs(65, 10, 95, 25), **_hands(30, 20, 40)}),
             (SAVE_REACH, up), (0.95, {**READY, **_hands(60, 20, 100)}), (1.3, {**READY, **_hands(35, 18, 115)})]
     return grounded(Keys(READY, keys, 1.3), lambda t: 0.0 if 0.4 < t < 0.9 else 1.0)
-
-
-def _wall(t, jump=0.0):
-    breath = np.sin(2 * np.pi * t / 2.0)
-    pose = {**poses.stand(0.93), **poses.trunk(hips=(4, 0, 0), spine=(3 + breath, 0, 0), chest=(2, 0, 0),
-                                               neck=(-2, 0, 0), head=(-4, 0, 0)),
-            "arm_R": v(18, -12, -60), "arm_L": v(18, -12, -60), "elbow_R": 55.0, "elbow_L": 55.0,
-            "wrist_R": v(10, 0), "wrist_L": v(10, 0),
-            **poses.feet((0.12, 0.08, 0.0), (-0.12, 0.08, 0.0), (0, 6, 0), (0, -6, 0))}
-    return pose
-
-
-def _wall_jump():
-    base = _wall(0.0)
-    crouch = {"hips_pos": v(0, 0.78, -0.02), "hips": v(18, 0, 0), "spine": v(8, 0, 0), "head": v(-16, 0, 0)}
-    air = {"hips_pos": v(0, 1.3, 0), "hips": v(0, 0, 0), "spine": v(2, 0, 0), "head": v(-2, 0, 0),
-           **poses.feet((0.12, 0.42, -0.05), (-0.12, 0.42, -0.05), (30, 6, 0), (30, -6, 0))}
-    keys = [(0.0, {}), (0.22, crouch), (0.32, {"hips_pos": v(0, 0.98, 0), "hips": v(2, 0, 0)}),
-            (0.48, air), (0.66, {**poses.feet((0.12, 0.08, 0.0), (-0.12, 0.08, 0.0), (0, 6, 0), (0, -6, 0)),
-                                 "hips_pos": v(0, 0.98, 0)}),
-            (0.78, crouch), (1.1, {"hips_pos": v(0, 0.93, 0), "hips": v(4, 0, 0), "spine": v(3, 0, 0),
-                                   "head": v(-4, 0, 0)})]
-    return Keys(base, keys, 1.1)
-
-
-def wall_clips():
-    return [Clip("Wall_Idle", 2.0, _wall, "free-kick wall: shoulder to shoulder, hands covering", loop=True),
-            Clip("Wall_Jump", 1.1, _wall_jump(), "free-kick wall: jumps as the kick is taken", airborne=True)]
