@@ -225,7 +225,9 @@ def swipe_clips():
         for label, side in (("Left", -1), ("Right", 1)):
             pose = dive(side, (side * dx, hy, 0.0), roll, (side * (dx + 0.5), 0.3, 0.05), arm_raise,
                         reach=SAVE_REACH, land=1.0, length=1.3, get_up=False, lower=0.22)
-            if distance == "Near" and height != "High":
+            if distance == "Near" and height == "High":
+                pose = _high_center(side, roll)
+            elif distance == "Near":
                 pose = grounded(Keys(READY, [(0.0, READY), (0.25, {**READY, "hips_pos": v(side * 0.1, 0.75, 0)}),
                                              (SAVE_REACH, _near_save(side, dx, hy, roll, arm_raise)),
                                              (1.3, _near_save(side, dx, hy - 0.05, roll * 0.8, arm_raise))], 1.3))
@@ -249,9 +251,11 @@ def _near_save(side, dx, hy, roll, arm_raise):
     return pose
 
 
-def _high_center():
-    up = {"hips_pos": v(0, 1.15, 0), **upper((-2, 0, 0), (-4, 0, 0), (-4, 0, 0), (-10, 0, 0), (-16, 0, 0)),
-          **legs(10, 6, 25, -2), **_hands(170, 15, 10, -20)}
+def _high_center(side=0, lean=0.0):
+    """A jump for a high ball: straight up at him, or (with `side`) leaning out toward it; lands on his feet."""
+    up = {"hips_pos": v(side * 0.15, 1.15, 0), **upper((-2, 0, side * lean), (-4, 0, side * 4), (-4, 0, 0),
+                                                       (-10, 0, 0), (-16, 0, 0)),
+          **legs(10, 6, 25, -2), **(_reach(side, (-10, 160)) if side else _hands(170, 15, 10, -20))}
     keys = [(0.0, READY), (0.3, {**READY, "hips_pos": v(0, 0.7, 0), **legs(65, 10, 95, 25), **_hands(30, 20, 40)}),
             (SAVE_REACH, up), (0.95, {**READY, **_hands(60, 20, 100)}), (1.3, {**READY, **_hands(35, 18, 115)})]
     return grounded(Keys(READY, keys, 1.3), lambda t: 0.0 if 0.4 < t < 0.9 else 1.0)
