@@ -207,8 +207,8 @@ def clips():
 SAVE_REACH = 0.65  # seconds into a swipe-mode save when the hands are at full stretch: half the clip
 _SAVES = {
     # (distance, height): hips at full stretch (sideways, up), body roll, arm raise (forward, sideways)
-    ("Near", "Low"): ((0.35, 0.5), 40, (45, 20)),
-    ("Near", "Mid"): ((0.25, 0.85), 20, (20, 100)),
+    ("Near", "Low"): ((0.35, 0.5), 40, (30, 35)),
+    ("Near", "Mid"): ((0.25, 0.9), 20, (30, 100)),
     ("Near", "High"): ((0.15, 1.1), 12, (20, 160)),
     ("Far", "Low"): ((1.5, 0.3), 86, (10, 170)),
     ("Far", "Mid"): ((1.6, 0.85), 70, (15, 165)),
@@ -240,6 +240,13 @@ def swipe_clips():
     return out
 
 
+def _side_hands(side, raise_):
+    """Both hands toward a ball to one side: the near arm reaches out, the far one comes across the body to it."""
+    flex, abd = raise_
+    near, far = (flex, abd, 10), (flex + 35, -30, 20)
+    return _hands(*far, -10, right=near) if side > 0 else _hands(*near, -10, right=far)
+
+
 def _near_save(side, dx, hy, roll, arm_raise):
     deep = hy < 0.7  # A low ball: down into a deep squat on the near leg.
     step = {"leg_R": v(85 if deep else 40, 35 if deep else 25, 6), "knee_R": 120.0 if deep else 60.0,
@@ -247,7 +254,7 @@ def _near_save(side, dx, hy, roll, arm_raise):
             "ankle_L": -25.0 if deep else -20.0}
     pose = {**READY, "hips_pos": v(side * dx, hy, 0), **upper((20, 0, side * roll), (10, 0, side * 8), (4, 0, 0),
                                                                (-10, 0, 0), (-10, -side * 10, 0)),
-            **_hands(arm_raise[0], arm_raise[1], 10, -10), **(step if side > 0 else mirrored(step))}
+            **_side_hands(side, arm_raise), **(step if side > 0 else mirrored(step))}
     return pose
 
 
