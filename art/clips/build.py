@@ -29,6 +29,10 @@ def all_clips():
         is_kick = clip.name.rpartition("_")[0] in KICK_KINDS
         assert len(hits) == (1 if is_kick else 0), f"{clip.name}: {len(hits)} ball-hit events"
         assert all(0 < time < clip.length for time in hits), f"{clip.name}: ball hit outside the clip"
+        if clip.loop:
+            (first, start), (last, end) = rig.compose(clip.pose(0.0)), rig.compose(clip.pose(clip.length))
+            seam = max(np.abs(first[name] - last[name]).max() for name in first)
+            assert seam < 1e-3 and abs(start[1] - end[1]) < 1e-3, f"{clip.name}: the loop jumps at its seam"
     return clips
 
 

@@ -184,7 +184,7 @@ class Locomotion:
 def side_steps(side, speed, period, upper, height, lift=0.06, closest=0.26):
     """Stepping sideways without crossing: the leading foot steps out, the other closes up behind it.
 
-    `upper` is a pose for the trunk and arms; `side` is +1 to the figure's right. The feet are at least `closest`
+    `upper(0)` gives the trunk and arms; `side` is +1 to the figure's right. The feet are at least `closest`
     apart.
     """
     step = speed * period
@@ -192,7 +192,7 @@ def side_steps(side, speed, period, upper, height, lift=0.06, closest=0.26):
     def pose(t):
         p = (t / period) % 1.0
         cycle = np.floor(t / period + 1e-9)
-        out = {k: val for k, val in upper(t).items() if not k.startswith(("leg_", "knee_", "ankle_", "foot"))}
+        out = {k: val for k, val in upper(0.0).items() if not k.startswith(("leg_", "knee_", "ankle_", "foot"))}
         out["hips_pos"] = np.array([side * speed * t, height + 0.012 * np.cos(4 * np.pi * p), 0.0])
         hips = np.asarray(out.get("hips", (0, 0, 0)), float)
         out["hips"] = hips + np.array([0, 0, side * 2 * np.sin(2 * np.pi * p)])
@@ -267,8 +267,8 @@ def _variant(base, direction, kind):
         g = replace(g, steps=base.steps * 0.95, strike=10, push=15, heel_off=0.5, lean=min(base.lean, 8) * 0.5,
                     lift=base.lift * 0.6, lift_early=1.0, arm_swing=base.arm_swing * 0.6, land=0.5)
     elif direction in ("Left", "Right"):
-        more = {"Walk": 1.0, "Jog": 1.3, "Sprint": 1.6}[kind]
-        g = replace(g, turn=turn * more, toe_out=0, width=0.15, lean=base.lean * 0.6,
+        more = {"Walk": 1.0, "Jog": 1.5, "Sprint": 1.7}[kind]
+        g = replace(g, turn=turn * more, toe_out=0, width=0.16, lean=base.lean * 0.6,
                     arm_swing=base.arm_swing * 0.7)
     return g
 
