@@ -51,9 +51,10 @@ def _reach(side, raise_):
     return pose
 
 
-def _pinned_feet():
-    """The set stance's feet as targets, so that a dive pushes off from where they stand instead of skating."""
-    rotation, position = rig.world(*rig.compose(grounded(lambda t: READY)(0.0)))
+def pinned_feet(stance=None):
+    """A stance's feet (the keeper's set stance by default) as targets, so that they stay where they stand."""
+    stance = READY if stance is None else stance
+    rotation, position = rig.world(*rig.compose(grounded(lambda t: stance)(0.0)))
     pins = {}
     for s in rig.SIDES:
         p = rig.PREFIX[s]
@@ -79,7 +80,7 @@ def dive(side, hips_peak, roll_peak, hips_land, arms_peak, reach=0.34, land=0.6,
             **legs(15, 10, 25), **_reach(s, arms_peak)}
     landed = {"hips_pos": v(*hips_land), **upper((0, 0, s * 86), (6, 0, s * 4), (4, 0, 0), (-10, 0, 0), (-4, 0, 0)),
               **legs(30, 5, 40), **_hands(80, 35, 110, -20)}
-    pins = _pinned_feet()
+    pins = pinned_feet()
     keys = [(0.0, {**READY, **pins}), (lower, load), (lower + 0.06, {"ik_R": 1.0, "ik_L": 1.0}),
             (reach, {**peak, "ik_R": 0.0, "ik_L": 0.0}), (land, landed), (1.2, {"head": v(-10, -s * 20, 0)})]
     if get_up:
@@ -96,13 +97,14 @@ def dive(side, hips_peak, roll_peak, hips_land, arms_peak, reach=0.34, land=0.6,
 def low_save(scoop=0.5, length=1.4):
     """Down on the left knee behind a low ball, scoops it up to the chest at `scoop` seconds and stands."""
     kneel = {"hips_pos": v(0, 0.55, 0.1), **upper((40, 0, 0), (14, 0, 0), (6, 0, 0), (-20, 0, 0), (-18, 0, 0)),
-             "leg_L": v(-5, 5, 6), "knee_L": 92.0, "ankle_L": 55.0, "leg_R": v(85, 8, 10), "knee_R": 95.0,
+             "leg_L": v(38, 5, 6), "knee_L": 95.0, "ankle_L": 55.0, "leg_R": v(85, 8, 10), "knee_R": 95.0,
              "ankle_R": -30.0, **_hands(55, 8, 5, -40)}
     hug = {**kneel, **upper((25, 0, 0), (6, 0, 0), (0, 0, 0), (-10, 0, 0), (-10, 0, 0)), **_hands(35, 15, 125, -30)}
+    base = {**READY, **pinned_feet(), "ik_L": 0.0}  # The right foot stays put; the left knee goes down.
     scoop_pose = {"hips": v(46, 0, 0), "spine": v(20, 0, 0), **_hands(65, 8, 5, -40)}
-    keys = [(0.0, READY), (0.28, kneel), (scoop, scoop_pose), (scoop + 0.3, hug), (scoop + 0.55, hug),
+    keys = [(0.0, base), (0.28, kneel), (scoop, scoop_pose), (scoop + 0.3, hug), (scoop + 0.55, hug),
             (length, {**READY, **_hands(35, 15, 120, -30)})]
-    return grounded(Keys(READY, keys, length))
+    return grounded(Keys(base, keys, length))
 
 
 def catch():
@@ -110,19 +112,20 @@ def catch():
     reach = {**upper((8, 0, 0), (2, 0, 0), (-2, 0, 0), (-8, 0, 0), (-10, 0, 0)), **_hands(85, 12, 35, -50),
              **legs(30, 10, 45, 8)}
     hold = {**upper((14, 0, 0), (6, 0, 0), (2, 0, 0), (-10, 0, 0), (-10, 0, 0)), **_hands(30, 18, 120, -30)}
-    keys = [(0.0, READY), (0.22, reach), (0.4, reach), (0.65, hold), (1.0, {**hold, **legs(25, 10, 35, 14)})]
-    return grounded(Keys(READY, keys, 1.0))
+    base = {**READY, **pinned_feet()}  # Feet stay where they stand; only the knees straighten.
+    keys = [(0.0, base), (0.22, reach), (0.4, reach), (0.65, hold), (1.0, {**hold, **legs(25, 10, 35, 14)})]
+    return grounded(Keys(base, keys, 1.0))
 
 
 def miss():
     """The ball slips through: hands up too late, then he turns to look back at it."""
-    keys = [(0.0, READY), (0.2, {**_hands(80, 20, 40, -50), **upper((8, 0, 0), (2, 0, 0), (0, 0, 0), (-8, 0, 0),
+    keys = [(0.0, {**READY, **pinned_feet()}), (0.2, {**_hands(80, 20, 40, -50), **upper((8, 0, 0), (2, 0, 0), (0, 0, 0), (-8, 0, 0),
                                                                      (-12, 0, 0))}),
             (0.45, {**_hands(50, 35, 60, -30), **upper((4, 20, 0), (0, 20, 0), (-4, 15, 0), (0, 20, 0), (0, 30, 0)),
                     **legs(25, 10, 35, 4)}),
             (0.9, {**_hands(20, 30, 40, 0), **upper((4, 25, 0), (2, 25, 0), (0, 20, 0), (2, 25, 0), (6, 35, 0))}),
             (1.2, {})]
-    return grounded(Keys(READY, keys, 1.2))
+    return grounded(Keys(keys[0][1], keys, 1.2))
 
 
 def hold_layer(t):
