@@ -84,22 +84,40 @@ def struggle():
     return Keys(_RUN, keys, 1.5)
 
 
-def spin(t, length=0.8, travel=1.6):
-    """A quick full turn on the balls of the feet, carrying on forward: the dodge of a tackle."""
-    u = np.clip(t / 0.62, 0, 1)
-    turn = -360 * (u * u * (3 - 2 * u))  # To his left: the right shoulder leads.
-    z = travel * t / length
-    centre = v(0, 0, z)
-    pose = {**_RUN, "hips_pos": v(0, 0.88 + 0.03 * np.sin(np.pi * u), z),
+def spin(t, turn_time=0.62, travel=1.4):
+    """A quick full turn in four small steps, carrying on forward: the dodge of a tackle.
+
+    The feet take turns: one steps while the other stays planted where it last landed.
+    """
+    def smooth(x):
+        x = np.clip(x, 0, 1)
+        return x * x * (3 - 2 * x)
+
+    def place(s, u):
+        turn = -360 * smooth(u)  # To his left: the right shoulder leads.
+        side = 1 if s == "R" else -1
+        return v(0, 0, travel * smooth(u)) + rig.ry(turn) @ v(side * 0.13, 0, 0.02), turn
+
+    u = t / turn_time
+    turn = -360 * smooth(u)
+    pose = {**_RUN, "hips_pos": v(0, 0.88 + 0.03 * np.sin(np.pi * min(u, 1)), travel * smooth(u)),
             **trunk(hips=(10, turn, 0), spine=(6, 0, -6), chest=(4, -8, -4), neck=(-8, -5, 0), head=(-8, -10, 0)),
             **arms((40, 60, -8), (40, 55, -8), 70, 70)}
-    for s, side, phase in (("R", 1, 0.0), ("L", -1, 0.5)):
-        lift = max(0.0, np.sin(2 * np.pi * (u * 2 + phase))) * 0.14 * (0 < u < 1)
-        foot = centre + rig.ry(turn) @ v(side * 0.13, 0, 0.02)
-        foot[1] = 0.08 + lift
+    for s, windows in (("R", ((0.0, 0.25), (0.5, 0.75))), ("L", ((0.25, 0.5), (0.75, 1.0)))):
+        done = [w for w in windows if u >= w[1]]
+        stepping = [w for w in windows if w[0] <= u < w[1]]
+        if stepping:
+            start, end = stepping[0]
+            (a, yaw_a), (b, yaw_b) = place(s, start), place(s, end)
+            f = smooth((u - start) / (end - start))
+            foot, yaw = a + (b - a) * f, yaw_a + (yaw_b - yaw_a) * f
+            foot[1] = 0.08 + 0.12 * np.sin(np.pi * f)
+        else:
+            foot, yaw = place(s, done[-1][1] if done else 0.0)
+            foot[1] = 0.08
         pose["foot_" + s] = foot
-        pose["foot_rot_" + s] = v(20 * (lift > 0.01) + 10, turn + side * 8, 0)
-        pose["pole_" + s] = rig.ry(turn) @ v(0, 0, 1)
+        pose["foot_rot_" + s] = v(15 if stepping else 0, yaw + (8 if s == "R" else -8), 0)
+        pose["pole_" + s] = rig.ry(yaw) @ v(0, 0, 1)
     return pose
 
 
@@ -111,5 +129,5 @@ def clips():
              airborne=True),
         Clip("Struggle", 1.5, struggle(), "knocked off balance: staggers two steps to his left and recovers",
              airborne=True),
-        Clip("Spin", 0.8, spin, "full turn to dodge a tackle, carrying on forward", airborne=True),
+        Clip("Spin", 0.8, grounded(spin, lambda t: 0.0), "full turn to dodge a tackle, carrying on forward", airborne=True),
     ]

@@ -103,7 +103,7 @@ class Locomotion:
         if g.ball and s == "R":
             nudge = np.sin(np.pi * np.clip((u - 0.5) / 0.45, 0, 1)) ** 2
             ankle = ankle + self.travel * 0.16 * nudge
-            ankle[1] = max(0.1, ankle[1] - g.lift * 0.5 * nudge)
+            ankle[1] = max(0.13, ankle[1] - g.lift * 0.5 * nudge)
             pitch += 25 * nudge * max(0.0, self.travel[2])
         return ankle, pitch, toes, False
 
