@@ -101,7 +101,7 @@ class Locomotion:
         pitch = g.push + (g.strike - g.push) * _smooth(min(1.0, u * 1.3))
         toes = -g.push * 0.9 * (1 - _smooth(min(1.0, u * 2)))
         if g.ball and s == "R":
-            nudge = np.sin(np.pi * np.clip((u - 0.5) / 0.45, 0, 1)) ** 2
+            nudge = np.sin(np.pi * np.clip((u - 0.35) / 0.45, 0, 1)) ** 2
             ankle = ankle + self.travel * 0.16 * nudge
             ankle[1] = max(0.13, ankle[1] - g.lift * 0.5 * nudge)
             pitch += 25 * nudge * max(0.0, self.travel[2])
