@@ -194,8 +194,9 @@ def clips():
     for kind, jump, what in (("Header", True, "jumping header for a high ball"),
                              ("GroundHeader", False, "header standing, bending into a ball at head height")):
         keys, hit = header(jump)
-        for side, label in (("R", "right"), ("L", "left")):
-            pose = keys if side == "R" else (lambda keys: lambda t: mirrored(keys(t)))(keys)
+        # The game picks the _R clip for a ball sent to the player's left, so _R heads it that way.
+        for side, label in (("R", "left"), ("L", "right")):
+            pose = keys if side == "L" else (lambda keys: lambda t: mirrored(keys(t)))(keys)
             out.append(Clip(f"{kind}_{side}", keys.length, pose, f"{what}; turns the ball to his {label}",
                             events=[(hit, "BallHitEvent")], airborne=jump))
     keys, hit = volley()
