@@ -71,9 +71,7 @@ const std::string& AdManager::GetMRECAdUnitId() const { return testMode ? testBa
 const std::string& AdManager::GetInterstitialAdUnitId() const {
     return testMode ? testInterstitialAdUnitId : interstitialAdUnitId;
 }
-const std::string& AdManager::GetRewardedAdUnitId() const {
-    return testMode ? testRewardedAdUnitId : rewardedAdUnitId;
-}
+const std::string& AdManager::GetRewardedAdUnitId() const { return testMode ? testRewardedAdUnitId : rewardedAdUnitId; }
 const std::string& AdManager::GetAppOpenAdUnitId() const { return testMode ? testAppOpenAdUnitId : appOpenAdUnitId; }
 
 void AdManager::RequestAllAds() {
@@ -85,8 +83,8 @@ void AdManager::RequestAllAds() {
 }
 
 void AdManager::RequestBannerAd() {
-    bannerView = Engine::Ads::Network().CreateBanner(GetBannerAdUnitId(), Engine::AdSize::Banner(),
-                                                     Engine::AdPosition::Top);
+    bannerView =
+        Engine::Ads::Network().CreateBanner(GetBannerAdUnitId(), Engine::AdSize::Banner(), Engine::AdPosition::Top);
     HookBanner(*bannerView, false);
 }
 
@@ -113,12 +111,12 @@ void AdManager::LoadFullScreen(FullScreenKind kind) {
     const std::string& unit = kind == FullScreenKind::Interstitial ? GetInterstitialAdUnitId()
                               : kind == FullScreenKind::Rewarded   ? GetRewardedAdUnitId()
                                                                    : GetAppOpenAdUnitId();
-    Engine::Ads::Network().LoadFullScreen(
-        kind, unit,
-        [self = Engine::Ref<AdManager>(this), kind](std::unique_ptr<Engine::FullScreenAd> ad,
-                                                     const Engine::AdError& error) {
-            if (AdManager* manager = self.Get()) manager->Loaded(kind, std::move(ad), error);
-        });
+    Engine::Ads::Network().LoadFullScreen(kind, unit,
+                                          [self = Engine::Ref<AdManager>(this), kind](
+                                              std::unique_ptr<Engine::FullScreenAd> ad, const Engine::AdError& error) {
+                                              if (AdManager* manager = self.Get())
+                                                  manager->Loaded(kind, std::move(ad), error);
+                                          });
 }
 
 void AdManager::Loaded(FullScreenKind kind, std::unique_ptr<Engine::FullScreenAd> ad, const Engine::AdError& error) {

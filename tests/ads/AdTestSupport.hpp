@@ -121,9 +121,12 @@ public:
         answer.done(std::move(ad), {});
         return raw;
     }
-    void Fail(FullScreenKind kind, std::string message) { Take(kind).done(nullptr, Engine::AdError{3, std::move(message)}); }
+    void Fail(FullScreenKind kind, std::string message) {
+        Take(kind).done(nullptr, Engine::AdError{3, std::move(message)});
+    }
     int Pending(FullScreenKind kind) const {
-        return static_cast<int>(std::count_if(loads.begin(), loads.end(), [kind](const Load& l) { return l.kind == kind; }));
+        return static_cast<int>(
+            std::count_if(loads.begin(), loads.end(), [kind](const Load& l) { return l.kind == kind; }));
     }
 
     std::vector<ScriptedBanner*> banners;  ///< Owned by whoever asked for them.
@@ -133,7 +136,8 @@ private:
     Load Take(FullScreenKind kind) {
         auto found = std::find_if(loads.begin(), loads.end(), [kind](const Load& l) { return l.kind == kind; });
         EXPECT_NE(found, loads.end()) << "no pending load of " << KindName(kind);
-        if (found == loads.end()) return {kind, {}, [](std::unique_ptr<Engine::FullScreenAd>, const Engine::AdError&) {}};
+        if (found == loads.end())
+            return {kind, {}, [](std::unique_ptr<Engine::FullScreenAd>, const Engine::AdError&) {}};
         Load taken = std::move(*found);
         loads.erase(found);
         return taken;
@@ -199,7 +203,8 @@ protected:
     void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     bool Logged(std::string_view text) const {
-        return std::any_of(log.begin(), log.end(), [text](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::any_of(log.begin(), log.end(),
+                           [text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     Journal journal;

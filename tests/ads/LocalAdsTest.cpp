@@ -8,8 +8,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
-using Morwick::Testing::AdsTest;
 using Engine::FullScreenKind;
+using Morwick::Testing::AdsTest;
 
 namespace {
 

@@ -142,7 +142,8 @@ TEST_F(AdsTest, PreviewPlaceholders) {
         float pixelsPerPoint;
     };
     for (Size size : {Size{1280, 720, 1.0f}, Size{2340, 1080, 3.0f}, Size{1024, 768, 2.0f}}) {
-        const std::string stem = std::string(folder) + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
+        const std::string stem =
+            std::string(folder) + "/" + std::to_string(size.width) + "x" + std::to_string(size.height);
         World::Clear();
         Screen::Set(size.width, size.height, size.pixelsPerPoint);
         LocalAdSettings settings;

@@ -1,5 +1,5 @@
-// Stand-ins for the render module's textures and interface batch, so the ad tests link without it. They are weak: when the real ones are linked in, those win. Tests check the geometry the canvases
-// build, never what reaches the batch.
+// Stand-ins for the render module's textures and interface batch, so the ad tests link without it. They are weak: when
+// the real ones are linked in, those win. Tests check the geometry the canvases build, never what reaches the batch.
 #include <map>
 #include <memory>
 #include <vector>

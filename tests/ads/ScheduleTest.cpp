@@ -9,8 +9,8 @@
 #include "engine/ui/Text.hpp"
 
 using namespace Morwick::Ads;
-using Morwick::Testing::AdsTest;
 using Engine::FullScreenKind;
+using Morwick::Testing::AdsTest;
 
 namespace {
 

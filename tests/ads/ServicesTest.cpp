@@ -9,8 +9,8 @@
 #include "engine/platform/LocalAds.hpp"
 
 using namespace Morwick::Ads;
-using Morwick::Testing::AdsTest;
 using Engine::FullScreenKind;
+using Morwick::Testing::AdsTest;
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST_F(ServicesTest, PaidEventsReachAnalyticsAsRevenueOfTheirKind) {
         double revenue;
     };
     const Case cases[] = {
-        {"banner", [&](int64_t m) { ads.bannerView->onPaid({m}); }, 250000, "Banner", Engine::AdRevenueType::Banner, 0.25},
+        {"banner", [&](int64_t m) { ads.bannerView->onPaid({m}); }, 250000, "Banner", Engine::AdRevenueType::Banner,
+         0.25},
         {"mrec", [&](int64_t m) { ads.mrecView->onPaid({m}); }, 1500, "Mrec", Engine::AdRevenueType::Banner, 0.0015},
         {"interstitial", [&](int64_t m) { interstitial->Pay(m); }, 1, "Interstitial",
          Engine::AdRevenueType::Interstitial, 0.000001},

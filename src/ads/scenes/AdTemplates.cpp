@@ -26,7 +26,8 @@ Ui::Node Card(std::string name, Engine::Vector2 size) {
     card.Anchor(Align::Center).Size(size.x, size.y);
     const Engine::Color navy = Opaque(Ui::CurrentStyle().panel);
     if (Engine::Assets::Locate("textures/ui/panel", extensions)) {
-        auto panel = std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>("textures/ui/panel"));
+        auto panel =
+            std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>("textures/ui/panel"));
         card.Sliced(panel, {16, 16, 16, 16}, navy);
         card.Get<Engine::Image>().SetBorderScale(0.5f);
     } else {
@@ -47,7 +48,12 @@ Ui::Node CountdownPanel(Engine::Ref<Engine::Text>& counter) {
     Ui::Node card = Card("Card", {300, 104});
     cover.Add(card);
     card.Add(Ui::Box("Accent").Background(style.accent).Anchor(Align::Top).Size(300, 4));
-    card.Add(Ui::Text("ADVERTISEMENT", 12).Bold().TextColor(style.accent).Anchor(Align::Top, {0, -14}).Size(260, 16).Align(Align::Center));
+    card.Add(Ui::Text("ADVERTISEMENT", 12)
+                 .Bold()
+                 .TextColor(style.accent)
+                 .Anchor(Align::Top, {0, -14})
+                 .Size(260, 16)
+                 .Align(Align::Center));
     Ui::Node text = Ui::Text("Showing Ad in 3", 30).Bold();
     text.Name("CounterText").Anchor(Align::Center, {0, -8}).Size(280, 40).Align(Align::Center);
     card.Add(text);
@@ -111,9 +117,8 @@ Engine::GameObject& BuildAdManager(Engine::Transform* parent) {
 }
 
 void RegisterAdTemplates() {
-    Engine::Templates::Register("Ads/AdManager", [](Engine::Transform* parent) -> Engine::GameObject& {
-        return BuildAdManager(parent);
-    });
+    Engine::Templates::Register(
+        "Ads/AdManager", [](Engine::Transform* parent) -> Engine::GameObject& { return BuildAdManager(parent); });
     Engine::Templates::Register("Ads/AppOpenHandler", [](Engine::Transform* parent) -> Engine::GameObject& {
         return BuildAppOpenHandler(parent);
     });

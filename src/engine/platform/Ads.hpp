@@ -32,7 +32,7 @@ enum class AdPosition : uint8_t { Top, Bottom, TopLeft, TopRight, BottomLeft, Bo
 
 /// What an ad earned, as the network reports it after an impression.
 struct AdValue {
-    int64_t valueMicros = 0;      ///< Millionths of the currency unit.
+    int64_t valueMicros = 0;       ///< Millionths of the currency unit.
     std::string currency = "USD";  ///< ISO 4217.
 };
 

@@ -96,7 +96,8 @@ void FillBanner(Ui::Node& card, const LocalAdSettings& settings, AdSize size) {
     card.Add(AdTag(settings, {40, 22}, 14).Anchor(Align::TopLeft, {10, -10}));
     card.Add(Ui::Box("Rule").Background(style.accent).Anchor(Align::Center, {0, 2}).Size(64, 3));
     card.Add(Ui::Text(kTitle, 26).Bold().Anchor(Align::Center, {0, 28}).Size(w - 24, 34).Align(Align::Center));
-    card.Add(Ui::Text("Test medium rectangle", 15).Anchor(Align::Center, {0, -22}).Size(w - 24, 20).Align(Align::Center));
+    card.Add(
+        Ui::Text("Test medium rectangle", 15).Anchor(Align::Center, {0, -22}).Size(w - 24, 20).Align(Align::Center));
     card.Add(Ui::Text(dimensions, 12)
                  .TextColor(style.mutedText)
                  .Anchor(Align::Bottom, {0, 12})

@@ -196,10 +196,11 @@ Installed& TheInstalled() {
 
 void LocalAdNetwork::Initialize(std::function<void()> onReady) {
     Log::Info("[Ads] local ad network ready: placeholders only");
-    if (onReady) Tasks::Start([](std::function<void()> ready) -> Task<> {
-        co_await NextFrame();
-        ready();
-    }(std::move(onReady)));
+    if (onReady)
+        Tasks::Start([](std::function<void()> ready) -> Task<> {
+            co_await NextFrame();
+            ready();
+        }(std::move(onReady)));
 }
 
 std::unique_ptr<BannerView> LocalAdNetwork::CreateBanner(std::string_view, AdSize size, AdPosition position) {
@@ -214,12 +215,12 @@ void LocalAdNetwork::LoadFullScreen(FullScreenKind kind, std::string_view, FullS
                                                                 : settings_.appOpenMicros;
     auto ad = std::make_shared<std::unique_ptr<FullScreenAd>>(
         settings_.fill ? std::make_unique<LocalFullScreen>(settings_, kind, micros) : nullptr);
-    Tasks::Start([](double seconds, std::shared_ptr<std::unique_ptr<FullScreenAd>> loaded,
-                    FullScreenLoaded answer) -> Task<> {
-        co_await RealTime(Milliseconds(seconds * 1000.0));
-        const bool filled = *loaded != nullptr;
-        answer(std::move(*loaded), filled ? AdError{} : NoFill());
-    }(settings_.loadSeconds, std::move(ad), std::move(done)));
+    Tasks::Start(
+        [](double seconds, std::shared_ptr<std::unique_ptr<FullScreenAd>> loaded, FullScreenLoaded answer) -> Task<> {
+            co_await RealTime(Milliseconds(seconds * 1000.0));
+            const bool filled = *loaded != nullptr;
+            answer(std::move(*loaded), filled ? AdError{} : NoFill());
+        }(settings_.loadSeconds, std::move(ad), std::move(done)));
 }
 
 int LocalAdNetwork::ShowingCount() { return TheHold().showing; }
