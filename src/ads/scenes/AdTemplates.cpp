@@ -24,7 +24,9 @@ Ui::Node Card(std::string name, Engine::Vector2 size) {
     static constexpr std::string_view extensions[] = {".png"};
     Ui::Node card = Ui::Box(std::move(name));
     card.Anchor(Align::Center).Size(size.x, size.y);
-    const Engine::Color navy = Opaque(Ui::CurrentStyle().panel);
+    // A shade lighter than the screens' panels, so it reads apart from whatever it covers.
+    const Ui::Style& style = Ui::CurrentStyle();
+    const Engine::Color navy = Engine::Math::Lerp(Opaque(style.panel), Opaque(style.control), 0.6f);
     if (Engine::Assets::Locate("textures/ui/panel", extensions)) {
         auto panel =
             std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>("textures/ui/panel"));
@@ -45,9 +47,8 @@ Ui::Node Cover(std::string name) {
 Ui::Node CountdownPanel(Engine::Ref<Engine::Text>& counter) {
     const Ui::Style& style = Ui::CurrentStyle();
     Ui::Node cover = Cover("ShowingAdPanel");
-    Ui::Node card = Card("Card", {300, 104});
+    Ui::Node card = Card("Card", {320, 120});
     cover.Add(card);
-    card.Add(Ui::Box("Accent").Background(style.accent).Anchor(Align::Top).Size(300, 4));
     card.Add(Ui::Text("ADVERTISEMENT", 12)
                  .Bold()
                  .TextColor(style.accent)
@@ -55,9 +56,10 @@ Ui::Node CountdownPanel(Engine::Ref<Engine::Text>& counter) {
                  .Size(260, 16)
                  .Align(Align::Center));
     Ui::Node text = Ui::Text("Showing Ad in 3", 30).Bold();
-    text.Name("CounterText").Anchor(Align::Center, {0, -8}).Size(280, 40).Align(Align::Center);
+    text.Name("CounterText").Anchor(Align::Center, {0, -2}).Size(280, 40).Align(Align::Center);
     card.Add(text);
     counter = &text.Get<Engine::Text>();
+    card.Add(Ui::Box("Rule").Background(style.accent).Anchor(Align::Bottom, {0, 18}).Size(64, 3));
     cover.Active(false);
     return cover;
 }
