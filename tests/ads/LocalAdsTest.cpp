@@ -2,6 +2,7 @@
 // that hold the game and take the input until "CloseAd", and their callbacks in the order a network
 // gives them.
 #include "AdTestSupport.hpp"
+#include "engine/input/PlayerInput.hpp"
 #include "engine/platform/LocalAds.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -167,6 +168,45 @@ TEST_F(LocalAdsTest, InterstitialTakesTheFocusAndTheBackKeyAndKeepsAScaleSetMean
     Frame();
     EXPECT_FALSE(failure.empty());
     EXPECT_EQ(Find("FullScreenAd"), nullptr);
+}
+
+TEST_F(LocalAdsTest, ActionMapsHearNothingWhileAnAdShowsNorAKeyHeldAcrossItsEnd) {
+    auto actions = Engine::InputActionAsset::Parse(
+        R"({"maps":[{"name":"Game","actions":[{"name":"Pause","type":"button","bindings":[{"path":"<Keyboard>/p"}]}]}]})",
+        "ads.json");
+    ASSERT_TRUE(actions);
+    // The platform's pump would run the maps; here the frame does it directly.
+    const int hook = Engine::Runtime::AddHook(Engine::FrameHook::Input, [] { Engine::PlayerInput::UpdateAll(); });
+    Engine::PlayerInput& player = Engine::PlayerInput::Join(actions);
+    std::vector<std::string> heard;
+    Engine::InputAction& pause = *player.FindAction("Game", "Pause");
+    pause.performed.Connect([&](const Engine::InputContext&) { heard.push_back("performed"); });
+    pause.canceled.Connect([&](const Engine::InputContext&) { heard.push_back("canceled"); });
+    const auto key = [&](std::string_view name, bool down) {
+        Engine::RawInput::BeginFrame();
+        Engine::RawInput::SetKey(name, down);
+        Engine::Runtime::RunFrame(false);
+    };
+
+    Engine::LocalAdNetwork local;
+    std::unique_ptr<Engine::FullScreenAd> ad = LoadOne(local, FullScreenKind::Interstitial);
+    key("P", true);  // Held as the ad opens: the game hears it end.
+    ASSERT_EQ(heard, std::vector<std::string>{"performed"});
+    ad->Show();
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"performed", "canceled"}));
+    key("P", false);
+    key("P", true);  // Pressed and held while the ad shows, still held when it closes.
+    key("Escape", true);
+    EXPECT_FALSE(Engine::PlayerInput::Suspended());
+    Frames(3);
+    EXPECT_EQ(heard.size(), 2u) << "nothing for a press the game never saw";
+    key("P", false);
+    key("P", true);
+    EXPECT_EQ(heard.back(), "performed");
+    EXPECT_EQ(heard.size(), 3u);
+    Engine::PlayerInput::LeaveAll();
+    Engine::Runtime::RemoveHook(hook);
 }
 
 TEST_F(LocalAdsTest, NoFillAnswersEveryLoadWithAnError) {

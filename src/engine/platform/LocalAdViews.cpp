@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/Assets.hpp"
+#include "engine/input/Gamepads.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Builder.hpp"
@@ -117,18 +118,30 @@ const char* KindLine(FullScreenKind kind) {
     return "Test ad";
 }
 
-/// Escape (the back key on phones) closes the ad once its close button shows.
-class BackKeyCloser final : public Component {
+/// The action maps are off while an ad shows, so the ad reads its own keys: Escape (the back key on
+/// phones), Enter, and a gamepad's confirm or back button close it once its close button shows.
+class AdKeys final : public Component {
 public:
     std::function<void()> onClose;
     Ref<GameObject> close;
 
     void Update() override {
-        if (!RawInput::KeyDown("Escape") && !RawInput::KeyDown("AC Back")) return;
+        if (!Pressed()) return;
         if (GameObject* button = close.Get(); button && button->ActiveInHierarchy() && onClose) {
             auto call = onClose;  // May destroy this component's object.
             call();
         }
+    }
+
+private:
+    static bool Pressed() {
+        for (std::string_view key : {"Escape", "AC Back", "Return", "Keypad Enter"}) {
+            if (RawInput::KeyDown(key)) return true;
+        }
+        for (const GamepadState& pad : Gamepads::All()) {
+            if (pad.ButtonDown(GamepadButton::South) || pad.ButtonDown(GamepadButton::East)) return true;
+        }
+        return false;
     }
 };
 
@@ -179,12 +192,12 @@ FullScreenPlaceholder BuildFullScreenPlaceholder(const LocalAdSettings& settings
     Ui::Node close = Ui::Button("×", onClose).Name("CloseAd").Size(52, 52).Anchor(Align::TopRight, {-16, -12});
     close.Get<Image>().SetTexture(Ui::Disc());
     close.Get<Text>().SetSize(30);
-    // The ad takes the focus so a key or a gamepad can close it; a round button needs no frame to show it.
+    // The ad takes the focus, so a submit from code closes it too; a round button needs no frame to show it.
     if (Graphic* frame = close.Get<Button>().focusMark.Get()) GameObject::Destroy(&frame->Owner());
     close.Get<Button>().focusMark = nullptr;
     root.Add(close);
 
-    auto& back = root.Object().AddComponent<BackKeyCloser>();
+    auto& back = root.Object().AddComponent<AdKeys>();
     back.onClose = std::move(onClose);
     back.close = &close.Object();
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/input/PlayerInput.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/platform/LocalAdViews.hpp"
 #include "engine/scene/Time.hpp"
@@ -26,7 +27,7 @@ void Later(double seconds, const Life& life, std::function<void()> work) {
     Tasks::Start(After(seconds, life, std::move(work)));
 }
 
-/// Game time stands still while any full-screen ad shows.
+/// Game time and the action maps stand still while any full-screen ad shows.
 struct Hold {
     int showing = 0;
     float scale = 1.0f;
@@ -41,12 +42,14 @@ void HoldGame() {
     if (hold.showing++ == 0) {
         hold.scale = Time::TimeScale();
         Time::SetTimeScale(0.0f);
+        PlayerInput::Suspend(true);
     }
 }
 
 void ReleaseGame() {
     Hold& hold = TheHold();
     if (hold.showing == 0 || --hold.showing > 0) return;
+    PlayerInput::Suspend(false);
     // Someone who set the scale while the ad showed meant it; keep theirs.
     if (Time::TimeScale() == 0.0f) Time::SetTimeScale(hold.scale);
 }

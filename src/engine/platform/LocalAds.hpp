@@ -4,9 +4,10 @@
 // leaves the machine.
 //
 // Banner views sit on a canvas above every screen, hidden until shown. A full-screen ad covers the screen
-// with a clear "Ad" label; its close button is the object "CloseAd" (Escape, the back key, closes it too).
-// While one shows it takes every pointer, holds the focus and stands game time still (time scale 0),
-// giving the old scale back when it closes unless someone changed it meanwhile. A rewarded ad plays for
+// with a clear "Ad" label; its close button is the object "CloseAd" (Escape, Enter and a gamepad's confirm
+// or back button close it too). While one shows it takes every pointer and the focus, suspends the action
+// maps (`PlayerInput::Suspend`) and stands game time still (time scale 0), giving the old scale back when it
+// closes unless someone changed it meanwhile. A rewarded ad plays for
 // `rewardSeconds` of real time, then grants its reward and offers its close button.
 #include <cstdint>
 #include <string>
