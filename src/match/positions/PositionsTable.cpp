@@ -71,7 +71,7 @@ void PositionsTable::ReadTable(const Engine::JsonNode& root, const Rules& rules)
         places.emplace_back(position, item["HorizontalPlacement"].Float(), item["VerticalPlacement"].Float());
     }
     SetPlaces(std::move(places));
-    if (FieldPositions.size() < rules.minimumPlaces) {
+    if (!rules.everyPosition && FieldPositions.size() < rules.minimumPlaces) {
         list.Fail("expected at least " + std::to_string(rules.minimumPlaces) + " places");
     }
     if (rules.everyPosition) {
