@@ -22,8 +22,8 @@ TEST(EndLineTest, QuartersNumberTheFourHalvesOfTheTwoGoalLines) {
         int quarter;
     };
     const Case cases[] = {
-        {-0.5f, 10.0f, 0}, {-0.5f, 50.0f, 1}, {85.5f, 10.0f, 2}, {85.5f, 50.0f, 3},
-        {-0.5f, 30.0f, 0},  // exactly half the width counts as the lower half
+        {-0.5f, 10.0f, 0},  {-0.5f, 50.0f, 1}, {85.5f, 10.0f, 2},
+        {85.5f, 50.0f, 3},  {-0.5f, 30.0f, 0},  // exactly half the width counts as the lower half
         {90.0f, 30.01f, 3},
     };
     for (const Case& c : cases) {

@@ -173,7 +173,8 @@ TEST_F(TeamTacticsTest, DispersionSpreadsByTheBasePosition) {
 }
 
 TEST_F(TeamTacticsTest, ChasersRoundHalfToEvenAndALargeChanceNeverRuns) {
-    const auto& preset = tactics.GetTacticSettings(Tactics::TacticPresetTypes::Balanced, Tactics::TeamBehaviour::Attacking);
+    const auto& preset =
+        tactics.GetTacticSettings(Tactics::TacticPresetTypes::Balanced, Tactics::TeamBehaviour::Attacking);
     EXPECT_EQ(preset.HowManyPlayersWillChaseTheBall(0), 2);
     EXPECT_EQ(preset.HowManyPlayersWillChaseTheBall(1), 4);
     tactics.passAndRunChance = 20;

@@ -1,8 +1,8 @@
 // The match records: skills after the curves, scaled skills, a side's records from a team, kit choice.
 #include <gtest/gtest.h>
 
-#include "core/database/MatchCreateRequest.hpp"
 #include "core/data/FormationRules.hpp"
+#include "core/database/MatchCreateRequest.hpp"
 #include "match/records/MatchDetails.hpp"
 #include "match/records/MatchPlayer.hpp"
 #include "match/records/MatchTeam.hpp"
@@ -57,7 +57,7 @@ TEST(MatchPlayerTest, SkillCurvesRoundHalvesToTheEvenNeighbour) {
 TEST(MatchPlayerTest, EachSkillReadsItsOwnDatabaseValueThroughItsSharedCurve) {
     PlayerSkillCurves curves = Curves(0.5f);
     curves.ShootingCurve = Engine::KeyframeCurve({{0, 0}, {1, 0.5f}});  // Halves shooting and shot power.
-    curves.ReactionCurve = Engine::KeyframeCurve({{0, 1}, {1, 1}});      // Everyone reacts at 100.
+    curves.ReactionCurve = Engine::KeyframeCurve({{0, 1}, {1, 1}});     // Everyone reacts at 100.
     auto entry = Player(0);
     entry->shooting = 60;
     entry->shootPower = 100;
@@ -111,7 +111,8 @@ TEST(MatchTeamTest, ANewRecordHasNoPresetAndARecordFromATeamFollowsItsFormation)
 }
 
 TEST(MatchDetailsTest, AKitChoiceOfTrueMeansTheAwayKit) {
-    const auto request = Shared::Responses::MatchCreateRequest(*Team(Data::Formations::_4_4_2), *Team(Data::Formations::_5_4_1));
+    const auto request =
+        Shared::Responses::MatchCreateRequest(*Team(Data::Formations::_4_4_2), *Team(Data::Formations::_5_4_1));
     const auto event = std::make_shared<const MatchEngine::MatchDetails::Event>(request);
     const MatchEngine::MatchDetails details(event, true, false);
     EXPECT_EQ(details.homeTeam, request.homeTeam);

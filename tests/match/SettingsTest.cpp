@@ -71,9 +71,9 @@ TEST_F(SettingsTest, EveryShippedAssetLoadsWithoutADataError) {
     const auto attack = Fresh<FieldPositions::AttackerCornerPositioning>();
     const auto defend = Fresh<FieldPositions::DefenderCornerPositioning>();
     const auto formations = Fresh<Tactics::PlayableFormations>();
-    const bool loaded[] = {bool(engine), bool(keeper), bool(skills),  bool(kicks),   bool(cross),
-                           bool(shooting), bool(drop), bool(dropCross), bool(formal), bool(kickOff),
-                           bool(starter), bool(attack), bool(defend), bool(formations)};
+    const bool loaded[] = {bool(engine),   bool(keeper), bool(skills),    bool(kicks),     bool(cross),
+                           bool(shooting), bool(drop),   bool(dropCross), bool(formal),    bool(kickOff),
+                           bool(starter),  bool(attack), bool(defend),    bool(formations)};
     for (size_t i = 0; i < std::size(loaded); ++i) ASSERT_TRUE(loaded[i]) << "asset " << i;
     EXPECT_EQ(Engine::DataErrors::Count(), 0) << ::testing::PrintToString(Lines(Engine::Log::Level::Error));
 
@@ -100,7 +100,8 @@ TEST_F(SettingsTest, EveryFormationHasTacticsWithSixPresetsOfSevenSituations) {
             for (int situation = 0; situation < 7; ++situation) {
                 const auto& p = tactics->GetTacticSettings(static_cast<Tactics::TacticPresetTypes>(preset),
                                                            static_cast<Tactics::TeamBehaviour>(situation));
-                EXPECT_FALSE(p.howManyPlayersWillChaseTheBall.Empty()) << entry.Val << " " << preset << "/" << situation;
+                EXPECT_FALSE(p.howManyPlayersWillChaseTheBall.Empty())
+                    << entry.Val << " " << preset << "/" << situation;
                 EXPECT_GE(p.HowManyPlayersWillChaseTheBall(0.5f), 1);
             }
         }
@@ -109,8 +110,10 @@ TEST_F(SettingsTest, EveryFormationHasTacticsWithSixPresetsOfSevenSituations) {
     const auto four = Engine::Assets::Load<Tactics::TeamTactics>("Tactics/FourBack");
     const auto three = Engine::Assets::Load<Tactics::TeamTactics>("Tactics/ThreeBack");
     EXPECT_EQ(four->managerTactics, three->managerTactics) << "families share one table of presets";
-    const auto& parked = four->GetTacticSettings(Tactics::TacticPresetTypes::ParkTheBus, Tactics::TeamBehaviour::Defending);
-    const auto& bold = four->GetTacticSettings(Tactics::TacticPresetTypes::Offensive, Tactics::TeamBehaviour::Defending);
+    const auto& parked =
+        four->GetTacticSettings(Tactics::TacticPresetTypes::ParkTheBus, Tactics::TeamBehaviour::Defending);
+    const auto& bold =
+        four->GetTacticSettings(Tactics::TacticPresetTypes::Offensive, Tactics::TeamBehaviour::Defending);
     EXPECT_LT(parked.DefenceAttackSlider, bold.DefenceAttackSlider);
 }
 
@@ -132,17 +135,20 @@ TEST_F(SettingsTest, AMissingOrBadKeyIsOneErrorNamingTheFileAndTheKey) {
     const Case cases[] = {
         {"Singletons/EngineSettings.json", drop("Ball_MinHitVelocity"),
          "Singletons/EngineSettings.json: Ball_MinHitVelocity"},
-        {"Singletons/EngineSettings.json", replace("\"AvoidanceCurve\": [[0, 1], [5, 0.3], [10, 0]]", "\"AvoidanceCurve\": 3"),
+        {"Singletons/EngineSettings.json",
+         replace("\"AvoidanceCurve\": [[0, 1], [5, 0.3], [10, 0]]", "\"AvoidanceCurve\": 3"),
          "Singletons/EngineSettings.json: AvoidanceCurve: expected a curve"},
         {"Singletons/GKSettings.json", drop("shieldForwardRadiusCurve"),
          "Singletons/GKSettings.json: shieldForwardRadiusCurve"},
-        {"Singletons/EngineOptions_BallHitAnimations.json", replace("\"Throw_R\", \"Tackled\"]", "\"Throw_R\", \"Tumble\"]"),
+        {"Singletons/EngineOptions_BallHitAnimations.json",
+         replace("\"Throw_R\", \"Tackled\"]", "\"Throw_R\", \"Tumble\"]"),
          "Singletons/EngineOptions_BallHitAnimations.json: BallHitActionBlockers[8]: \"Tumble\" is not one of"},
         {"Singletons/EngineOptions_BallHitAnimations.json", drop("BlockForHeader"),
          "Singletons/EngineOptions_BallHitAnimations.json: BlockForHeader"},
         {"Singletons/FormalPositioning.json", replace("\"Position\": \"RW\"", "\"Position\": \"LW\""),
          "Singletons/FormalPositioning.json: FieldPositions[18].Position: a second place for LW", 2},
-        {"Singletons/PlayerSkillCurves.json", drop("TacklingCurve"), "Singletons/PlayerSkillCurves.json: TacklingCurve"},
+        {"Singletons/PlayerSkillCurves.json", drop("TacklingCurve"),
+         "Singletons/PlayerSkillCurves.json: TacklingCurve"},
     };
     for (const Case& c : cases) {
         UseEditedCopy(c.file, c.edit);
@@ -162,16 +168,16 @@ TEST_F(SettingsTest, AMissingOrBadKeyIsOneErrorNamingTheFileAndTheKey) {
 }
 
 TEST_F(SettingsTest, ATacticsFieldMissingFromEveryLayerNamesTheSituation) {
-    UseEditedCopy("Tactics/ManagerTactics.json", [](std::string& text) {
-        DropLineWith(text, "MarkOpponentByBallProgress");
-    });
+    UseEditedCopy("Tactics/ManagerTactics.json",
+                  [](std::string& text) { DropLineWith(text, "MarkOpponentByBallProgress"); });
     const auto tactics = Engine::Assets::Load<Tactics::ManagerTactics>("Tactics/ManagerTactics");
     ASSERT_TRUE(tactics);
     const auto errors = Lines(Engine::Log::Level::Error);
     EXPECT_EQ(Engine::DataErrors::Count(), 42) << "every situation of every preset misses it";
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors[0].rfind("Tactics/ManagerTactics.json: Presets.ParkTheBus.Defending: no MarkOpponentByBallProgress", 0),
-              0u)
+    EXPECT_EQ(
+        errors[0].rfind("Tactics/ManagerTactics.json: Presets.ParkTheBus.Defending: no MarkOpponentByBallProgress", 0),
+        0u)
         << errors[0];
 }
 

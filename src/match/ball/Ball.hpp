@@ -32,13 +32,13 @@ namespace Morwick::MatchEngine {
 
 class GameTeam;
 
-class Ball : public Utilities::SceneObjectSingleton<Ball> {
+class Ball : public Morwick::Utilities::SceneObjectSingleton<Ball> {
 public:
     static constexpr const char* BALL_POSITION_SHADER_VARIABLE = "_BallPosition";
     static constexpr const char* NETS_FACTOR_SHADER_VARIABLE = "_NetsFactor";
     static constexpr const char* BALL_SHADOW_POWER = "_Power";
-    static constexpr float NETS_FACTOR_SPEED = 5.0f;           ///< Per second toward 1 after a goal.
-    static constexpr float NETS_FACTOR_DISABLED_SPEED = 0.5f;  ///< Per second back toward 0.
+    static constexpr float NETS_FACTOR_SPEED = 5.0f;                      ///< Per second toward 1 after a goal.
+    static constexpr float NETS_FACTOR_DISABLED_SPEED = 0.5f;             ///< Per second back toward 0.
     static constexpr float IGNORE_COLLISION_TIME_FOR_BALL_HITTER = 1.0f;  ///< Unscaled seconds.
     static constexpr float BALL_COLLIDE_DELAY = 0.25f;  ///< Least game time between two player-contact checks.
     static constexpr float MAX_WORLD_POW = 200.0f;      ///< Bound of each coordinate, m.

@@ -13,9 +13,9 @@ namespace Morwick::MatchEngine::Events {
 struct GoalScoredEvent : Morwick::Events::ValueEvent {
     GoalScoredEvent(bool side, Database::PlayerPtr playerResponse, int minute)
         : Side(side), Scorer(std::move(playerResponse)), Minute(minute) {}
-    bool Side = false;            ///< `HomeOrAway` of the goal: true when the away side scored.
-    Database::PlayerPtr Scorer;   ///< The credited player's database record; empty when nobody was.
-    int Minute = 0;               ///< The match minute rounded up (`EndLine::GoalMinute`).
+    bool Side = false;           ///< `HomeOrAway` of the goal: true when the away side scored.
+    Database::PlayerPtr Scorer;  ///< The credited player's database record; empty when nobody was.
+    int Minute = 0;              ///< The match minute rounded up (`EndLine::GoalMinute`).
 };
 
 /// The match clock was set: every playing frame, at creation (0) and at the final whistle (0).

@@ -7,7 +7,8 @@
 namespace Morwick::MatchEngine::Events {
 
 struct TeamChangedTactic : Morwick::Events::IBaseEvent {
-    TeamChangedTactic(GameTeam* team, Tactics::TacticPresetTypes tacticPreset) : Team(team), TacticPreset(tacticPreset) {}
+    TeamChangedTactic(GameTeam* team, Tactics::TacticPresetTypes tacticPreset)
+        : Team(team), TacticPreset(tacticPreset) {}
     Engine::Ref<GameTeam> Team;
     /// The raw value chosen; the computer may store 6 or more, which the tactics read as the first preset.
     Tactics::TacticPresetTypes TacticPreset = Tactics::TacticPresetTypes::Balanced;

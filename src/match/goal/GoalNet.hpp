@@ -23,9 +23,9 @@ namespace Morwick::MatchEngine {
 
 class GoalNet : public Engine::Component {
 public:
-    Engine::Ref<Engine::Transform> middlePoint;  ///< Middle of the goal line; its forward points into the pitch.
-    Engine::Ref<Engine::Transform> leftLimit;    ///< The post on the keeper's left, facing out of the goal.
-    Engine::Ref<Engine::Transform> rightLimit;   ///< The post on his right.
+    Engine::Ref<Engine::Transform> middlePoint;     ///< Middle of the goal line; its forward points into the pitch.
+    Engine::Ref<Engine::Transform> leftLimit;       ///< The post on the keeper's left, facing out of the goal.
+    Engine::Ref<Engine::Transform> rightLimit;      ///< The post on his right.
     Engine::Ref<Engine::GameObject> GoalColliders;  ///< Catchers inside the net.
     Engine::Ref<Engine::GameObject> OutColliders;   ///< Catchers behind the end line beside the goal.
     std::vector<Engine::Ref<Engine::Transform>> goalPoints;  ///< Aim points in the goal mouth.

@@ -51,9 +51,12 @@ PlayerBase* MatchManager::GoalScorer(int scorerTeamId) const {
     PlayerBase* holder = current->HolderPlayer ? current->HolderPlayer.Get() : current->LastHolder.Get();
     PlayerBase* toucher = current->LastTouchedPlayer.Get();
     switch (MatchRules::ChooseScorer(scorerTeamId, TeamOf(holder), TeamOf(toucher))) {
-        case MatchRules::ScorerSource::HolderOrLastHolder: return holder;
-        case MatchRules::ScorerSource::LastTouched: return toucher;
-        case MatchRules::ScorerSource::NearestToBall: break;
+        case MatchRules::ScorerSource::HolderOrLastHolder:
+            return holder;
+        case MatchRules::ScorerSource::LastTouched:
+            return toucher;
+        case MatchRules::ScorerSource::NearestToBall:
+            break;
     }
     const GameTeam* side = GameTeam1 && GameTeam1->TeamId == scorerTeamId ? GameTeam1.Get() : GameTeam2.Get();
     if (!side) return nullptr;

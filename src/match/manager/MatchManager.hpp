@@ -55,18 +55,18 @@ class GameTeam;
 class GoalNet;
 class StatisticsManager;
 
-class MatchManager : public Utilities::SceneObjectSingleton<MatchManager> {
+class MatchManager : public Morwick::Utilities::SceneObjectSingleton<MatchManager> {
 public:
     using MatchDetails = MatchEngine::MatchDetails;
 
     // Scene data.
-    int fieldEndX = 85;  ///< Pitch length, m.
-    int fieldEndY = 60;  ///< Pitch width, m.
-    int refereeWhistleForKickOffDelay = 1000;  ///< Real ms before the kick-off whistle.
-    int kickOffAfterMilliSecs = 1000;          ///< Real ms between that whistle and the kick-off.
-    float matchSpeed = 0.25f;                  ///< Match minutes per game second.
-    Engine::Ref<GoalNet> goalNet1;  ///< At x = 0: the home side's goal.
-    Engine::Ref<GoalNet> goalNet2;  ///< At x = fieldEndX: the away side's goal.
+    int fieldEndX = 85;                           ///< Pitch length, m.
+    int fieldEndY = 60;                           ///< Pitch width, m.
+    int refereeWhistleForKickOffDelay = 1000;     ///< Real ms before the kick-off whistle.
+    int kickOffAfterMilliSecs = 1000;             ///< Real ms between that whistle and the kick-off.
+    float matchSpeed = 0.25f;                     ///< Match minutes per game second.
+    Engine::Ref<GoalNet> goalNet1;                ///< At x = 0: the home side's goal.
+    Engine::Ref<GoalNet> goalNet2;                ///< At x = fieldEndX: the away side's goal.
     Engine::Ref<Engine::Transform> offsideLine1;  ///< Its x is the line in front of goal 1.
     Engine::Ref<Engine::Transform> offsideLine2;
     Engine::Ref<Engine::Transform> densityPoint1;
@@ -94,9 +94,7 @@ public:
     float minutes() const { return m_minutes; }
     /// Stores the clock and raises `GameTimeEvent` with it, every time.
     void SetMinutes(float value);
-    Engine::Vector2 SizeOfField() const {
-        return {static_cast<float>(fieldEndX), static_cast<float>(fieldEndY)};
-    }
+    Engine::Vector2 SizeOfField() const { return {static_cast<float>(fieldEndX), static_cast<float>(fieldEndY)}; }
     GameTeam* UserTeam() const;
     std::span<Players::PlayerBase* const> Referees() const;  ///< Linesman, middle referee, linesman.
 

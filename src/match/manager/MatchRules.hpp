@@ -22,7 +22,8 @@ public:
 
     /// The situation of side `teamId`: a protected keeper makes both sides wait; else the holder's side
     /// attacks; with nobody holding it the last holder's side attacks; with no last holder both chase.
-    static Tactics::TeamBehaviour Situation(int teamId, std::optional<Holder> holder, std::optional<int> lastHolderTeam);
+    static Tactics::TeamBehaviour Situation(int teamId, std::optional<Holder> holder,
+                                            std::optional<int> lastHolderTeam);
 
     /// True when the status has `Playing` and the situation is not a throw-in of either side.
     static bool CanIMove(Enums::MatchStatus status, Tactics::TeamBehaviour situation);
@@ -30,8 +31,8 @@ public:
     /// The new x of a side's offside line, or none (leave it) when the side has at most one player. The
     /// line is the second-nearest player to the goal, unless the ball or the halfway line is nearer the
     /// goal than him: then the nearer of those two (a tie takes the ball). Clamped to 0..fieldEndX.
-    static std::optional<float> OffsideLineX(std::span<const float> playerXs, float goalX, float midPointX,
-                                             float ballX, int fieldEndX);
+    static std::optional<float> OffsideLineX(std::span<const float> playerXs, float goalX, float midPointX, float ballX,
+                                             int fieldEndX);
 
     /// A side's density x: the mean x of its outfield players over the whole squad count (the keeper counts
     /// but adds nothing), pulled halfway to the ball. The ball's x for an empty squad.
@@ -50,7 +51,9 @@ public:
     static std::optional<size_t> NearestTo(std::span<const Engine::Vector3> positions, Engine::Vector3 ball);
 
     /// Game time until which a player's choice is held after a pass: reaction 80 holds 0.08 s.
-    static float ReactionDelay(float now, int actualReaction) { return now + static_cast<float>(actualReaction) / 1000.0f; }
+    static float ReactionDelay(float now, int actualReaction) {
+        return now + static_cast<float>(actualReaction) / 1000.0f;
+    }
 };
 
 }  // namespace Morwick::MatchEngine

@@ -12,10 +12,10 @@ class PlayerBase;
 
 struct PassTarget {
     PassType PassType = PassType::ShortPass;
-    std::string OptionName;  ///< Empty: no pass was found.
-    Engine::Vector3 Position{0.0f};  ///< Pitch point the ball is played to.
+    std::string OptionName;                ///< Empty: no pass was found.
+    Engine::Vector3 Position{0.0f};        ///< Pitch point the ball is played to.
     Engine::Ref<PlayerBase> ActualTarget;  ///< Receiver; empty when he is gone.
-    float PassPower = 0.0f;  ///< Speed factor handed to the ball's pass.
+    float PassPower = 0.0f;                ///< Speed factor handed to the ball's pass.
 
     bool IsValid() const { return !OptionName.empty(); }
 };

@@ -82,8 +82,8 @@ public:
     /// The per-frame base step: offside test, positioning mistake, field progress, body upkeep, head look.
     /// A role steps its movement (`ProcessMovement`) first, then calls this.
     virtual void Behave(bool isInputControlled, float time, float deltaTime, int fieldEndX, int fieldEndY,
-                        Enums::MatchStatus matchStatus, Tactics::TeamBehaviour tactics, float offsideLine,
-                        Ball& ball, GoalNet* goalNet, GoalNet* targetGoalNet, std::span<PlayerBase* const> teammates,
+                        Enums::MatchStatus matchStatus, Tactics::TeamBehaviour tactics, float offsideLine, Ball& ball,
+                        GoalNet* goalNet, GoalNet* targetGoalNet, std::span<PlayerBase* const> teammates,
                         std::span<PlayerBase* const> opponents);
     /// The player's tactical place: the tactics' point, kept one metre on side, plus the positioning
     /// mistake, clamped to the pitch. The keeper overrides it.
@@ -142,7 +142,7 @@ public:
 
     // Per-match state other parts read and write.
     Engine::Ref<Controller> PlayerController;
-    std::array<ThroughtPassPoint, 15> passPoints;  ///< Scratch of the pass-position search.
+    std::array<ThroughtPassPoint, 15> passPoints;                      ///< Scratch of the pass-position search.
     Utilities::LimitedCollection<Engine::Ref<PlayerBase>> Markers{5};  ///< Opponents marking him, newest first.
     Acts CurrentAct = Acts::Nothing;
     Engine::Vector3 PositioningMistake{0.0f};
@@ -153,7 +153,7 @@ public:
     Engine::Vector3 TargetGoalNet{0.0f};
     BallHitAnimationEvent ballHitAnimationEvent = BallHitAnimationEvent::None;
     Engine::Vector3 runForwardBehaviourFinalPosition{0.0f};
-    bool IsGKUntouchable = false;  ///< A keeper holds the ball protected in his area.
+    bool IsGKUntouchable = false;               ///< A keeper holds the ball protected in his area.
     Engine::Vector3 targetBallHitVector{0.0f};  ///< Pending kick: target point (pass, long ball) or velocity (shot).
     float targetBallHitSpeed = 0.0f;
     Engine::Ref<PlayerBase> PassingTarget;

@@ -5,10 +5,10 @@
 namespace Morwick::MatchEngine::FieldPositions {
 
 FieldPosition::FieldPosition(Data::Positions position)
-    : Name(Utilities::ToString(position)), Position(position) {}
+    : Name(Morwick::Utilities::ToString(position)), Position(position) {}
 
 FieldPosition::FieldPosition(Data::Positions position, float horizontal, float vertical)
-    : Name(Utilities::ToString(position)),
+    : Name(Morwick::Utilities::ToString(position)),
       Position(position),
       HorizontalPlacement(horizontal),
       VerticalPlacement(vertical) {}

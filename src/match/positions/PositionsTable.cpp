@@ -21,7 +21,7 @@ int BitOf(Data::Positions position) {
 const FieldPosition& PositionsTable::GetPosition(Data::Positions position) const {
     const int index = IndexOf(position);
     if (index < 0) {
-        throw std::out_of_range(std::string(name_) + " has no place for " + Utilities::ToString(position));
+        throw std::out_of_range(std::string(name_) + " has no place for " + Morwick::Utilities::ToString(position));
     }
     return FieldPositions[static_cast<size_t>(index)];
 }
@@ -75,7 +75,7 @@ void PositionsTable::ReadTable(const Engine::JsonNode& root, const Rules& rules)
         list.Fail("expected at least " + std::to_string(rules.minimumPlaces) + " places");
     }
     if (rules.everyPosition) {
-        for (const auto& entry : Utilities::EnumNames<Data::Positions>::entries) {
+        for (const auto& entry : Morwick::Utilities::EnumNames<Data::Positions>::entries) {
             if (entry.value != Data::Positions::ParametersCount && !Has(entry.value)) {
                 list.Fail("no place for " + std::string(entry.name));
             }

@@ -21,7 +21,7 @@ class MatchTeam {
 public:
     Database::TeamPtr Team;
     Data::Formations Formation = Data::Formations::_4_4_2;
-    std::vector<MatchPlayer> Players;  ///< Slot i plays position i of the formation; eleven.
+    std::vector<MatchPlayer> Players;                         ///< Slot i plays position i of the formation; eleven.
     std::shared_ptr<const Tactics::TeamTactics> TeamTactics;  ///< Empty when the formation has none.
     Tactics::TacticPresetTypes TacticPresetType = Tactics::TacticPresetTypes::ParameterCount;  ///< None chosen.
     bool Kit = false;  ///< False: home kit; true: away kit.

@@ -36,7 +36,7 @@ void EngineOptions_BallHitAnimations::Read(const Engine::JsonNode& root) {
         settings.Fail("expected an object of animation names to true or false");
     } else {
         for (const std::string& name : settings.Keys()) {
-            const auto animation = Utilities::Parse<Variable>(name);
+            const auto animation = Morwick::Utilities::Parse<Variable>(name);
             if (!animation || *animation == Variable::ParameterCount) {
                 settings[name].Fail("not an animator parameter name");
                 continue;

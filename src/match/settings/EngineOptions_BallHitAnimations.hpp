@@ -31,10 +31,11 @@ public:
     float BlockForGroundHeader = 0.4f;
     /// Factor on a header's shot velocity. A header pass or long ball keeps its target point.
     float Header_VelMulti = 0.5f;
-    float BALL_HEIGHT_VOLLEY_END = 1.75f;         ///< Metres: top of the volley band.
-    float BALL_HEIGHT_VOLLEY_START = 1.5f;        ///< Metres: bottom of the volley band.
-    float BALL_HEIGHT_GROUND_HEADER_UNTIL = 1.1f; ///< Metres: lowest ball for a header.
-    float SPECIAL_BALL_HIT_TIME_OFFSET = 0.2f;    ///< Seconds after taking the ball in which volleys and headers are chosen.
+    float BALL_HEIGHT_VOLLEY_END = 1.75f;          ///< Metres: top of the volley band.
+    float BALL_HEIGHT_VOLLEY_START = 1.5f;         ///< Metres: bottom of the volley band.
+    float BALL_HEIGHT_GROUND_HEADER_UNTIL = 1.1f;  ///< Metres: lowest ball for a header.
+    float SPECIAL_BALL_HIT_TIME_OFFSET =
+        0.2f;  ///< Seconds after taking the ball in which volleys and headers are chosen.
 
     /// The first entry's verdict for the animation; false without one.
     bool IsAllowed(Variable animation) const;

@@ -10,8 +10,7 @@ Engine::Vector3 EngineOptions_CrossBallSettings::CrossPoint(Engine::Vector3 star
     return end - (end - start) / d * distanceSubtractor.Evaluate(d);
 }
 
-Engine::Vector3 EngineOptions_CrossBallSettings::TargetPointForDrag(Engine::Vector3 start,
-                                                                    Engine::Vector3 end) const {
+Engine::Vector3 EngineOptions_CrossBallSettings::TargetPointForDrag(Engine::Vector3 start, Engine::Vector3 end) const {
     if (Engine::Math::Distance(start, end) <= 0.00001f) return end;
     return end - (end - start) * dragMinusPerDistance;
 }

@@ -27,14 +27,14 @@ public:
     float BallControlMaxBallImpulse = 2.0f;              ///< Largest impulse that counts in a control.
 
     // Launch heights.
-    Curve passHeightDistanceCurve;           ///< Launch angle (degrees) of a pass by its distance.
-    Curve crossHeightDistanceCurve;          ///< Launch angle (degrees) of a cross by its distance.
-    Curve ShootHeightByBallHeightCurve;      ///< Vertical speed taken off a launch by the ball's height.
-    Curve CrossTargetAdditionNormalByDistance;  ///< Sideways addition to a cross target by distance.
+    Curve passHeightDistanceCurve;                ///< Launch angle (degrees) of a pass by its distance.
+    Curve crossHeightDistanceCurve;               ///< Launch angle (degrees) of a cross by its distance.
+    Curve ShootHeightByBallHeightCurve;           ///< Vertical speed taken off a launch by the ball's height.
+    Curve CrossTargetAdditionNormalByDistance;    ///< Sideways addition to a cross target by distance.
     Curve CrossingBehindDistanceByFieldProgress;  ///< How far behind a target a cross may land.
 
     // Positioning mistake: a random offset on every tactical place.
-    float PositioningMistakeModifier = 0.1f;          ///< Metres per unit of the draw; larger is sloppier.
+    float PositioningMistakeModifier = 0.1f;            ///< Metres per unit of the draw; larger is sloppier.
     float PositioningMistakeUpdateInPerSeconds = 3.0f;  ///< Seconds between two draws.
 
     // Long ball: how far a pass must go before the long-ball skill counts.

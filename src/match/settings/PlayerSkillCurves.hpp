@@ -8,13 +8,13 @@ namespace Morwick::MatchEngine {
 
 class PlayerSkillCurves : public Scriptables::SerializedSingletonScriptable<PlayerSkillCurves> {
 public:
-    Engine::KeyframeCurve SpeedCurve;         ///< Acceleration and top speed.
-    Engine::KeyframeCurve PassingCurve;       ///< Passing and long ball.
-    Engine::KeyframeCurve ShootingCurve;      ///< Shooting and shot power.
+    Engine::KeyframeCurve SpeedCurve;     ///< Acceleration and top speed.
+    Engine::KeyframeCurve PassingCurve;   ///< Passing and long ball.
+    Engine::KeyframeCurve ShootingCurve;  ///< Shooting and shot power.
     Engine::KeyframeCurve DribbleSpeedCurve;
     Engine::KeyframeCurve AgilityCurve;
     Engine::KeyframeCurve StrengthCurve;
-    Engine::KeyframeCurve TacklingCurve;      ///< Tackling and ball keeping.
+    Engine::KeyframeCurve TacklingCurve;  ///< Tackling and ball keeping.
     Engine::KeyframeCurve PositioningCurve;
     Engine::KeyframeCurve ReactionCurve;
     Engine::KeyframeCurve BallControlCurve;

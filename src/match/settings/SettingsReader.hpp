@@ -18,14 +18,14 @@ namespace Morwick::MatchEngine::Settings {
 Engine::KeyframeCurve ReadCurve(const Engine::JsonNode& node);
 
 /// The named member of `E`, or a data error that lists the names and `fallback`.
-template <Utilities::NamedEnum E>
+template <Morwick::Utilities::NamedEnum E>
 E ReadEnum(const Engine::JsonNode& node, E fallback) {
     if (!node.IsString()) {
-        node.Fail("expected one of " + Utilities::NameList<E>());
+        node.Fail("expected one of " + Morwick::Utilities::NameList<E>());
         return fallback;
     }
-    if (auto value = Utilities::Parse<E>(node.String())) return *value;
-    node.Fail("\"" + node.String() + "\" is not one of " + Utilities::NameList<E>());
+    if (auto value = Morwick::Utilities::Parse<E>(node.String())) return *value;
+    node.Fail("\"" + node.String() + "\" is not one of " + Morwick::Utilities::NameList<E>());
     return fallback;
 }
 
@@ -38,7 +38,7 @@ public:
     void Get(std::string_view key, bool& into) const { into = node_[key].Bool(into); }
     void Get(std::string_view key, Engine::KeyframeCurve& into) const { into = ReadCurve(node_[key]); }
     void Get(std::string_view key, std::vector<Engine::KeyframeCurve>& into) const;
-    template <Utilities::NamedEnum E>
+    template <Morwick::Utilities::NamedEnum E>
     void Get(std::string_view key, E& into) const {
         into = ReadEnum(node_[key], into);
     }

@@ -11,13 +11,13 @@
 namespace Morwick::MatchEngine {
 
 struct ThroughtPassOption {
-    std::string Name;                     ///< Carried into its points as `OptionName`.
-    bool DisableCrossing = false;         ///< Carried into its points.
-    bool EnableUserInput = false;         ///< The user's pass input may choose the point.
-    float TakerVelocityMultiplier = 0.0f; ///< Seconds of the receiver's velocity added to the point.
-    float ToTargetGoalNetOnXAxis = 0.0f;  ///< 0..1 (clamped) of the way from the receiver to the goal along x.
-    float ToTargetGoalNetOnZAxis = 0.0f;  ///< 0..1 (clamped) of the way along z.
-    float ToAttackMultiplier = 0.0f;      ///< 0..1 (clamped) of the way from the point to the goal.
+    std::string Name;                      ///< Carried into its points as `OptionName`.
+    bool DisableCrossing = false;          ///< Carried into its points.
+    bool EnableUserInput = false;          ///< The user's pass input may choose the point.
+    float TakerVelocityMultiplier = 0.0f;  ///< Seconds of the receiver's velocity added to the point.
+    float ToTargetGoalNetOnXAxis = 0.0f;   ///< 0..1 (clamped) of the way from the receiver to the goal along x.
+    float ToTargetGoalNetOnZAxis = 0.0f;   ///< 0..1 (clamped) of the way along z.
+    float ToAttackMultiplier = 0.0f;       ///< 0..1 (clamped) of the way from the point to the goal.
     int Priority = 0;
     bool OnlyWhenRunningForward = false;  ///< Counts only for a receiver who runs forward.
     bool IsEnabled = false;

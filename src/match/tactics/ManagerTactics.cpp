@@ -66,20 +66,21 @@ void ManagerTactics::Read(const Engine::JsonNode& root) {
     const Engine::JsonNode defaults = root["defaults"];
     if (!defaults.IsObject()) defaults.Fail("expected an object of behaviour-preset fields");
     const Engine::JsonNode presets = root["Presets"];
-    for (const auto& preset : Utilities::EnumNames<TacticPresetTypes>::entries) {
+    for (const auto& preset : Morwick::Utilities::EnumNames<TacticPresetTypes>::entries) {
         const Engine::JsonNode presetNode = presets[preset.name];
         if (!presetNode.IsObject()) {
             presetNode.Fail("expected the preset's seven situations");
             continue;
         }
         const Engine::JsonNode presetDefaults = presetNode["defaults"];
-        for (const auto& situation : Utilities::EnumNames<TeamBehaviour>::entries) {
+        for (const auto& situation : Morwick::Utilities::EnumNames<TeamBehaviour>::entries) {
             const Engine::JsonNode situationNode = presetNode[situation.name];
             if (!situationNode.IsObject()) {
                 situationNode.Fail("expected an object (empty takes every field from the defaults)");
                 continue;
             }
-            BehaviourPreset& into = Presets[static_cast<size_t>(preset.value)].behaviours[static_cast<size_t>(situation.value)];
+            BehaviourPreset& into =
+                Presets[static_cast<size_t>(preset.value)].behaviours[static_cast<size_t>(situation.value)];
             ReadPreset(LayeredReader(situationNode, presetDefaults, defaults), into);
         }
     }

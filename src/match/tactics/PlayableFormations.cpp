@@ -10,7 +10,7 @@ void PlayableFormations::Read(const Engine::JsonNode& root) {
         table.Fail("expected an object of formation names to tactics files");
         return;
     }
-    for (const auto& formation : Utilities::EnumNames<Data::Formations>::entries) {
+    for (const auto& formation : Morwick::Utilities::EnumNames<Data::Formations>::entries) {
         if (formation.value == Data::Formations::ParametersCount) continue;
         const Engine::JsonNode path = table[formation.name];
         if (!path.IsString()) {
@@ -23,7 +23,7 @@ void PlayableFormations::Read(const Engine::JsonNode& root) {
         Formations.Entries.push_back({formation.value, path.String()});
     }
     for (const std::string& key : table.Keys()) {
-        const auto formation = Utilities::Parse<Data::Formations>(key);
+        const auto formation = Morwick::Utilities::Parse<Data::Formations>(key);
         if (!formation || *formation == Data::Formations::ParametersCount) table[key].Fail("not a formation name");
     }
 }

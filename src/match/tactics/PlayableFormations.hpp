@@ -14,7 +14,7 @@ namespace Morwick::MatchEngine::Tactics {
 class PlayableFormations : public Scriptables::SerializedSingletonScriptable<PlayableFormations> {
 public:
     /// Found with `FindAsync(formation)`; the table holds each load until released.
-    mutable Utilities::SerializableAssetCollection<Data::Formations, TeamTactics> Formations;
+    mutable Morwick::Utilities::SerializableAssetCollection<Data::Formations, TeamTactics> Formations;
 
     void Read(const Engine::JsonNode& root);
 };

@@ -22,8 +22,8 @@ namespace Morwick::Utilities {
 template <>
 struct EnumNames<MatchEngine::Tactics::TacticPresetTypes> {
     using E = MatchEngine::Tactics::TacticPresetTypes;
-    static constexpr EnumName<E> entries[] = {{E::ParkTheBus, "ParkTheBus"},     {E::Defensive, "Defensive"},
+    static constexpr EnumName<E> entries[] = {{E::ParkTheBus, "ParkTheBus"},       {E::Defensive, "Defensive"},
                                               {E::CounterAttack, "CounterAttack"}, {E::Balanced, "Balanced"},
-                                              {E::HighPressure, "HighPressure"}, {E::Offensive, "Offensive"}};
+                                              {E::HighPressure, "HighPressure"},   {E::Offensive, "Offensive"}};
 };
 }  // namespace Morwick::Utilities

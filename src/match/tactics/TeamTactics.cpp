@@ -23,16 +23,27 @@ FieldPositions::FieldPosition TeamTactics::GetPosition(const FieldPositions::IFi
     switch (Data::PositionRules::GetBasePosition(playerPosition)) {
         case Positions::RB:
         case Positions::LB:
-        case Positions::CB: spread = defenseHorizontalDispersion; break;
-        case Positions::DMF: spread = (defenseHorizontalDispersion + midfieldHorizontalDispersion) * 0.5f; break;
+        case Positions::CB:
+            spread = defenseHorizontalDispersion;
+            break;
+        case Positions::DMF:
+            spread = (defenseHorizontalDispersion + midfieldHorizontalDispersion) * 0.5f;
+            break;
         case Positions::CM:
         case Positions::RMF:
-        case Positions::LMF: spread = midfieldHorizontalDispersion; break;
-        case Positions::AMF: spread = (midfieldHorizontalDispersion + attackHorizontalDispersion) * 0.5f; break;
+        case Positions::LMF:
+            spread = midfieldHorizontalDispersion;
+            break;
+        case Positions::AMF:
+            spread = (midfieldHorizontalDispersion + attackHorizontalDispersion) * 0.5f;
+            break;
         case Positions::LW:
         case Positions::RW:
-        case Positions::ST: spread = attackHorizontalDispersion; break;
-        default: break;
+        case Positions::ST:
+            spread = attackHorizontalDispersion;
+            break;
+        default:
+            break;
     }
     const float h = place.HorizontalPlacement;
     const float v = place.VerticalPlacement;
@@ -49,13 +60,11 @@ FieldPositions::FieldPosition TeamTactics::GetPosition(const FieldPositions::IFi
     return place;
 }
 
-Engine::Vector3 TeamTactics::GetFieldPosition(const FieldPositions::IFieldPositioning& formal,
-                                              Positions playerPosition, TacticPresetTypes preset,
-                                              TeamBehaviour teamBehaviour, float ballProgress, int fieldXLength,
-                                              int fieldYLength, Engine::Vector3 ballPosition,
+Engine::Vector3 TeamTactics::GetFieldPosition(const FieldPositions::IFieldPositioning& formal, Positions playerPosition,
+                                              TacticPresetTypes preset, TeamBehaviour teamBehaviour, float ballProgress,
+                                              int fieldXLength, int fieldYLength, Engine::Vector3 ballPosition,
                                               std::optional<MarkedOpponent> markingTarget,
-                                              Engine::Vector3 ownGoalPosition,
-                                              Engine::Vector3 ownGoalDirection) const {
+                                              Engine::Vector3 ownGoalPosition, Engine::Vector3 ownGoalDirection) const {
     const BehaviourPreset& p = GetTacticSettings(preset, teamBehaviour);
     const FieldPositions::FieldPosition place = GetPosition(formal, playerPosition);
     const Engine::Vector3 P =

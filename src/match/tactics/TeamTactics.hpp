@@ -31,15 +31,15 @@ public:
     using Curve = Engine::KeyframeCurve;
 
     std::shared_ptr<const ManagerTactics> managerTactics;
-    Curve sliderPowerCurveByDistanceToTarget;   ///< Slider power by the share of the pitch still ahead.
-    float verticalDispersion = 0.5f;            ///< Pushes formation places toward the opponent's end.
-    float defenseHorizontalDispersion = 0.5f;   ///< Spreads defenders across the width.
+    Curve sliderPowerCurveByDistanceToTarget;  ///< Slider power by the share of the pitch still ahead.
+    float verticalDispersion = 0.5f;           ///< Pushes formation places toward the opponent's end.
+    float defenseHorizontalDispersion = 0.5f;  ///< Spreads defenders across the width.
     float midfieldHorizontalDispersion = 0.5f;
     float attackHorizontalDispersion = 0.5f;
-    float fullBacksPositioningAddition = 0.0f;  ///< Extra forward push of RB and LB.
-    Curve MarkingDistanceByPlayerFieldProgress; ///< Metres kept from a marked opponent by his progress.
-    float wingPositioningAddition = 0.0f;       ///< Extra forward push of RMF, LMF, LW and RW.
-    int passAndRunChance = 20;                  ///< Percent-like base of the pass-and-run roll.
+    float fullBacksPositioningAddition = 0.0f;   ///< Extra forward push of RB and LB.
+    Curve MarkingDistanceByPlayerFieldProgress;  ///< Metres kept from a marked opponent by his progress.
+    float wingPositioningAddition = 0.0f;        ///< Extra forward push of RMF, LMF, LW and RW.
+    int passAndRunChance = 20;                   ///< Percent-like base of the pass-and-run roll.
     Curve passAndRunChanceModifierByBallProgress;
     Curve JoinAttackPowerByFieldProgressCurve;
 

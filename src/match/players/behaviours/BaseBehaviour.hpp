@@ -10,9 +10,9 @@
 #include <span>
 #include <string_view>
 
+#include "engine/math/Math.hpp"
 #include "match/enums/MatchStatus.hpp"
 #include "match/tactics/TeamBehaviour.hpp"
-#include "engine/math/Math.hpp"
 
 namespace Morwick::MatchEngine {
 class Ball;

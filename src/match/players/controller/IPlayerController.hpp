@@ -52,8 +52,8 @@ public:
     /// Horizontal travel direction; a unit vector except while `Stop` blends it toward the facing.
     virtual Engine::Vector3 Direction() const = 0;
     virtual bool IsDebuggerEnabled() const = 0;
-    virtual float MoveSpeed() const = 0;        ///< m/s now.
-    virtual float TargetMoveSpeed() const = 0;  ///< Wanted share 0..1 of the player's top speed.
+    virtual float MoveSpeed() const = 0;            ///< m/s now.
+    virtual float TargetMoveSpeed() const = 0;      ///< Wanted share 0..1 of the player's top speed.
     virtual void SetOffside(bool isInOffside) = 0;  ///< Shows or hides the offside marker.
     virtual PlayerAnimator& Animator() = 0;
     virtual PlayerUI& UI() = 0;

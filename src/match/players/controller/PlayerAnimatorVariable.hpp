@@ -92,6 +92,7 @@ struct EnumNames<MatchEngine::Players::PlayerController::PlayerAnimatorVariable>
 template <>
 struct EnumNames<MatchEngine::Players::PlayerController::MovementType> {
     using E = MatchEngine::Players::PlayerController::MovementType;
-    static constexpr EnumName<E> entries[] = {{E::Relax, "Relax"}, {E::Normal, "Normal"}, {E::BestHeCanDo, "BestHeCanDo"}};
+    static constexpr EnumName<E> entries[] = {
+        {E::Relax, "Relax"}, {E::Normal, "Normal"}, {E::BestHeCanDo, "BestHeCanDo"}};
 };
 }  // namespace Morwick::Utilities
