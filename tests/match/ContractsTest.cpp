@@ -16,6 +16,7 @@
 #include "match/players/behaviours/IBallChasing.hpp"
 #include "match/players/behaviours/IInputBehaviour.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
+#include "match/players/input/InputBehaviours.hpp"
 #include "match/players/referees/AbstractReferee.hpp"
 #include "match/scenes/IMatchScene.hpp"
 #include "match/settings/Tags.hpp"
