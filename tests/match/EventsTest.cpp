@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/events/EventManager.hpp"
+#include "engine/scene/Time.hpp"
 #include "match/events/BallEvents.hpp"
 #include "match/events/EndLine.hpp"
 #include "match/events/MatchEvents.hpp"
 #include "match/events/PlayerEvents.hpp"
 #include "match/events/TeamChangedTactic.hpp"
+#include "match/manager/MatchManager.hpp"
 
 namespace {
 
@@ -72,6 +74,36 @@ TEST(MatchEventsTest, AClockRecordReachesEveryReceiverUnchanged) {
     EventManager::UnSubscribe<GameTimeEvent>(&second, &ClockWatcher::OnTime);
     EXPECT_EQ(first.seen, std::vector<float>{12.5f});
     EXPECT_EQ(second.seen, std::vector<float>{12.5f});
+}
+
+}  // namespace
+
+namespace {
+
+struct PauseWatcher {
+    std::vector<bool> shown;
+    void OnPause(std::shared_ptr<Morwick::MatchEngine::Events::MatchPauseEvent> record) {
+        shown.push_back(record != nullptr);
+    }
+};
+
+TEST(MatchPauseTest, PausingTwiceResumesAtTheMatchSpeedAndRaisesARecordThenAnEmptyOne) {
+    using Morwick::Events::EventManager;
+    using Morwick::MatchEngine::MatchPause;
+    using Morwick::MatchEngine::Events::MatchPauseEvent;
+    PauseWatcher watcher;
+    EventManager::Subscribe<MatchPauseEvent>(&watcher, &PauseWatcher::OnPause);
+    Engine::Time::SetTimeScale(1.5f);
+    ASSERT_FALSE(MatchPause::IsPaused());
+    MatchPause::Pause();
+    EXPECT_TRUE(MatchPause::IsPaused());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    MatchPause::Pause();
+    EXPECT_FALSE(MatchPause::IsPaused());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.5f);
+    EventManager::UnSubscribe<MatchPauseEvent>(&watcher, &PauseWatcher::OnPause);
+    EXPECT_EQ(watcher.shown, (std::vector<bool>{true, false}));
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

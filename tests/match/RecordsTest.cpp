@@ -1,6 +1,7 @@
 // The match records: skills after the curves, scaled skills, a side's records from a team, kit choice.
 #include <gtest/gtest.h>
 
+#include "core/CoreTestSupport.hpp"
 #include "core/data/FormationRules.hpp"
 #include "core/database/MatchCreateRequest.hpp"
 #include "match/records/MatchDetails.hpp"
@@ -8,6 +9,7 @@
 #include "match/records/MatchTeam.hpp"
 #include "match/settings/EngineSettings.hpp"
 #include "match/settings/PlayerSkillCurves.hpp"
+#include "match/tactics/PlayableFormations.hpp"
 
 namespace {
 
@@ -119,6 +121,27 @@ TEST(MatchDetailsTest, AKitChoiceOfTrueMeansTheAwayKit) {
     EXPECT_EQ(details.awayTeam, request.awayTeam);
     EXPECT_EQ(details.HomeKit(), request.homeTeam->AwayKit);
     EXPECT_EQ(details.AwayKit(), request.awayTeam->HomeKit);
+}
+
+}  // namespace
+
+namespace {
+
+class MatchTeamBuildTest : public CoreTest::WorldTest {};
+
+TEST_F(MatchTeamBuildTest, BuildingASideFindsTheTacticsOfItsFormationsFamily) {
+    Morwick::MatchEngine::Tactics::PlayableFormations::SetCurrent(nullptr);
+    auto task = Morwick::MatchEngine::MatchTeam::Build(Team(Morwick::Data::Formations::_5_2_3), false,
+                                                       Morwick::MatchEngine::Enums::AILevel::SemiPro);
+    for (int i = 0; i < 10 && !task.Done(); ++i) Frames(1);
+    ASSERT_TRUE(task.Done());
+    const auto record = task.await_resume();
+    ASSERT_TRUE(record.TeamTactics);
+    EXPECT_EQ(record.TeamTactics, Engine::Assets::Load<Morwick::MatchEngine::Tactics::TeamTactics>("Tactics/FiveBack"))
+        << "the same loaded asset, held by the formations table";
+    EXPECT_EQ(record.AILevel, Morwick::MatchEngine::Enums::AILevel::SemiPro);
+    EXPECT_EQ(record.Players.size(), 11u);
+    EXPECT_EQ(Engine::DataErrors::Count(), 0);
 }
 
 }  // namespace

@@ -168,6 +168,8 @@ struct MatchEventHolder {
 /// Pauses and resumes the match: the time scale goes to 0 and back to the match mode's 1.5.
 class MatchPause {
 public:
+    static constexpr float MatchModeTimeScale = 1.5f;
+
     static bool IsPaused() { return isPaused_; }
     /// Pausing raises `MatchPauseEvent` then stops time; resuming restores 1.5, then raises it empty.
     static void Pause();
