@@ -88,8 +88,9 @@ private:
         }
         loaded_ = true;
         counted_ = false;
+        const std::weak_ptr<int> alive = life_;
         if (auto call = onLoaded) call();
-        Refresh();
+        if (!alive.expired()) Refresh();  // The handler may have dropped this view.
     }
 
     void Refresh() {
@@ -146,7 +147,9 @@ public:
             EventSystem::SetFocused(view_.close.Get());  // Enter or a gamepad's confirm closes it.
         }
         Later(0.0, life_, [this] {
+            const std::weak_ptr<int> alive = life_;
             if (auto call = onOpened) call();
+            if (alive.expired()) return;  // The handler may have dropped this ad.
             if (auto call = onPaid) call(AdValue{micros_});
         });
     }
