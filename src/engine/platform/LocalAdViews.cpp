@@ -53,6 +53,16 @@ Ui::Node AdTag(const LocalAdSettings& settings, Vector2 size, float textSize) {
     return tag;
 }
 
+/// What a real ad asks of the player, so a placeholder reads as an ad at a glance.
+Ui::Node CallToAction(std::string_view label, Vector2 size, float textSize) {
+    const Ui::Style& style = Ui::CurrentStyle();
+    Ui::Node action = Ui::Box("Action").Size(size.x, size.y);
+    action.Sliced(Ui::FrameTexture(), {1, 1, 1, 1}, style.accent);
+    action.Get<Image>().SetBorderScale(2.0f);
+    action.Add(Ui::Text(label, textSize).Bold().TextColor(style.accent).Stretch().Align(Align::Center));
+    return action;
+}
+
 Align AnchorOf(AdPosition position) {
     switch (position) {
         case AdPosition::Top:
@@ -86,19 +96,15 @@ void FillBanner(Ui::Node& card, const LocalAdSettings& settings, AdSize size) {
                      .Anchor(Align::Left, {50, -10})
                      .Size(w - 130, 14)
                      .Align(Align::Left));
-        // What a real banner asks of the player, so the strip reads as an ad at a glance.
-        Ui::Node action = Ui::Box("Action").Anchor(Align::Right, {-10, 0}).Size(62, 26);
-        action.Sliced(Ui::FrameTexture(), {1, 1, 1, 1}, style.accent);
-        action.Get<Image>().SetBorderScale(2.0f);
-        action.Add(Ui::Text("PLAY", 13).Bold().TextColor(style.accent).Stretch().Align(Align::Center));
-        card.Add(action);
+        card.Add(CallToAction("PLAY", {62, 26}, 13).Anchor(Align::Right, {-10, 0}));
         return;
     }
     card.Add(AdTag(settings, {40, 22}, 14).Anchor(Align::TopLeft, {10, -10}));
-    card.Add(Ui::Box("Rule").Background(style.accent).Anchor(Align::Center, {0, 2}).Size(64, 3));
-    card.Add(Ui::Text(kTitle, 26).Bold().Anchor(Align::Center, {0, 28}).Size(w - 24, 34).Align(Align::Center));
+    card.Add(Ui::Box("Rule").Background(style.accent).Anchor(Align::Center, {0, 14}).Size(64, 3));
+    card.Add(Ui::Text(kTitle, 26).Bold().Anchor(Align::Center, {0, 40}).Size(w - 24, 34).Align(Align::Center));
     card.Add(
-        Ui::Text("Test medium rectangle", 15).Anchor(Align::Center, {0, -22}).Size(w - 24, 20).Align(Align::Center));
+        Ui::Text("Test medium rectangle", 15).Anchor(Align::Center, {0, -10}).Size(w - 24, 20).Align(Align::Center));
+    card.Add(CallToAction("PLAY NOW", {120, 34}, 16).Anchor(Align::Center, {0, -56}));
     card.Add(Ui::Text(dimensions, 12)
                  .TextColor(style.mutedText)
                  .Anchor(Align::Bottom, {0, 12})
