@@ -1,0 +1,86 @@
+#include "core/ui/UIAnimation.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "core/animation/Actions.hpp"
+#include "core/ui/UIAdapters.hpp"
+
+namespace Morwick::UI::Animators {
+
+void UIAnimation::Play(Engine::Component& player, std::function<void()> onCompleted) {
+    if (!player.IsActiveAndEnabled()) return;
+    Stop();
+    Engine::CanvasGroup* group = CanvasGroup.Get();
+    if (!PlayAlphaAnimation || !group) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    if (UseStartingAlpha) group->alpha = StartingAlpha;
+
+    Engine::Ref<Engine::Component> holder(&player);
+    auto delay = std::make_shared<Animation::TimerAction>(AlphaDelay);
+    Animation::AnimationQuery query = delay->GetQuery();
+    animations.push_back(query);
+    query.Start(player, [this, holder, onCompleted = std::move(onCompleted)] {
+        if (Engine::Component* live = holder.Get()) StartFade(*live, onCompleted);
+    });
+}
+
+void UIAnimation::StartFade(Engine::Component& player, std::function<void()> onCompleted) {
+    Engine::CanvasGroup* group = CanvasGroup.Get();
+    if (!group || !player.IsActiveAndEnabled()) return;
+    // The start value is read now, after the delay, so a change made meanwhile is faded from.
+    auto target = std::make_shared<UIAlphaAnimation>(*group);
+    auto fade = std::make_shared<Animation::DynamicFloatAction>(
+        *target, group->alpha, TargetAlpha, AlphaSpeed, AlphaCurve ? AlphaCurve : Animation::Curves::Linear());
+    Animation::AnimationQuery query = fade->GetQuery();
+    animations.push_back(query);
+    // The adapter lives as long as the run that holds this callback.
+    query.Start(player, [target, onCompleted = std::move(onCompleted)] {
+        if (onCompleted) onCompleted();
+    });
+}
+
+void UIAnimation::Stop() {
+    std::vector<Animation::AnimationQuery> running = std::exchange(animations, {});
+    for (Animation::AnimationQuery& query : running) query.Stop();
+}
+
+void UIAnimation::StopWithInstantFinish() {
+    // Finishing the delay starts the fade, which adds itself to `animations`: walk a list of our own, so
+    // the new fade is neither walked nor forgotten.
+    std::vector<Animation::AnimationQuery> running = std::exchange(animations, {});
+    for (Animation::AnimationQuery& query : running) query.StopWithInstantFinish();
+}
+
+void PlayAll(std::vector<UIAnimation>& animations, Engine::Component& player, std::function<void()> onCompleted) {
+    if (animations.empty()) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    auto pending = std::make_shared<size_t>(animations.size());
+    auto done = std::make_shared<std::function<void()>>(std::move(onCompleted));
+    for (UIAnimation& animation : animations) {
+        animation.Play(player, [pending, done] {
+            if (*pending == 0) return;
+            if (--*pending == 0 && *done) (*done)();
+        });
+    }
+}
+
+void StopAll(std::vector<UIAnimation>& animations) {
+    for (UIAnimation& animation : animations) animation.Stop();
+}
+
+void UIArrayAnimation::Play(Engine::Component& player, std::function<void()> onCompleted) {
+    PlayAll(animations, player, std::move(onCompleted));
+}
+
+void UIArrayAnimation::Stop() { StopAll(animations); }
+
+void UIArrayAnimation::StopWithInstantFinish() {
+    for (UIAnimation& animation : animations) animation.StopWithInstantFinish();
+}
+
+}  // namespace Morwick::UI::Animators
