@@ -167,7 +167,8 @@ void SnapManager::MoveByStick(double time) {
         if (!candidate || candidate == pointed || !candidate->isSnappable()) continue;
         const Engine::Vector2 d = ScreenOf(*candidate) - currentPointerPosition_;
         const float angle = AngleBetween(d, stick);
-        if (angle > minSnapAngle) continue;
+        // A candidate exactly on the limit stays: allow for the rounding of the angle.
+        if (angle > minSnapAngle + 1e-3f) continue;
         const float score = angle * p + glm::length(d) * (1.0f - p);
         if (score < bestScore) {  // Strictly lower: the earlier registration keeps a tie.
             bestScore = score;
