@@ -43,6 +43,7 @@ void Runtime::RemoveHook(int id) {
 void Runtime::RunFrame(bool draw) {
     Time::BeginFrame();
     Call(FrameHook::Input);
+    Call(FrameHook::Actions);
     Detail::WakeTasks(Detail::WakePhase::Early);
     World::RunStarts();
     for (int steps = Time::DueFixedSteps(); steps > 0; --steps) {

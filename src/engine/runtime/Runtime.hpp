@@ -12,7 +12,8 @@
 namespace Engine {
 
 enum class FrameHook {
-    Input,        ///< Platform events and input state.
+    Input,        ///< Platform events and input state, then the interface's pointer events.
+    Actions,      ///< Action maps, once the interface has fed the on-screen controls of this frame.
     PhysicsStep,  ///< Once per physics step, after FixedUpdate: simulate and report contacts.
     AfterSteps,   ///< Once per frame after the physics steps, also when none ran: place drawn bodies.
     AfterUpdate,  ///< Tweens and other per-frame systems.
