@@ -147,7 +147,7 @@ void SnapManager::Update() {
     SnapScrollRect(time);
     if (!enabled_) return;
     UpdateSnapPosition();
-    if (time < nextSnap_) return;
+    if (time < nextSnap_ - 1e-6) return;  // Slack for the rounding of frame times.
     MoveByStick(time);
 }
 

@@ -38,7 +38,8 @@ void InteractiveSlider::Update() {
     Engine::Slider* target = slider.Get();
     if (!target || !inputListener_ || !Horizontal(currentPointerDirection_)) return;
     const double now = Engine::Time::GameTime();
-    if (now <= nextInput_) return;
+    // With a little slack: six frames of 1/60 s make 0.1 s, and rounding must not make it seven.
+    if (now < nextInput_ - 1e-6) return;
     const float step = target->WholeNumbers() ? 1.0f : inputStep;
     target->SetValue(target->Value() + currentPointerDirection_.x * step);
     nextInput_ = now + inputDelay;
