@@ -20,6 +20,7 @@ Engine::GameObject& BuildControls(Engine::Transform* parent) {
     settings.sortOrder = 50;
     Ui::Node root = Ui::Canvas(InputMobile::TemplateKey, settings);
     if (parent) root.Object().GetTransform().SetParent(parent, false);
+    root.Object().SetActive(false);  // Wakes at the end, with its fields set, so it hides itself.
     // See-through: play stays readable under the thumbs.
     Ui::Node controls = Ui::Box("Controls").Stretch().Group(0.55f);
     root.Add(controls);
@@ -49,6 +50,7 @@ Engine::GameObject& BuildControls(Engine::Transform* parent) {
     auto& mobile = root.Object().AddComponent<InputMobile>();
     mobile.canvas = Engine::Ref<Engine::GameObject>(&controls.Object());
     mobile.cancelButton = Engine::Ref<Engine::GameObject>(&pause.Object());
+    root.Object().SetActive(true);
     return root.Object();
 }
 }  // namespace
