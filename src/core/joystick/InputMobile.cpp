@@ -22,11 +22,12 @@ Engine::GameObject& BuildControls(Engine::Transform* parent) {
     if (parent) root.Object().GetTransform().SetParent(parent, false);
     root.Object().SetActive(false);  // Wakes at the end, with its fields set, so it hides itself.
     // See-through: play stays readable under the thumbs.
-    Ui::Node controls = Ui::Box("Controls").Stretch().Group(0.55f);
+    Ui::Node controls = Ui::Box("Controls").Stretch().Group(0.7f);
     root.Add(controls);
 
     Ui::Node stick = Ui::Stick("Stick", 150.0f, 48.0f);
     stick.Anchor(Vector2(0.0f, 0.0f), Vector2(0.42f, 0.78f));
+    stick.Rect().SetSizeDelta(Vector2(0.0f));  // Exactly that part of the screen.
     stick.Get<Engine::OnScreenStick>().base.Get()->Place(Vector2(0.0f), Vector2(130.0f, 110.0f), Vector2(150.0f));
     controls.Add(stick);
 

@@ -213,6 +213,7 @@ void SnapManager::UpdateSnapPosition() {
             const Engine::UiRect screen = rect->ScreenRect();
             const float scale = canvas->ScaleFactor();
             cursor->SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(0.0f));
+            cursor->SetPivot(Engine::Vector2(0.5f));
             cursor->SetAnchoredPosition(glm::mix(cursor->AnchoredPosition(), screen.Center() / scale, blend));
             cursor->SetSizeDelta(glm::mix(cursor->SizeDelta(), screen.Size() / scale + Engine::Vector2(8.0f), blend));
         }

@@ -39,7 +39,7 @@ struct SnapEntry {
     ISnappable* Get() const;
 };
 
-class SnapManager : public Utilities::SceneObjectSingleton<SnapManager> {
+class SnapManager : public ::Morwick::Utilities::SceneObjectSingleton<SnapManager> {
 public:
     static constexpr int MAX_LAYERS = 32;
     static constexpr float SNAP_FOR_SECONDS = 2.0f;
