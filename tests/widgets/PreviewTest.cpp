@@ -100,7 +100,8 @@ TEST(WidgetsPreview, DrawTheWidgetsInTheTheme) {
     auto window = Engine::Window::Open(settings);
     if (!window) GTEST_SKIP() << "no window: " << Engine::Window::LastError();
     Engine::Graphics::Install();
-    const std::filesystem::path out = std::filesystem::path(folder) / (std::to_string(width) + "x" + std::to_string(height));
+    const std::filesystem::path out =
+        std::filesystem::path(folder) / (std::to_string(width) + "x" + std::to_string(height));
     std::filesystem::create_directories(out);
     Draw(width, height, out);
     Engine::World::Clear();

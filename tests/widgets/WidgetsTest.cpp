@@ -36,14 +36,17 @@ TEST_F(WidgetsTest, ASelectorWrapsRoundAndAnyStoredValueOutsideItsChoicesSelects
         const char* step;
         int from, arg, expected;
     };
-    const Case cases[] = {{"next", 2, 0, 0},   {"back", 0, 0, 2},     {"set", 0, 5, 0},     {"set", 0, 3, 0},
-                          {"set", 2, -1, 0},   {"set", 2, -7, 0},     {"set", 0, 1, 1},     {"set", 0, 2, 2}};
+    const Case cases[] = {{"next", 2, 0, 0}, {"back", 0, 0, 2}, {"set", 0, 5, 0}, {"set", 0, 3, 0},
+                          {"set", 2, -1, 0}, {"set", 2, -7, 0}, {"set", 0, 1, 1}, {"set", 0, 2, 2}};
     for (const Case& c : cases) {
         selector.SetSelectedSilent(c.from);
         heard.clear();
-        if (std::string(c.step) == "next") selector.Next();
-        else if (std::string(c.step) == "back") selector.Back();
-        else selector.SetSelected(c.arg);
+        if (std::string(c.step) == "next")
+            selector.Next();
+        else if (std::string(c.step) == "back")
+            selector.Back();
+        else
+            selector.SetSelected(c.arg);
         EXPECT_EQ(selector.CurrentSelected(), c.expected) << c.step << " " << c.from << " " << c.arg;
         EXPECT_EQ(heard, std::vector<int>{c.expected}) << c.step << " " << c.arg;  // Always told, once.
     }
@@ -135,9 +138,9 @@ TEST_F(WidgetsTest, AFocusedSliderStepsOnGameTimeAndPassesOtherPushesOn) {
     slider.SetValue(0.5f);
     bool cursorHeard = false;
     ::WidgetsTest::Routing::Get().table["Navigate"].push_back({0, [&](const Engine::InputContext&) {
-                                                                    cursorHeard = true;
-                                                                    return false;
-                                                                }});
+                                                                   cursorHeard = true;
+                                                                   return false;
+                                                               }});
     widget.OnSnap();
     EXPECT_TRUE(Fire("Navigate", {1, 0}));  // Taken: the cursor does not move away.
     EXPECT_FALSE(cursorHeard);
@@ -183,7 +186,8 @@ TEST_F(WidgetsTest, AFillBarAnimatesFromWhereItIsAndAnInactiveOneTakesTheValueAt
     auto& filler = object.AddComponent<Utilities::ImageFiller>();
     filler.fillerImage = Engine::Ref<Engine::Image>(&image);
     filler.fillSpeed = 2.0f;
-    filler.fillAmountGradient = Engine::Gradient({{0.0f, Engine::Color(1, 0, 0, 1)}, {1.0f, Engine::Color(0, 1, 0, 1)}});
+    filler.fillAmountGradient =
+        Engine::Gradient({{0.0f, Engine::Color(1, 0, 0, 1)}, {1.0f, Engine::Color(0, 1, 0, 1)}});
 
     filler.FillTo(0.8f);  // Inactive: at once, colour included.
     EXPECT_FLOAT_EQ(image.FillAmount(), 0.8f);

@@ -43,7 +43,8 @@ Engine::GameObject& BuildControls(Engine::Transform* parent) {
                                   {"Tackle", "TACKLE", {-252, 46}, 64},
                                   {"ChangePlayer", "SWITCH", {-168, 160}, 58}};
     for (const Action& action : actions) {
-        controls.Add(Ui::PadButton(action.control, action.label, action.size).Anchor(Align::BottomRight, action.offset));
+        controls.Add(
+            Ui::PadButton(action.control, action.label, action.size).Anchor(Align::BottomRight, action.offset));
     }
     Ui::Node pause = Ui::PadButton("Pause", "II", 48.0f).Name("Pause").Anchor(Align::TopRight, Vector2(-40, -78));
     root.Add(pause);

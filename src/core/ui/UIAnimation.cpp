@@ -32,8 +32,8 @@ void UIAnimation::StartFade(Engine::Component& player, std::function<void()> onC
     if (!group || !player.IsActiveAndEnabled()) return;
     // The start value is read now, after the delay, so a change made meanwhile is faded from.
     auto target = std::make_shared<UIAlphaAnimation>(*group);
-    auto fade = std::make_shared<Animation::DynamicFloatAction>(
-        *target, group->alpha, TargetAlpha, AlphaSpeed, AlphaCurve ? AlphaCurve : Animation::Curves::Linear());
+    auto fade = std::make_shared<Animation::DynamicFloatAction>(*target, group->alpha, TargetAlpha, AlphaSpeed,
+                                                                AlphaCurve ? AlphaCurve : Animation::Curves::Linear());
     Animation::AnimationQuery query = fade->GetQuery();
     animations.push_back(query);
     // The adapter lives as long as the run that holds this callback.

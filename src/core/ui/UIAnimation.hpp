@@ -26,10 +26,10 @@ public:
     std::string Name = "AppearAnimation";  ///< A label only.
     bool PlayAlphaAnimation = false;       ///< Off: nothing is faded and `Play` completes at once.
     Engine::Ref<Engine::CanvasGroup> CanvasGroup;
-    float AlphaSpeed = 0.0f;           ///< Fade progress per second: the fade lasts 1 / AlphaSpeed s.
+    float AlphaSpeed = 0.0f;              ///< Fade progress per second: the fade lasts 1 / AlphaSpeed s.
     Animation::ProgressCurve AlphaCurve;  ///< Progress 0..1 to blend 0..1; empty is linear.
-    float AlphaDelay = 0.0f;           ///< Seconds before the fade starts.
-    bool UseStartingAlpha = false;     ///< Jump to `StartingAlpha` when played.
+    float AlphaDelay = 0.0f;              ///< Seconds before the fade starts.
+    bool UseStartingAlpha = false;        ///< Jump to `StartingAlpha` when played.
     float StartingAlpha = 0.0f;
     float TargetAlpha = 1.0f;
 

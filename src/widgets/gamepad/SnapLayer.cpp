@@ -83,7 +83,9 @@ Engine::Task<> SnapLayer::UnRegisterRoutine(bool updateSnap) {
     if (updateSnap && manager && manager->IsEnabled()) co_await SnapManager::AutoSnap(nullptr, false);
 }
 
-void SnapLayer::SetSnapTarget(Engine::GameObject& object) { snapAtAppears = {Engine::Ref<Engine::GameObject>(&object)}; }
+void SnapLayer::SetSnapTarget(Engine::GameObject& object) {
+    snapAtAppears = {Engine::Ref<Engine::GameObject>(&object)};
+}
 
 void SnapLayer::UpdateLayer() {
     // Unregistered by hand, in the call: the registration below must not race an automatic snap.

@@ -131,15 +131,19 @@ bool SnapManager::Activatable() const {
 
 void SnapManager::Update() {
     const bool activatable = Activatable();
-    if (enabled_ && (!isAllowed || !activatable)) SetEnabled(false);
-    else if (!enabled_ && isAllowed && activatable) SetEnabled(true);
+    if (enabled_ && (!isAllowed || !activatable))
+        SetEnabled(false);
+    else if (!enabled_ && isAllowed && activatable)
+        SetEnabled(true);
 
     if (debugActiveLayer) {
         debugActiveLayer = false;
         Engine::Log::Info("active layer: {}", activeLayer_);
-        if (ISnappable* pointed = currentPointed_.Get()) Engine::Log::Info("active snapped: {}", pointed->gObject().Name());
+        if (ISnappable* pointed = currentPointed_.Get())
+            Engine::Log::Info("active snapped: {}", pointed->gObject().Name());
         for (const SnapEntry& entry : Layers()[activeLayer_].List) {
-            if (ISnappable* s = entry.Get()) Engine::Log::Info("{} is interactable: {}", s->gObject().Name(), s->isSnappable());
+            if (ISnappable* s = entry.Get())
+                Engine::Log::Info("{} is interactable: {}", s->gObject().Name(), s->isSnappable());
         }
     }
 
@@ -261,8 +265,10 @@ Engine::Vector2 CalculateSnapPosition(const Engine::ScrollView& view, Engine::Ve
     auto* viewport = view.viewport.Get() ? view.viewport.Get() : view.Owner().GetComponent<Engine::RectTransform>();
     const Engine::Vector2 middle = viewport ? viewport->CanvasRect().Center() : target;
     Engine::Vector2 result = content->AnchoredPosition();
-    if (isHorizontal) result.x += middle.x - target.x;
-    else result.y += middle.y - target.y;
+    if (isHorizontal)
+        result.x += middle.x - target.x;
+    else
+        result.y += middle.y - target.y;
     return result;
 }
 

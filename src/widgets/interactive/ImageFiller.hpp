@@ -11,9 +11,9 @@ namespace Morwick::UI::Utilities {
 
 class ImageFiller : public Engine::Component, public Animation::IDynamicFloat {
 public:
-    Engine::Ref<Engine::Image> fillerImage;  ///< A filled image.
-    Animation::ProgressCurve fillCurve;      ///< Empty is linear.
-    float fillSpeed = 2.0f;                  ///< Fill progress per second.
+    Engine::Ref<Engine::Image> fillerImage;              ///< A filled image.
+    Animation::ProgressCurve fillCurve;                  ///< Empty is linear.
+    float fillSpeed = 2.0f;                              ///< Fill progress per second.
     std::optional<Engine::Gradient> fillAmountGradient;  ///< Colour by fill amount; none leaves the colour.
 
     Engine::Image* Image() const { return fillerImage.Get(); }

@@ -16,7 +16,8 @@ void InteractiveInput::Start() {
     if (!field) return;
     const Engine::Ref<Engine::Object> self(this);
     field->onBeginEdit.Connect(self, [this] { current_ = Engine::Ref<InteractiveInput>(this); });
-    field->onEndEdit.Connect(self, [this](const std::string&) { Engine::Tasks::Start(ForgetSoon(), Engine::Ref<Engine::Object>(this)); });
+    field->onEndEdit.Connect(
+        self, [this](const std::string&) { Engine::Tasks::Start(ForgetSoon(), Engine::Ref<Engine::Object>(this)); });
 }
 
 Engine::Task<> InteractiveInput::ForgetSoon() {
@@ -31,8 +32,10 @@ Engine::ScrollView* InteractiveInput::OnSnap() { return EnclosingScrollView(Owne
 void InteractiveInput::OnClick() {
     Engine::TextField* field = inputField.Get();
     if (!field) return;
-    if (field->IsEditing()) Engine::EventSystem::SetFocused(nullptr);
-    else Engine::EventSystem::SetFocused(&field->Owner());
+    if (field->IsEditing())
+        Engine::EventSystem::SetFocused(nullptr);
+    else
+        Engine::EventSystem::SetFocused(&field->Owner());
 }
 
 }  // namespace Morwick::UI::Utilities

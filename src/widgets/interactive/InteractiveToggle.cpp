@@ -9,8 +9,10 @@ void InteractiveToggle::Awake() {
     if (!Toggle) Toggle = Engine::Ref<Engine::Toggle>(Owner().GetComponent<Engine::Toggle>());
     if (Engine::Toggle* toggle = Toggle.Get()) {
         toggle->onValueChanged.Connect(Engine::Ref<Engine::Object>(this), [this](bool on) {
-            if (on) onTrue();
-            else onFalse();
+            if (on)
+                onTrue();
+            else
+                onFalse();
         });
     }
 }

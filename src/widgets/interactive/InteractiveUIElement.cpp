@@ -71,8 +71,10 @@ void InteractiveUIElement::OnPointerClick(const Engine::PointerEventData& eventD
 void InteractiveUIElement::AfterClickFades() {
     blockAnimations_ = false;
     onLateClick();
-    if (isHovered_) PointerEnter();
-    else PointerExit();
+    if (isHovered_)
+        PointerEnter();
+    else
+        PointerExit();
 }
 
 Engine::Vector3 InteractiveUIElement::position() const { return SnappablePosition(Owner()); }

@@ -21,7 +21,7 @@ namespace Morwick::UI {
 
 class InteractiveUIElement : public AbstractInteractiveUI, public GamepadInput::ISnappable {
 public:
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;    ///< On the same object when unset at wake.
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;      ///< On the same object when unset at wake.
     Engine::Ref<Engine::RectTransform> rectTransform;  ///< On the same object when unset at wake.
     std::vector<Animators::UIAnimation> appearAnimation, disappearAnimation, pointerHoverAnimation,
         pointerExitAnimation, pointerClickAnimation;

@@ -1,6 +1,6 @@
 #include "engine/scene/GameObject.hpp"
-#include "widgets/interactive/InteractiveUIElement.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "widgets/interactive/InteractiveUIElement.hpp"
 
 namespace Morwick::UI {
 

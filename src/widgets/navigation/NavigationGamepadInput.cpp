@@ -44,8 +44,10 @@ Engine::Task<> NavigationGamepadInput::Step(int by) {
     if (!group || (snap && !snap->IsActiveLayer(ours))) co_return;
 
     int next = group->CurrentIndex() + by;
-    if (next < 0) next = group->Length() - 1;
-    else if (next >= group->Length()) next = 0;
+    if (next < 0)
+        next = group->Length() - 1;
+    else if (next >= group->Length())
+        next = 0;
     group->SetCurrentIndex(next);
     co_await group->IndexUpdate(true, true);
     if (NavigationMember* active = group->GetActiveMember()) co_await SnapManager::AutoSnap(active, true);

@@ -13,7 +13,7 @@ public:
     static constexpr const char* LEFT = "Left";
     static constexpr const char* RIGHT = "Right";
 
-    Engine::Ref<NavigationManager> manager;        ///< The group on the same object when unset at wake.
+    Engine::Ref<NavigationManager> manager;             ///< The group on the same object when unset at wake.
     Engine::Ref<Engine::GameObject> navigationHelpers;  ///< Button hints, shown while the cursor is on.
 
     void Awake() override;

@@ -74,8 +74,10 @@ Engine::Task<> NavigationManager::IndexUpdate(bool isSilent, bool ignoreSnap) {
     for (int i = 0; i < Length(); ++i) {
         NavigationMember* member = members_[static_cast<size_t>(i)].Get();
         if (!member) continue;
-        if (i == currentIndex_) member->SetAsActiveMember();
-        else if (member->IsCurrentlySelected()) member->NoLongerActive();
+        if (i == currentIndex_)
+            member->SetAsActiveMember();
+        else if (member->IsCurrentlySelected())
+            member->NoLongerActive();
     }
     OnNavUpdate();
     if (isSilent) co_return;

@@ -11,8 +11,10 @@ using Morwick::Events::EventManager;
 
 void BigLoadingPanel::OnEventCalled(std::shared_ptr<Events::BigLoadingEvent> eventObject) {
     Engine::Log::Info("Big loading : {}", eventObject ? "True" : "False");
-    if (eventObject) Appear();
-    else Engine::Tasks::Start(HideSoon(), Engine::Ref<Engine::Object>(this));
+    if (eventObject)
+        Appear();
+    else
+        Engine::Tasks::Start(HideSoon(), Engine::Ref<Engine::Object>(this));
 }
 
 Engine::Task<> BigLoadingPanel::HideSoon() {
@@ -26,8 +28,10 @@ std::string LoadingPanel::LineFor(const std::optional<std::string>& key) {
     // An unknown key still reads as words rather than as a constant.
     std::string line = *key;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '_') line[i] = ' ';
-        else if (i > 0 && line[i] >= 'A' && line[i] <= 'Z') line[i] = static_cast<char>(line[i] - 'A' + 'a');
+        if (line[i] == '_')
+            line[i] = ' ';
+        else if (i > 0 && line[i] >= 'A' && line[i] <= 'Z')
+            line[i] = static_cast<char>(line[i] - 'A' + 'a');
     }
     return line;
 }
@@ -59,9 +63,8 @@ void LoadingPanel::OnDisappeared() {
 
 void ErrorPanel::Start() {
     if (InteractiveUIElement* button = closeButton.Get()) {
-        button->onClick.Connect(Engine::Ref<Engine::Object>(this), [] {
-            EventManager::Trigger<Events::ErrorEvent>(nullptr);
-        });
+        button->onClick.Connect(Engine::Ref<Engine::Object>(this),
+                                [] { EventManager::Trigger<Events::ErrorEvent>(nullptr); });
     }
 }
 

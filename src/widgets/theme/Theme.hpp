@@ -28,18 +28,18 @@ struct ThemeColors {
 };
 
 struct ThemeSizes {
-    float minText = 11.0f;       ///< Points: the smallest text on a phone.
-    float body = 16.0f;          ///< Points.
-    float caption = 13.0f;       ///< Points.
-    float heading = 28.0f;       ///< Points.
-    float score = 40.0f;         ///< Points: scores and big numbers.
-    float touchTarget = 44.0f;   ///< Points: the least a finger can hit.
-    float controlWidth = 200.0f; ///< Points.
-    float spacing = 8.0f;        ///< Points between controls.
-    float padding = 16.0f;       ///< Points inside panels.
-    float cornerSlice = 16.0f;   ///< Texture pixels of the rounded panel's border.
-    float cursorInset = 4.0f;    ///< Points the snap cursor's frame stands out around an element.
-    float fadeSeconds = 0.2f;    ///< Length of a panel's fade.
+    float minText = 11.0f;        ///< Points: the smallest text on a phone.
+    float body = 16.0f;           ///< Points.
+    float caption = 13.0f;        ///< Points.
+    float heading = 28.0f;        ///< Points.
+    float score = 40.0f;          ///< Points: scores and big numbers.
+    float touchTarget = 44.0f;    ///< Points: the least a finger can hit.
+    float controlWidth = 200.0f;  ///< Points.
+    float spacing = 8.0f;         ///< Points between controls.
+    float padding = 16.0f;        ///< Points inside panels.
+    float cornerSlice = 16.0f;    ///< Texture pixels of the rounded panel's border.
+    float cursorInset = 4.0f;     ///< Points the snap cursor's frame stands out around an element.
+    float fadeSeconds = 0.2f;     ///< Length of a panel's fade.
 };
 
 class Theme {

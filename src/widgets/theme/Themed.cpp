@@ -35,7 +35,7 @@ std::shared_ptr<Engine::Texture> PieceTexture(std::string_view name) {
 /// Rounds a control with a sliced white piece, tinted by its state as before.
 void Round(Ui::Node& node, std::string_view piece) {
     auto& image = node.Object().GetComponent<Engine::Image>() ? *node.Object().GetComponent<Engine::Image>()
-                                                               : node.Object().AddComponent<Engine::Image>();
+                                                              : node.Object().AddComponent<Engine::Image>();
     if (auto texture = PieceTexture(piece)) {
         image.SetTexture(texture);
         image.SetType(Engine::Image::Type::Sliced);
@@ -82,8 +82,8 @@ PageParts Page(const Ui::Node& parent, std::string name, Vector2 size, uint8_t l
     Ui::Node card = Ui::Box("Card").Anchor(Align::Center).Size(size.x, size.y);
     card.Background(Theme::Colors().navy);
     Round(card, "panel");
-    card.Column(Theme::Sizes().spacing, {Theme::Sizes().padding, Theme::Sizes().padding, Theme::Sizes().padding,
-                                        Theme::Sizes().padding});
+    card.Column(Theme::Sizes().spacing,
+                {Theme::Sizes().padding, Theme::Sizes().padding, Theme::Sizes().padding, Theme::Sizes().padding});
     view.Add(card);
 
     auto& group = view.Get<Engine::CanvasGroup>();
@@ -182,7 +182,7 @@ Ui::Node Tabs(const std::vector<std::string>& labels, int selected, std::functio
     const ThemeColors& c = Theme::Colors();
     Ui::Node row = Ui::Row(4).Name("Tabs").Prefer(-1, s.touchTarget);
     row.Get<Engine::RowLayout>().expandWidth = true;  // Tabs share the width.
-    row.Object().SetActive(false);  // The group collects its members when it wakes.
+    row.Object().SetActive(false);                    // The group collects its members when it wakes.
     for (const std::string& label : labels) {
         Ui::Node tab = Ui::Box(label).Prefer(120, s.touchTarget).Flexible(1, 0);
         tab.Background(c.navyDeep);
