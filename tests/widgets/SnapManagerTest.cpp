@@ -177,3 +177,18 @@ TEST_F(SnapManagerTest, UnderTouchTheCursorStaysOffButRegistrationsStillSnap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SnapManagerGameRouting, WithNobodyJoinedTheCursorStaysOffQuietly) {
+    Engine::World::Clear();
+    Morwick::UI::Input::UiInput::SetBackend({}, {});  // The game's own listeners.
+    const auto errors = Engine::Log::ErrorCount();
+    auto& snap = Engine::GameObject::Create("Snap").AddComponent<SnapManager>();
+    for (int i = 0; i < 5; ++i) Engine::Runtime::RunFrame(false);
+    EXPECT_FALSE(snap.IsEnabled());
+    EXPECT_EQ(Engine::Log::ErrorCount(), errors);
+    Engine::World::Clear();
+}
+
+}  // namespace

@@ -2,13 +2,22 @@
 
 #include <utility>
 
+#include "core/input/InputListener.hpp"
+
 namespace Morwick::UI::Input {
 
 namespace {
-class InertListener final : public UiListener {
+/// The game's listener behind this module's interface.
+class GameListener final : public UiListener {
 public:
-    void RegisterAction(const std::string&, ActionHandler) override {}
-    void Clear() override {}
+    GameListener(const std::string& actionMap, int playerIndex) : listener_(actionMap, playerIndex) {}
+    void RegisterAction(const std::string& actionId, ActionHandler handler) override {
+        listener_.RegisterAction(actionId, std::move(handler));
+    }
+    void Clear() override { listener_.Clear(); }
+
+private:
+    Morwick::Input::InputListener listener_;
 };
 
 struct Backend {
@@ -29,9 +38,14 @@ std::unique_ptr<UiListener> UiInput::Listen(const std::string& actionMap, int pl
     if (Current().factory) {
         if (auto listener = Current().factory(actionMap, playerIndex)) return listener;
     }
-    return std::make_unique<InertListener>();
+    return std::make_unique<GameListener>(actionMap, playerIndex);
 }
 
-std::string UiInput::ControlScheme() { return Current().scheme ? Current().scheme() : std::string(); }
+std::string UiInput::ControlScheme() {
+    if (Current().scheme) return Current().scheme();
+    // Asked every frame: no error when nobody has joined (menus of tools, tests).
+    const Engine::PlayerInput* player = Engine::PlayerInput::Get(0);
+    return player ? player->CurrentControlScheme() : std::string();
+}
 
 }  // namespace Morwick::UI::Input

@@ -2,9 +2,9 @@
 // How the snap cursor, the tabs and the widgets hear the "UI" actions ("Navigate", "Submit", "Left",
 // "Right", "Approve"): through listeners of the game's input routing, which the app plugs in here.
 //
-// The routing is the game's: per action name, handlers are called newest first until one returns true.
-// This module only asks for a listener and registers on it. Without a backend (tools, and tests that set
-// none) `Listen` hands out an inert listener and the control scheme is "", under which the cursor stays off.
+// By default the listeners are the game's own (`Morwick::Input::InputListener`): per action name, handlers are
+// called newest first until one returns true, and the control scheme is that of the player input in slot 0
+// ("" without one, under which the cursor stays off). Tests plug in a routing of their own.
 //
 // A handler reads `context.value`: x for buttons, the stick for vectors.
 #include <functional>
@@ -31,7 +31,7 @@ public:
     using ListenerFactory = std::function<std::unique_ptr<UiListener>(const std::string& actionMap, int playerIndex)>;
     using SchemeSource = std::function<std::string()>;
 
-    /// Plugs in the game's routing; empty functions restore the inert default.
+    /// Plugs in another routing; empty functions restore the game's.
     static void SetBackend(ListenerFactory factory, SchemeSource scheme);
     static std::unique_ptr<UiListener> Listen(const std::string& actionMap, int playerIndex);
     /// The current control scheme of player 0 ("Touch", "Gamepad", "Keyboard&Mouse", ...), or "".

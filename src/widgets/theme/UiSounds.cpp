@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/audio/UINavigationAudio.hpp"
+
 namespace Morwick::UI {
 
 namespace {
@@ -14,8 +16,13 @@ UiSounds::Player& Current() {
 void UiSounds::SetPlayer(Player player) { Current() = std::move(player); }
 
 void UiSounds::Play(std::string_view id, float volume) {
-    if (id.empty() || !Current()) return;
-    Current()(id, volume);
+    if (id.empty()) return;
+    if (Current()) {
+        Current()(id, volume);
+        return;
+    }
+    auto* audio = Morwick::Audio::UINavigationAudio::Current();
+    if (audio && audio->audioManager) audio->audioManager->Play(id, volume);
 }
 
 }  // namespace Morwick::UI

@@ -1,7 +1,7 @@
 #pragma once
-// Where panels, tabs and widgets send their interface sounds. The app points this at the interface sound
-// service once that is in the scene; without a player set (tests, tools) sounds are skipped silently, as
-// when the service is missing from the scene.
+// Where panels, tabs and widgets send their interface sounds: by default the interface sound service of the
+// scene (`UINavigationAudio`), skipped silently when the scene has none or its sounds have not loaded yet.
+// Tests plug in a player of their own.
 #include <functional>
 #include <string_view>
 
@@ -12,8 +12,9 @@ public:
     /// Plays bucket `id` at `volume` (0..1). Called only with a non-empty id.
     using Player = std::function<void(std::string_view id, float volume)>;
 
+    /// Empty restores the scene's service.
     static void SetPlayer(Player player);
-    /// Does nothing for an empty id or without a player.
+    /// Does nothing for an empty id.
     static void Play(std::string_view id, float volume = 1.0f);
 };
 
