@@ -1,6 +1,7 @@
 #include "WidgetsTestSupport.hpp"
 #include "core/events/EventManager.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
 #include "widgets/panels/ServicePanels.hpp"
 #include "widgets/theme/UiSounds.hpp"
 
@@ -171,6 +172,24 @@ TEST_F(PanelTest, TheLoadingOverlayKeepsTheSnapCursorOffWhileShown) {
     EventManager::Trigger<LoadingEvent>(nullptr);
     EXPECT_TRUE(snap.isAllowed);
     EXPECT_FALSE(loading.IsActive());
+}
+
+TEST_F(PanelTest, AnErrorBoxShowsItsMessageAndItsCloseButtonHidesEveryErrorBox) {
+    ErrorPanel& first = MakePanel<ErrorPanel>("Error");
+    ErrorPanel& second = MakePanel<ErrorPanel>("Error2");
+    Engine::GameObject& text = Engine::GameObject::Create("Message", &first.canvasGroup.Get()->Owner().GetTransform());
+    first.errorMessageText = Engine::Ref<Engine::Text>(&text.AddComponent<Engine::Text>(std::string()));
+    Engine::GameObject& close = Engine::GameObject::Create("Close");
+    first.closeButton = Engine::Ref<InteractiveUIElement>(&close.AddComponent<InteractiveUIElement>());
+    Frames(1);  // Started: the button is wired.
+
+    EventManager::Trigger<Events::ErrorEvent>(std::make_shared<Events::ErrorEvent>("No connection"));
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_EQ(first.errorMessageText.Get()->GetText(), "No connection");
+    first.closeButton.Get()->OnPointerClick({});
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(second.IsActive());
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "WidgetsTestSupport.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/events/UIEvents.hpp"
+#include "engine/ui/Builder.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/TextField.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "widgets/interactive/ImageFiller.hpp"
+#include "widgets/interactive/InteractiveInput.hpp"
 #include "widgets/interactive/InteractiveSlider.hpp"
 #include "widgets/interactive/InteractiveToggle.hpp"
 #include "widgets/interactive/InteractiveUIElement.hpp"
@@ -205,6 +208,30 @@ TEST_F(WidgetsTest, AFillBarAnimatesFromWhereItIsAndAnInactiveOneTakesTheValueAt
     Frames(40);
     EXPECT_FLOAT_EQ(image.FillAmount(), 1.0f);
     EXPECT_FALSE(filler.IsFilling());
+}
+
+TEST_F(WidgetsTest, WhileAFieldIsEditedAndBrieflyAfterTheCursorIgnoresTheStick) {
+    auto& snap = Engine::GameObject::Create("Snap").AddComponent<GamepadInput::SnapManager>();
+    Engine::Ui::Node field = Engine::Ui::TextField("Your Name");
+    auto& widget = field.Object().AddComponent<Utilities::InteractiveInput>();
+    ::WidgetsTest::Spot& here = MakeSpot("here", {100, 100});
+    ::WidgetsTest::Spot& there = MakeSpot("there", {400, 100});
+    Engine::Tasks::Start(GamepadInput::SnapManager::Register({&here, &there}, 0, {&here}));
+    Frames(10);
+    widget.OnClick();
+    EXPECT_TRUE(field.Get<Engine::TextField>().IsEditing());
+    EXPECT_EQ(Utilities::InteractiveInput::Current(), &widget);
+    Fire("Navigate", {0, 0});
+    Fire("Navigate", {1, 0});
+    Frames(2);
+    EXPECT_EQ(snap.CurrentPointed(), &here);  // Typing: the stick reads as at rest.
+
+    widget.OnClick();
+    EXPECT_FALSE(field.Get<Engine::TextField>().IsEditing());
+    Frames(3);
+    EXPECT_EQ(Utilities::InteractiveInput::Current(), &widget);  // The key that ended the edit is still ignored.
+    Frames(5);
+    EXPECT_EQ(Utilities::InteractiveInput::Current(), nullptr);
 }
 
 TEST_F(WidgetsTest, APositionLabelShowsTheShortName) {
