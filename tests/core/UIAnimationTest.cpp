@@ -112,6 +112,27 @@ TEST_F(UIAnimationTest, AnInstantFinishOfTheDelayStartsTheFadeWhichStaysUnderCon
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
 }
 
+TEST_F(UIAnimationTest, AFadeKeepsRunningAndStopsWhenItsListGrowsUnderIt) {
+    std::vector<UIAnimation> fades;
+    fades.push_back(Fade(0.1f, 2.0f, 0.0f));
+    int completions = 0;
+    fades[0].Play(*host, [&] { ++completions; });
+    for (int i = 0; i < 8; ++i) fades.push_back(Fade(0.0f, 1.0f, 1.0f));  // Moves the running one.
+    Frames(20);
+    EXPECT_LT(group->alpha, 1.0f);
+    fades[0].Stop();
+    const float stoppedAt = group->alpha;
+    Frames(60);
+    EXPECT_FLOAT_EQ(group->alpha, stoppedAt);
+    EXPECT_EQ(completions, 0);
+
+    UIAnimation copy = fades[0];  // Settings only: the copy runs on its own.
+    EXPECT_TRUE(copy.Running().empty());
+    fades[0].Play(*host, [&] { ++completions; });
+    Frames(90);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(UIAnimationTest, AnArrayCompletesOnceAfterItsLastMemberAlsoWhenSomeEndAtOnce) {
     UIArrayAnimation array;
     UIAnimation instant = Fade(0.0f, 1.0f, 1.0f);

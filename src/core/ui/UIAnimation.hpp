@@ -12,6 +12,7 @@
 // plays several can count completions. A fade with nothing to fade (switched off, or no group) completes
 // within the call. A player that is not active and enabled plays nothing and never completes.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ public:
     float StartingAlpha = 0.0f;
     float TargetAlpha = 1.0f;
 
+    UIAnimation() = default;
+    // A copy has the same settings and runs on its own.
+    UIAnimation(const UIAnimation& other);
+    UIAnimation& operator=(const UIAnimation& other);
+    UIAnimation(UIAnimation&&) noexcept = default;
+    UIAnimation& operator=(UIAnimation&&) noexcept = default;
+
     /// Restarts the fade on `player`; `onCompleted` (may be empty) runs once when it has ended.
     void Play(Engine::Component& player, std::function<void()> onCompleted = {});
     /// Stops where it is, without completion.
@@ -40,12 +48,23 @@ public:
     /// Ends the delay at once. The fade that this starts runs on by itself and completes when it ends.
     void StopWithInstantFinish();
     /// Queries running now: the delay, then the fade.
-    const std::vector<Animation::AnimationQuery>& Running() const { return animations; }
+    const std::vector<Animation::AnimationQuery>& Running() const {
+        static const Queries none;
+        return animations ? *animations : none;
+    }
 
 private:
-    void StartFade(Engine::Component& player, std::function<void()> onCompleted);
+    using Queries = std::vector<Animation::AnimationQuery>;
+    struct FadeSettings {
+        Engine::Ref<Engine::CanvasGroup> group;
+        float speed, target;
+        Animation::ProgressCurve curve;
+    };
+    static void StartFade(Engine::Component& player, const FadeSettings& fade, const std::shared_ptr<Queries>& into,
+                          std::function<void()> onCompleted);
 
-    std::vector<Animation::AnimationQuery> animations;
+    // Shared with the running steps, so a fade outlives a move of this animation (lists of them grow).
+    std::shared_ptr<Queries> animations = std::make_shared<Queries>();
 };
 
 /// Plays several fades as one: the completion runs once, after the last of them.
