@@ -192,3 +192,55 @@ TEST(SnapManagerGameRouting, WithNobodyJoinedTheCursorStaysOffQuietly) {
 }
 
 }  // namespace
+
+#include "engine/platform/Screen.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/ScrollView.hpp"
+#include "widgets/interactive/InteractiveUIElement.hpp"
+
+namespace {
+
+TEST_F(SnapManagerTest, AScrollViewBringsThePointedElementIntoViewAndADragEndsTheFollow) {
+    Engine::Screen::Set(844, 390, 1.0f);
+    Engine::GameObject& canvas = Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::GameObject& viewObject = Engine::GameObject::Create("List", &canvas.GetTransform());
+    auto& viewRect = viewObject.AddComponent<Engine::RectTransform>();
+    viewRect.Place({0.5f, 0.5f}, {0, 0}, {200, 200});
+    Engine::GameObject& contentObject = Engine::GameObject::Create("Content", &viewObject.GetTransform());
+    auto& content = contentObject.AddComponent<Engine::RectTransform>();
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 1000});
+    auto& view = viewObject.AddComponent<Engine::ScrollView>();
+    view.content = Engine::Ref<Engine::RectTransform>(&content);
+    std::vector<Morwick::UI::InteractiveUIElement*> rows;
+    for (int i = 0; i < 10; ++i) {
+        Engine::GameObject& row = Engine::GameObject::Create("Row", &contentObject.GetTransform());
+        row.AddComponent<Engine::RectTransform>().Place({0.5f, 1}, {0, -50.0f - 100.0f * static_cast<float>(i)},
+                                                        {180, 90});
+        rows.push_back(&row.AddComponent<Morwick::UI::InteractiveUIElement>());
+    }
+    Frames(1);
+    const float before = content.AnchoredPosition().y;
+    snap->Snap(Engine::Time::GameTime(), *rows[7]);
+    Frames(90);
+    const Engine::UiRect shown = rows[7]->Owner().GetComponent<Engine::RectTransform>()->CanvasRect();
+    const Engine::UiRect window = viewRect.CanvasRect();
+    EXPECT_GT(content.AnchoredPosition().y, before + 500.0f);
+    EXPECT_GE(shown.min.y, window.min.y - 1.0f);
+    EXPECT_LE(shown.max.y, window.max.y + 1.0f);
+
+    // The user scrolls: the view is theirs again.
+    snap->Snap(Engine::Time::GameTime(), *rows[0]);
+    Frames(2);
+    Engine::PointerEventData wheel;
+    wheel.scroll = {0, -3};
+    view.OnScroll(wheel);
+    const float userAt = content.AnchoredPosition().y;
+    Frames(30);
+    EXPECT_NEAR(content.AnchoredPosition().y, userAt, 40.0f);
+}
+
+}  // namespace
