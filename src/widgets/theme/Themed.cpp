@@ -51,12 +51,6 @@ Ui::Node Span(std::string name, Vector2 min, Vector2 max) {
     return node;
 }
 
-/// Puts a made node (text, control) over a part of its parent.
-Ui::Node& SpanOf(Ui::Node& node, Vector2 min, Vector2 max) {
-    node.Stretch().Anchor(min, max);
-    return node;
-}
-
 /// Lets the snap cursor land on a control and the interface sounds hear it.
 void MakeSnappable(Ui::Node& node) {
     node.Object().AddComponent<Engine::CanvasGroup>();
@@ -153,10 +147,12 @@ Ui::Node OptionRow(std::string_view label, std::vector<std::string> options, int
 Ui::Node FillBar(std::string_view label, float value) {
     const ThemeSizes& s = Theme::Sizes();
     const ThemeColors& c = Theme::Colors();
-    Ui::Node row = Ui::Box(std::string(label)).Prefer(-1, 28).MinSize(-1, 28);
-    Ui::Node caption = Ui::Text(label, s.caption).Align(Align::Left);
-    row.Add(SpanOf(caption, Vector2(0, 0), Vector2(0.3f, 1)));
-    Ui::Node track = Span("Track", Vector2(0.3f, 0.3f), Vector2(0.86f, 0.7f));
+    // Laid out as an option row is (label column, then the rest), so bars and choices line up on a page.
+    Ui::Node row = Ui::Row(s.spacing).Name(std::string(label)).Prefer(-1, 28).MinSize(-1, 28);
+    row.Get<Engine::RowLayout>().expandWidth = true;
+    row.Add(Ui::Text(label, s.caption).Align(Align::Left).Prefer(120, 28).Flexible(0, 0));
+    Ui::Node lane = Ui::Box("Lane").Prefer(100, 28).Flexible(1, 0);
+    Ui::Node track = Ui::Box("Track").Stretch({0, 10, 0, 10});
     track.Background(c.navyDeep);
     // A filled image is cut, not sliced: the bar is a plain broadcast-style strip.
     Ui::Node fill = Ui::Box("Fill").Stretch();
@@ -165,10 +161,10 @@ Ui::Node FillBar(std::string_view label, float value) {
     image.SetType(Engine::Image::Type::Filled);
     image.SetFill(Engine::Image::FillMethod::Horizontal, Engine::Image::FillOrigin::Left);
     track.Add(fill);
-    row.Add(track);
+    lane.Add(track);
+    row.Add(lane);
     const int shown = Engine::Math::RoundToInt(value * 100.0f);
-    Ui::Node number = Ui::Text(std::to_string(shown), s.body).Bold().Align(Align::Right);
-    row.Add(SpanOf(number, Vector2(0.88f, 0), Vector2(1, 1)));
+    row.Add(Ui::Text(std::to_string(shown), s.body).Bold().Align(Align::Right).Prefer(40, 28).Flexible(0, 0));
 
     auto& filler = fill.Object().AddComponent<Utilities::ImageFiller>();
     filler.fillerImage = Engine::Ref<Engine::Image>(&image);
