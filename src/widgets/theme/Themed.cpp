@@ -118,7 +118,7 @@ Ui::Node OptionRow(std::string_view label, std::vector<std::string> options, int
                    std::function<void(int)> onChanged) {
     const ThemeSizes& s = Theme::Sizes();
     Ui::Node row = Ui::Row(s.spacing).Name(std::string(label)).Prefer(-1, s.touchTarget).Fit(false, false);
-    row.Add(Ui::Text(label, s.body).Bold().Prefer(120, s.touchTarget).Align(Align::Left));
+    row.Add(Ui::Text(label, s.body).Bold().Prefer(120, s.touchTarget).Flexible(0, 0).Align(Align::Left));
     row.Get<Engine::RowLayout>().expandWidth = true;  // The value takes the spare room, arrows at the ends.
     auto& selector = row.Object().AddComponent<Selector>();
     selector.Max = static_cast<int>(options.size());
@@ -129,8 +129,8 @@ Ui::Node OptionRow(std::string_view label, std::vector<std::string> options, int
     Selector* select = &selector;
     Ui::Node back = Button("<", [select] { select->Back(); }).Size(s.touchTarget, s.touchTarget);
     Ui::Node next = Button(">", [select] { select->Next(); }).Size(s.touchTarget, s.touchTarget);
-    back.Prefer(s.touchTarget, s.touchTarget);
-    next.Prefer(s.touchTarget, s.touchTarget);
+    back.Prefer(s.touchTarget, s.touchTarget).Flexible(0, 0);
+    next.Prefer(s.touchTarget, s.touchTarget).Flexible(0, 0);
     row.Add(back).Add(value).Add(next);
 
     selector.OnSelectionUpdate = [shown, options = std::move(options), onChanged = std::move(onChanged)](int index) {
