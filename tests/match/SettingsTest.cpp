@@ -1,6 +1,6 @@
 // The shipped tuning files load with every key, and a broken one names its file and key.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
