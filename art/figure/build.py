@@ -1,0 +1,147 @@
+"""The footballer: assets/models/footballer.glb and its materials.
+
+`art/make figure` builds the model from the reduced meshes in meshes.npz; `art/make figure sculpt [NAME...]`
+remakes those meshes first (with Blender), `art/make figure preview` draws the sheets in docs/art/.
+"""
+import json
+
+import numpy as np
+
+from lib import ASSETS, skeleton
+from lib.gltf import Gltf
+from figure import body, parts, sculpt, skinning
+
+FLAT = {"transparent": False, "doubleSided": False}
+MATERIALS = {
+    "footballer": {"shader": "footballer", "color": [1, 1, 1, 1], "properties": {
+        "_FirstColor": [0.75, 0.08, 0.1, 1], "_SecondColor": [1, 1, 1, 1], "_KitPattern": "textures/kits/plain.png",
+        "_SkinColor": [0.8, 0.56, 0.42, 1], "_BootColor": [0.08, 0.08, 0.09, 1],
+        "_SockAccessoriesColor": [1, 1, 1, 1], "_GKGlovesColor": [0.2, 0.8, 0.3, 0], "_FakeClothPower": 1.0,
+        "_Glossiness": 0.25}, **FLAT},
+    "eyes": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.8}, **FLAT},
+    "hair": {"shader": "hair", "color": [0.12, 0.08, 0.05, 1], "properties": {"_Glossiness": 0.3}, **FLAT},
+    "flag": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.1},
+             "transparent": False, "doubleSided": True},
+}
+
+
+def _normals(positions, triangles):
+    a, b, c = (positions[triangles[:, i]] for i in range(3))
+    face = np.cross(b - a, c - a)
+    n = np.zeros_like(positions)
+    for i in range(3):
+        np.add.at(n, triangles[:, i], face)
+    return n / np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-12)
+
+
+def _near(value, centre, half):
+    return np.abs(value - centre) < half
+
+
+def paint(p):
+    """Vertex colours of the body: red kit, green skin, blue boots, alpha sock accessory, the rest dark."""
+    layer = body.layer_of(p)
+    x, y, z = np.abs(p[:, 0]), p[:, 1], p[:, 2]
+    colour = np.zeros((len(p), 4))
+    kit = np.isin(layer, ["shirt", "shorts", "socks"])
+    colour[kit, 0] = 1
+    colour[(layer == "socks") & (y > 0.398), 3] = 1
+    boots = layer == "boots"
+    colour[boots, 2] = np.where(y[boots] < 0.013, 0.2, 1.0)
+    skin = layer == "skin"
+    g = np.ones(len(p))
+    brow_y = 1.628 + 0.010 * np.exp(-((x - 0.030) / 0.02) ** 2) - 0.008 * np.clip((x - 0.045) / 0.015, 0, 1)
+    brows = (z > 0.055) & (x > 0.008) & (x < 0.056) & _near(y, brow_y, 0.0042)
+    g[brows] = 0.3
+    lips = (z > 0.07) & _near(y, 1.546, 0.0115) & (x < 0.022 - 8 * (y - 1.546) ** 2 * 0)
+    g[lips & (x < 0.021)] = 0.8
+    g[(z > 0.07) & _near(y, 1.5455, 0.0022) & (x < 0.021)] = 0.45
+    lids = np.linalg.norm(np.stack([x, y, z], axis=1) - body.EYE, axis=1) < body.EYE_RADIUS + 0.0035
+    g[lids] = np.minimum(g[lids], 0.7)
+    colour[skin, 1] = g[skin]
+    return colour
+
+
+def is_hand(p):
+    q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
+    return ((q - body.ARM.wrist) @ body.ARM.along > -0.012) & (np.linalg.norm(q - body.ARM.wrist, axis=1) < 0.2)
+
+
+def kit_uvs(p):
+    """Angle about the vertical axis from the front, toward the figure's right; height over 1.8 m."""
+    u = np.mod(np.arctan2(p[:, 0], p[:, 2]) / (2 * np.pi), 1.0)
+    return np.stack([u, p[:, 1] / 1.8], axis=1)
+
+
+def body_mesh(vertices, triangles):
+    """Everything the Body and BodyLod primitives need."""
+    w = skinning.smooth_over(skinning.weights(vertices), triangles, rounds=3)
+    joints, weights = skinning.top_four(w)
+    hand = is_hand(vertices)
+    colour = paint(vertices)
+    colour[hand] = [0, 1, 0, 0]
+    uv1 = np.zeros((len(vertices), 2))
+    uv1[hand] = [1, 0]
+    return dict(positions=vertices, normals=_normals(vertices, triangles), triangles=triangles,
+                uvs=kit_uvs(vertices), uvs1=uv1, colors=colour, joints=joints, weights=weights)
+
+
+def rigid_mesh(vertices, triangles, colours, bone):
+    n = len(vertices)
+    joints = np.zeros((n, 4), dtype=np.uint8)
+    joints[:, 0] = skeleton.NAMES.index(bone)
+    weights = np.zeros((n, 4))
+    weights[:, 0] = 1
+    rgba = np.ones((n, 4))
+    rgba[:, :3] = colours
+    return dict(positions=vertices, normals=_normals(vertices, triangles), triangles=triangles, colors=rgba,
+                joints=joints, weights=weights)
+
+
+def hair_colours(vertices):
+    """A little darker toward the roots and the hairline, so hair does not read as a cap."""
+    inside = -body.head_field(vertices)
+    shade = np.clip(0.78 + 25 * (-inside), 0.78, 1.0)
+    return np.repeat(shade[:, None], 3, axis=1)
+
+
+def meshes():
+    """Node name -> (material, primitive arrays)."""
+    stored = np.load(sculpt.MESHES)
+    out = {}
+    for name in ("Body", "BodyLod"):
+        out[name] = ("footballer", body_mesh(stored[f"{name}_vertices"], stored[f"{name}_triangles"]))
+    out["Eyes"] = ("eyes", rigid_mesh(*parts.eyes(), "Head"))
+    for name in list(parts.HAIR) + list(parts.BEARDS):
+        v = stored[f"{name}_vertices"]
+        out[name] = ("hair", rigid_mesh(v, stored[f"{name}_triangles"], hair_colours(v), "Head"))
+    out["Flag"] = ("flag", rigid_mesh(*parts.flag(), "RightHand"))
+    return out
+
+
+def write_model(path):
+    gltf = Gltf()
+    nodes = skeleton.add_to(gltf)
+    bones = [nodes[name] for name in skeleton.NAMES]
+    skin = gltf.skin(bones, np.array([skeleton.JOINT[name] for name in skeleton.NAMES]))
+    for name, (material, mesh) in meshes().items():
+        gltf.node(name, primitives=[gltf.primitive(material, **mesh)], skin=skin)
+    gltf.write(path)
+
+
+def write_materials():
+    for name, material in MATERIALS.items():
+        path = ASSETS / "materials" / f"{name}.json"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(json.dumps(material, indent=2) + "\n")
+
+
+def build(names):
+    if names[:1] == ["sculpt"]:
+        sculpt.sculpt(names[1:])
+    if names[:1] == ["preview"]:
+        from figure import sheets
+        sheets.draw()
+        return
+    write_model(ASSETS / "models" / "footballer.glb")
+    write_materials()
