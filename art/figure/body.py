@@ -83,8 +83,8 @@ def head_field(q):
     nose = sdf.round_cone(q, (0.0, 1.617, 0.084), (0.0, 1.578, 0.104), 0.007, 0.010)
     nose = sdf.smin(nose, sdf.ellipsoid(q, (0.012, 1.576, 0.093), (0.010, 0.008, 0.009)), 0.006)
     d = sdf.smin(d, nose, 0.006)
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.551, 0.087), (0.022, 0.0065, 0.010)), 0.005)  # upper lip
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.540, 0.084), (0.019, 0.0075, 0.010)), 0.005)  # lower lip
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.551, 0.084), (0.022, 0.0065, 0.010)), 0.005)  # upper lip
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.540, 0.081), (0.019, 0.0075, 0.010)), 0.005)  # lower lip
     ear_frame = sdf.frame((0.0, 0.96, -0.28), (1.0, 0.0, 0.25))
     ear = sdf.ellipsoid(q, (0.077, 1.602, -0.014), (0.030, 0.014, 0.020), ear_frame)
     ear = sdf.smax(ear, -sdf.ellipsoid(q, (0.087, 1.598, -0.010), (0.016, 0.006, 0.010), ear_frame), 0.004)
@@ -139,10 +139,10 @@ def _hand(q):
                            sdf.frame(a.along, a.thumb))
     knuckles = w + a.along * 0.094
     d = palm
-    for offset, length, radius in ((0.026, 0.074, 0.0092), (0.008, 0.082, 0.0095),
-                                   (-0.010, 0.078, 0.0090), (-0.026, 0.062, 0.0082)):
+    for offset, length, radius in ((0.025, 0.068, 0.0092), (0.008, 0.075, 0.0095),
+                                   (-0.009, 0.071, 0.0090), (-0.024, 0.058, 0.0082)):
         base = knuckles + a.thumb * offset + a.along * (0.004 - abs(offset) * 0.15)
-        d = sdf.smin(d, _finger(q, base, length, 0.32, radius), 0.004)
+        d = sdf.smin(d, _finger(q, base, length, 0.42, radius), 0.004)
     thumb_base = w + a.along * 0.018 + a.thumb * 0.028 + a.palm * 0.010
     thumb_dir = unit(a.along * 0.75 + a.thumb * 0.35 + a.palm * 0.55)
     thumb_mid = thumb_base + thumb_dir * 0.042
@@ -226,6 +226,11 @@ def _cut(d, keep):
     return np.maximum(d, keep)
 
 
+def _lip(distance, width=0.004):
+    """Extra thickness that rolls a hem over a few millimetres round its edge."""
+    return np.exp(-(distance / width) ** 2)
+
+
 def layers(p):
     """Fields of each layer, by name; the body is their minimum."""
     q = _fold(p)
@@ -236,18 +241,20 @@ def layers(p):
     a = ARM
     hem = (q - a.shoulder) @ a.upper - a.upper_length * 0.50
     collar_y = 1.438 - 0.022 * np.clip((q[:, 2] + 0.01) / 0.06, -1, 1)
-    shirt = sdf.smin(trunk - 0.010, _cut(upper_arm - 0.008, hem), 0.03)
+    sleeve = _cut(upper_arm - 0.011 - 0.003 * _lip(hem), hem)
+    shirt = sdf.smin(trunk - 0.013 - 0.003 * _lip(y - 0.945), sleeve, 0.03)
     shirt = _cut(shirt, np.maximum(0.945 - y, y - collar_y))
     ring = (np.sqrt((q[:, 0] / 0.066) ** 2 + ((q[:, 2] + 0.018) / 0.062) ** 2) - 1.0) * 0.062
     collar = np.sqrt(ring ** 2 + (y - collar_y) ** 2) - 0.0085
     shirt = sdf.smin(shirt, collar, 0.006)
     thigh = _thigh(q)
-    shorts = sdf.smin(_trunk(q) - 0.006, thigh - 0.010, 0.03)
+    shorts = sdf.smin(_trunk(q) - 0.005, thigh - 0.013 - 0.003 * _lip(y - 0.655), 0.03)
     shorts = _cut(shorts, np.maximum(y - 0.995, 0.655 - y))
-    socks = _cut(_shin(q) - 0.005, np.maximum(y - 0.425, 0.06 - y))
-    sock_band = _cut(_shin(q) - 0.0075, np.maximum(y - 0.425, 0.395 - y))
-    socks = np.minimum(socks, sock_band)
+    socks = _cut(_shin(q) - 0.005 - 0.004 * _lip(y - 0.425, 0.006), np.maximum(y - 0.425, 0.06 - y))
     return {"skin": bare, "shirt": shirt, "shorts": shorts, "socks": socks, "boots": _boot(q)}
+
+
+HEMS = (0.945, 0.655, 0.425)  # heights of the shirt's, the shorts' and the socks' edges
 
 
 def field(p):

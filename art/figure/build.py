@@ -50,14 +50,14 @@ def paint(p):
     colour[boots, 2] = np.where(y[boots] < 0.013, 0.2, 1.0)
     skin = layer == "skin"
     g = np.ones(len(p))
-    brow_y = 1.628 + 0.010 * np.exp(-((x - 0.030) / 0.02) ** 2) - 0.008 * np.clip((x - 0.045) / 0.015, 0, 1)
-    brows = (z > 0.055) & (x > 0.008) & (x < 0.056) & _near(y, brow_y, 0.0042)
+    brow_y = 1.629 + 0.005 * np.exp(-((x - 0.034) / 0.016) ** 2)
+    brows = (z > 0.055) & (x > 0.010) & (x < 0.054) & _near(y, brow_y, 0.0045 - 0.002 * np.clip((x - 0.04) / 0.014, 0, 1))
     g[brows] = 0.3
-    lips = (z > 0.07) & _near(y, 1.546, 0.0115) & (x < 0.022 - 8 * (y - 1.546) ** 2 * 0)
-    g[lips & (x < 0.021)] = 0.8
+    lips = (z > 0.07) & _near(y, 1.546, 0.0115) & (x < 0.021)
+    g[lips] = 0.8
     g[(z > 0.07) & _near(y, 1.5455, 0.0022) & (x < 0.021)] = 0.45
     lids = np.linalg.norm(np.stack([x, y, z], axis=1) - body.EYE, axis=1) < body.EYE_RADIUS + 0.0035
-    g[lids] = np.minimum(g[lids], 0.7)
+    g[lids] = np.minimum(g[lids], np.where(y[lids] > body.EYE[1] - 0.002, 0.6, 0.85))
     colour[skin, 1] = g[skin]
     return colour
 

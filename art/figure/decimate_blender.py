@@ -58,19 +58,28 @@ def _collapse(vertices, triangles, locked, budget):
     return out_vertices, out_triangles
 
 
-def _decimate(vertices, triangles, detail, budget, share):
-    """Reduces to `budget` triangles, `share` of them where detail > 0.5: one region at a time."""
-    fine = detail > 0.5
-    dense = vertices
-    fine_triangles = fine[triangles].any(axis=1).sum()
-    coarse_triangles = len(triangles) - fine_triangles
-    vertices, triangles = _collapse(vertices, triangles, ~fine, coarse_triangles + int(budget * share))
-    tree = mathutils.kdtree.KDTree(len(fine))
+def _region(dense, flags):
+    """Tells, for any points, the flag of the nearest dense vertex."""
+    tree = mathutils.kdtree.KDTree(len(dense))
     for i, co in enumerate(dense):
         tree.insert(co, i)
     tree.balance()
-    now_fine = np.array([fine[tree.find(co)[1]] for co in vertices])
-    return _collapse(vertices, triangles, now_fine, budget)
+    return lambda points: np.array([flags[tree.find(co)[1]] for co in points], dtype=bool)
+
+
+def _decimate(vertices, triangles, detail, budget, share):
+    """Reduces to `budget` triangles, `share` of them where detail > 0.5.
+
+    All of it first comes down evenly to a size where the two regions meet along a fairly coarse seam; then
+    the plain part is reduced with the detailed one held still, and then the other way round.
+    """
+    fine_of = _region(vertices, detail > 0.5)
+    nothing = np.zeros(len(vertices), dtype=bool)
+    vertices, triangles = _collapse(vertices, triangles, nothing, min(len(triangles), budget * 15))
+    fine = fine_of(vertices)
+    fine_triangles = fine[triangles].all(axis=1).sum()
+    vertices, triangles = _collapse(vertices, triangles, fine, fine_triangles + int(budget * (1 - share)))
+    return _collapse(vertices, triangles, ~fine_of(vertices), budget)
 
 
 SHARE = 0.4

@@ -28,7 +28,7 @@ def _scalp(q):
 def _shell(q, thickness, region):
     """Hair of a thickness over the head, clipped to a region; its inside stays hidden under the skin."""
     head = body.head_field(q)
-    outer = head - thickness
+    outer = head - thickness * (0.25 + 0.75 * _smooth(-0.002, 0.02, region))
     shell = np.maximum(outer, -(head + 0.006))
     return np.maximum(shell, -region)
 
@@ -88,17 +88,19 @@ BEARDS = {f"Beard{i}": _beard(i) for i in range(1, 4)}
 HEAD_BOUNDS = (np.array([-0.13, 1.44, -0.16]), np.array([0.13, 1.79, 0.14]))
 
 
-def eyes(rings=9, segments=14):
+def eyes(segments=14):
     """Both eyeballs, looking ahead: positions, triangles and colours (white, iris, pupil)."""
-    theta = np.linspace(0, np.pi, rings + 1)[1:-1]
+    # Rings close together at the pupil's and the iris's edges keep them sharp.
+    theta = np.array([0.17, 0.30, 0.64, 0.72, 1.05, 1.45, 1.90, 2.40, 2.85])
+    rings = len(theta) + 1
     phi = np.linspace(0, 2 * np.pi, segments, endpoint=False)
     t, f = np.meshgrid(theta, phi, indexing="ij")
     # The pole looks forward (+z) so the iris is a ring of vertices.
     ring = np.stack([np.sin(t) * np.cos(f), np.sin(t) * np.sin(f), np.cos(t)], axis=-1).reshape(-1, 3)
     unit = np.concatenate([[[0, 0, 1]], ring, [[0, 0, -1]]])
     angle = np.arccos(np.clip(unit[:, 2], -1, 1))
-    colour = np.where((angle < 0.30)[:, None], [0.02, 0.02, 0.02],
-                      np.where((angle < 0.62)[:, None], [0.16, 0.10, 0.05], [0.86, 0.84, 0.80]))
+    colour = np.where((angle < 0.2)[:, None], [0.02, 0.02, 0.02],
+                      np.where((angle < 0.66)[:, None], [0.16, 0.10, 0.05], [0.86, 0.84, 0.80]))
     tris = []
     for j in range(segments):
         k = (j + 1) % segments
@@ -139,8 +141,9 @@ def flag():
     """The linesman's flag held in the right fist: a stick and a chequered cloth, and their colours."""
     arm = body.ARM
     grip = arm.wrist + arm.along * 0.062 + arm.palm * 0.016
-    stick = body.unit(arm.along * 0.80 - arm.thumb * 0.60)
-    across = body.unit(np.cross(stick, arm.palm))
+    stick = body.unit(np.array([0.0, -1.0, 0.0]) + arm.along * 0.25 + arm.thumb * 0.45)
+    across = -arm.thumb + stick * (stick @ arm.thumb)  # The cloth trails behind.
+    across = body.unit(across)
     side = np.cross(stick, across)
     axes = np.stack([across, stick, side], axis=1)
     positions, triangles, colours = [], [], []
