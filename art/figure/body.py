@@ -231,6 +231,18 @@ def _lip(distance, width=0.004):
     return np.exp(-(distance / width) ** 2)
 
 
+def sleeve_hem(q):
+    """Positive past the sleeve's edge, along the upper arm."""
+    return (q - ARM.shoulder) @ ARM.upper - ARM.upper_length * 0.50
+
+
+def neckline(q):
+    """Positive inside the shirt's neck opening."""
+    collar_y = 1.438 - 0.022 * np.clip((q[:, 2] + 0.01) / 0.06, -1, 1)
+    ring = (np.sqrt((q[:, 0] / 0.066) ** 2 + ((q[:, 2] + 0.018) / 0.062) ** 2) - 1.0) * 0.062
+    return np.minimum(q[:, 1] - collar_y, -ring)
+
+
 def layers(p):
     """Fields of each layer, by name; the body is their minimum."""
     q = _fold(p)
@@ -239,18 +251,19 @@ def layers(p):
     trunk = sdf.smin(_trunk(q), _neck(q), 0.03)
     upper_arm = _upper_arm_field(q)
     a = ARM
-    hem = (q - a.shoulder) @ a.upper - a.upper_length * 0.50
+    hem = sleeve_hem(q)
     collar_y = 1.438 - 0.022 * np.clip((q[:, 2] + 0.01) / 0.06, -1, 1)
     sleeve = _cut(upper_arm - 0.011 - 0.003 * _lip(hem), hem)
     shirt = sdf.smin(trunk - 0.013 - 0.003 * _lip(y - 0.945), sleeve, 0.03)
-    shirt = _cut(shirt, np.maximum(0.945 - y, y - collar_y))
     ring = (np.sqrt((q[:, 0] / 0.066) ** 2 + ((q[:, 2] + 0.018) / 0.062) ** 2) - 1.0) * 0.062
+    # The shirt climbs the shoulders to the collar and stops where the neck comes out of it.
+    shirt = _cut(shirt, np.maximum(0.945 - y, neckline(q)))
     collar = np.sqrt(ring ** 2 + (y - collar_y) ** 2) - 0.0085
     shirt = sdf.smin(shirt, collar, 0.006)
     thigh = _thigh(q)
     shorts = sdf.smin(_trunk(q) - 0.005, thigh - 0.013 - 0.003 * _lip(y - 0.655), 0.03)
-    shorts = _cut(shorts, np.maximum(y - 0.995, 0.655 - y))
-    socks = _cut(_shin(q) - 0.005 - 0.004 * _lip(y - 0.425, 0.006), np.maximum(y - 0.425, 0.06 - y))
+    shorts = _cut(shorts, np.maximum(y - 0.995, HEMS[1] - y))
+    socks = _cut(_shin(q) - 0.005 - 0.004 * _lip(y - HEMS[2], 0.006), np.maximum(y - HEMS[2], 0.06 - y))
     return {"skin": bare, "shirt": shirt, "shorts": shorts, "socks": socks, "boots": _boot(q)}
 
 

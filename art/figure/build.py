@@ -9,7 +9,7 @@ import numpy as np
 
 from lib import ASSETS, skeleton
 from lib.gltf import Gltf
-from figure import body, parts, sculpt, skinning
+from figure import body, parts, polygonise, sculpt, seams, skinning
 
 FLAT = {"transparent": False, "doubleSided": False}
 MATERIALS = {
@@ -38,33 +38,68 @@ def _near(value, centre, half):
     return np.abs(value - centre) < half
 
 
-def paint(p):
-    """Vertex colours of the body: red kit, green skin, blue boots, alpha sock accessory, the rest dark."""
+def _hand_side(p):
+    """Positive on the hands, past the wrist."""
+    q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
+    along = (q - body.ARM.wrist) @ body.ARM.along + 0.012
+    return np.where(np.linalg.norm(q - body.ARM.wrist, axis=1) < 0.2, along, -1.0)
+
+
+def _boot_edge(p, fields):
+    kit = np.minimum.reduce([fields[n] for n in ("shirt", "shorts", "socks")])
+    return np.where(p[:, 1] < 0.2, kit - fields["boots"], -1.0)
+
+
+def _on_arm(p, fields):
+    q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
+    return np.where(np.abs(p[:, 0]) > 0.2, body.sleeve_hem(q), -1.0)
+
+
+def _neck(p, fields):
+    q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
+    return np.where(p[:, 1] > 1.3, body.neckline(q), -1.0)
+
+
+# Scalars whose zero lines are the colour edges of the body: the hems where the clothes stop, the boots' tops
+# (twice, since a field is not linear along an edge), the sock band, the soles and the wrists.
+CUTS = [_on_arm, _neck, lambda p, fields: p[:, 1] - body.HEMS[1], lambda p, fields: p[:, 1] - body.HEMS[2],
+        _boot_edge, _boot_edge,
+        lambda p, fields: p[:, 1] - ACCESSORY_LINE,  # only the legs reach these heights
+        lambda p, fields: SOLE_LINE - p[:, 1],
+        lambda p, fields: _hand_side(p)]
+
+
+ACCESSORY_LINE, SOLE_LINE = 0.398, 0.013
+KIT, ACCESSORY, SKIN, HAND, BOOT, SOLE = range(6)
+CLASS_COLOUR = {KIT: (1, 0, 0, 0), ACCESSORY: (1, 0, 0, 1), SKIN: (0, 1, 0, 0), HAND: (0, 1, 0, 0),
+                BOOT: (0, 0, 1, 0), SOLE: (0, 0, 0.2, 0)}
+
+
+def classify(p):
+    """The colour class of points on the body."""
     layer = body.layer_of(p)
+    y = p[:, 1]
+    out = np.full(len(p), SKIN)
+    out[np.isin(layer, ["shirt", "shorts", "socks"])] = KIT
+    out[(layer == "socks") & (y > ACCESSORY_LINE)] = ACCESSORY
+    out[layer == "boots"] = np.where(y[layer == "boots"] < SOLE_LINE, SOLE, BOOT)
+    out[(out == SKIN) & (_hand_side(p) > 0)] = HAND
+    return out
+
+
+def face_paint(p):
+    """Green of the skin's vertices: baked brows, lips and lash lines darken it."""
     x, y, z = np.abs(p[:, 0]), p[:, 1], p[:, 2]
-    colour = np.zeros((len(p), 4))
-    kit = np.isin(layer, ["shirt", "shorts", "socks"])
-    colour[kit, 0] = 1
-    colour[(layer == "socks") & (y > 0.398), 3] = 1
-    boots = layer == "boots"
-    colour[boots, 2] = np.where(y[boots] < 0.013, 0.2, 1.0)
-    skin = layer == "skin"
     g = np.ones(len(p))
     brow_y = 1.629 + 0.005 * np.exp(-((x - 0.034) / 0.016) ** 2)
     brows = (z > 0.055) & (x > 0.010) & (x < 0.054) & _near(y, brow_y, 0.0045 - 0.002 * np.clip((x - 0.04) / 0.014, 0, 1))
     g[brows] = 0.3
     lips = (z > 0.07) & _near(y, 1.546, 0.0115) & (x < 0.021)
     g[lips] = 0.8
-    g[(z > 0.07) & _near(y, 1.5455, 0.0022) & (x < 0.021)] = 0.45
+    g[(z > 0.07) & _near(y, 1.5455 + 0.005 * (x / 0.021) ** 2, 0.0022) & (x < 0.021)] = 0.45
     lids = np.linalg.norm(np.stack([x, y, z], axis=1) - body.EYE, axis=1) < body.EYE_RADIUS + 0.0035
     g[lids] = np.minimum(g[lids], np.where(y[lids] > body.EYE[1] - 0.002, 0.6, 0.85))
-    colour[skin, 1] = g[skin]
-    return colour
-
-
-def is_hand(p):
-    q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
-    return ((q - body.ARM.wrist) @ body.ARM.along > -0.012) & (np.linalg.norm(q - body.ARM.wrist, axis=1) < 0.2)
+    return g
 
 
 def kit_uvs(p):
@@ -75,15 +110,24 @@ def kit_uvs(p):
 
 def body_mesh(vertices, triangles):
     """Everything the Body and BodyLod primitives need."""
+    pinned = np.zeros(len(vertices), dtype=bool)
+    for edge in CUTS:
+        vertices, triangles, pinned = seams.cut(vertices, triangles, edge(vertices, body.layers(vertices)), pinned)
+    vertices = polygonise.project(body.field, vertices, steps=2)
+    a, b, c = (vertices[triangles[:, i]] for i in range(3))
+    labels = classify((a + b + c) / 3 + _normals(vertices, triangles)[triangles].mean(axis=1) * 0.0005)
     w = skinning.smooth_over(skinning.weights(vertices), triangles, rounds=3)
     joints, weights = skinning.top_four(w)
-    hand = is_hand(vertices)
-    colour = paint(vertices)
-    colour[hand] = [0, 1, 0, 0]
-    uv1 = np.zeros((len(vertices), 2))
-    uv1[hand] = [1, 0]
-    return dict(positions=vertices, normals=_normals(vertices, triangles), triangles=triangles,
-                uvs=kit_uvs(vertices), uvs1=uv1, colors=colour, joints=joints, weights=weights)
+    normals = _normals(vertices, triangles)
+    triangles, source, label = seams.split_by_label(triangles, labels)
+    colour = np.array([CLASS_COLOUR[k] for k in range(6)], dtype=np.float64)[label]
+    skin = label == SKIN
+    colour[skin, 1] = face_paint(vertices[source][skin])
+    uv1 = np.zeros((len(source), 2))
+    uv1[label == HAND] = [1, 0]
+    p = vertices[source]
+    return dict(positions=p, normals=normals[source], triangles=triangles, uvs=kit_uvs(p), uvs1=uv1,
+                colors=colour, joints=joints[source], weights=weights[source])
 
 
 def rigid_mesh(vertices, triangles, colours, bone):

@@ -17,7 +17,7 @@ DARK = np.array([0.06, 0.04, 0.03])
 def footballer_colour(positions, colours):
     """What the footballer shader shows for a plain two-colour kit (shirt above the waist, shorts below)."""
     r, g, b, a = colours.T
-    kit = np.where((positions[:, 1] > 0.97)[:, None], KIT["shirt"], KIT["shorts"])
+    kit = np.where((positions[:, 1] >= 0.94)[:, None], KIT["shirt"], KIT["shorts"])
     kit = np.where((positions[:, 1] < 0.45)[:, None], KIT["shirt"], kit)
     kit = kit * (1 - a[:, None]) + ACCESSORY * a[:, None]
     rest = np.clip(1 - r - g - b, 0, 1)
@@ -75,7 +75,11 @@ VIEWS = {  # forward, up: the camera looks along forward
 
 
 def render(meshes, view, centre, height, size=(400, 600), light=(0.4, 0.7, 0.6)):
-    """Draws [(positions, triangles, rgb per vertex)] orthographically; `height` metres fill the picture."""
+    """Draws meshes orthographically; `height` metres fill the picture.
+
+    A mesh is (positions, triangles, attributes, shade): the attributes (N x K) are interpolated to each pixel
+    and `shade` turns them into colours there, so colour edges inside a triangle stay as sharp as the shader's.
+    """
     forward, up = (np.asarray(x, dtype=np.float64) for x in VIEWS[view]) if isinstance(view, str) else view
     forward /= np.linalg.norm(forward)
     right = np.cross(up, forward)
@@ -83,16 +87,14 @@ def render(meshes, view, centre, height, size=(400, 600), light=(0.4, 0.7, 0.6))
     up = np.cross(forward, right)
     w, h = size
     scale = h / height
-    image = np.ones((h, w, 3)) * np.array([0.55, 0.62, 0.70])
-    image[h // 2:] = np.array([0.45, 0.52, 0.45])
     depth = np.full((h, w), np.inf)
-    light = np.asarray(light, dtype=np.float64)
-    light /= np.linalg.norm(light)
-    for positions, triangles, rgb in meshes:
+    owner = np.full((h, w), -1)
+    normal_buffer = np.zeros((h, w, 3))
+    width = max(m[2].shape[1] for m in meshes)
+    attribute_buffer = np.zeros((h, w, width))
+    for index, (positions, triangles, attributes, _) in enumerate(meshes):
         normals = normals_of(positions, triangles)
-        lambert = np.clip(normals @ light, 0, 1)
-        rim = np.clip(normals @ -forward, 0, 1)
-        shade = rgb * (0.35 + 0.65 * lambert)[:, None] * (0.75 + 0.25 * rim)[:, None]
+        values = np.concatenate([normals, attributes, np.zeros((len(attributes), width - attributes.shape[1]))], axis=1)
         rel = positions - centre
         sx = w / 2 + (rel @ right) * scale
         sy = h / 2 - (rel @ up) * scale
@@ -119,9 +121,34 @@ def render(meshes, view, centre, height, size=(400, 600), light=(0.4, 0.7, 0.6))
             if not closer.any():
                 continue
             region[closer] = z[closer]
-            colour = (b0[..., None] * shade[tri[0]] + b1[..., None] * shade[tri[1]] + b2[..., None] * shade[tri[2]])
-            image[y0:y1 + 1, x0:x1 + 1][closer] = colour[closer]
+            owner[y0:y1 + 1, x0:x1 + 1][closer] = index
+            mixed = b0[closer][:, None] * values[tri[0]] + b1[closer][:, None] * values[tri[1]] \
+                + b2[closer][:, None] * values[tri[2]]
+            normal_buffer[y0:y1 + 1, x0:x1 + 1][closer] = mixed[:, :3]
+            attribute_buffer[y0:y1 + 1, x0:x1 + 1][closer] = mixed[:, 3:]
+    image = np.ones((h, w, 3)) * np.array([0.55, 0.62, 0.70])
+    image[h // 2:] = np.array([0.45, 0.52, 0.45])
+    light = np.asarray(light, dtype=np.float64)
+    light /= np.linalg.norm(light)
+    for index, (_, _, attributes, shade) in enumerate(meshes):
+        mask = owner == index
+        if not mask.any():
+            continue
+        n = normal_buffer[mask]
+        n /= np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-9)
+        lit = (0.35 + 0.65 * np.clip(n @ light, 0, 1)) * (0.75 + 0.25 * np.clip(n @ -forward, 0, 1))
+        image[mask] = shade(attribute_buffer[mask][:, :attributes.shape[1]]) * lit[:, None]
     return Image.fromarray((np.clip(image, 0, 1) ** (1 / 2.2) * 255).astype(np.uint8))
+
+
+def plain(values):
+    return values
+
+
+def footballer_shade(values):
+    """Attributes (r, g, b, a, height) shaded as the footballer shader would with a plain kit."""
+    return footballer_colour(np.stack([np.zeros(len(values)), values[:, 4], np.zeros(len(values))], axis=1),
+                             values[:, :4])
 
 
 def sheet(pictures, columns, labels=None):

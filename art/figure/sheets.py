@@ -28,6 +28,10 @@ POSES = {
                    _bend("RightLowerArm", FORWARD, 90, "RightUpperArm"),
                    _bend("LeftFoot", BACK, 120, "LeftLowerLeg"),
                    _bend("LeftLowerLeg", FORWARD, 90, "LeftUpperLeg")]),
+    "elbow": dict([_bend("RightHand", FORWARD, 120, "RightLowerArm")]),
+    "shoulder": dict([_bend("RightLowerArm", UP, 90, "RightUpperArm")]),
+    "knee": dict([_bend("LeftFoot", BACK, 120, "LeftLowerLeg")]),
+    "hip": dict([_bend("LeftLowerLeg", FORWARD, 90, "LeftUpperLeg")]),
     "reach": dict([_bend("LeftLowerArm", UP, 80, "LeftUpperArm"),
                    _bend("LeftHand", FORWARD, 60, "LeftLowerArm"),
                    _bend("RightLowerArm", BACK, 60, "RightUpperArm"),
@@ -48,12 +52,13 @@ def _figure(parts, hair="Hair2", beard=None, pose="rest", lod=False):
         if POSES[pose]:
             positions = preview.pose(positions, mesh["joints"].astype(int), mesh["weights"], POSES[pose])
         if material == "footballer":
-            rgb = preview.footballer_colour(mesh["positions"], mesh["colors"])
-        elif material == "hair":
-            rgb = mesh["colors"][:, :3] * np.array([0.16, 0.10, 0.06]) * 1.6
-        else:
-            rgb = mesh["colors"][:, :3]
-        out.append((positions, mesh["triangles"], rgb))
+            out.append((positions, mesh["triangles"], np.concatenate([mesh["colors"], mesh["positions"][:, 1:2]], axis=1),
+                        preview.footballer_shade))
+            continue
+        rgb = mesh["colors"][:, :3]
+        if material == "hair":
+            rgb = rgb * np.array([0.16, 0.10, 0.06]) * 1.6
+        out.append((positions, mesh["triangles"], rgb, preview.plain))
     return out
 
 
@@ -88,7 +93,17 @@ def draw():
     preview.sheet(posed, 6, ["bends front", "bends side", "bends", "reach front", "reach side", "reach"]).save(
         DOCS / "footballer_poses.png")
 
+    joints = []
+    for pose, view, centre in (("elbow", "right", J["RightLowerArm"]), ("shoulder", "front", J["RightUpperArm"]),
+                               ("shoulder", "back", J["RightUpperArm"]), ("knee", "left", J["LeftLowerLeg"]),
+                               ("hip", "left", J["LeftUpperLeg"]), ("hip", "front", J["LeftUpperLeg"])):
+        figure = _figure(parts, pose=pose)
+        joints.append(preview.render(figure, view, centre, 0.5, size=(240, 240)))
+    preview.sheet(joints, 6, ["elbow 120", "shoulder 90", "shoulder 90, back", "knee 120", "hip 90", "hip 90, front"]
+                  ).save(DOCS / "footballer_joints.png")
+
     material, flag = parts["Flag"]
-    lod = _figure(parts, pose="rest", lod=True) + [(flag["positions"], flag["triangles"], flag["colors"][:, :3])]
+    lod = _figure(parts, pose="rest", lod=True) + [(flag["positions"], flag["triangles"], flag["colors"][:, :3],
+                                                    preview.plain)]
     extra = [preview.render(lod, view, whole, 1.84, size=(260, 420)) for view in ("front", "three")]
     preview.sheet(extra, 2, ["lighter body, flag", "lighter body, flag"]).save(DOCS / "footballer_lod.png")
