@@ -75,16 +75,16 @@ def head_field(q):
     d = sdf.ellipsoid(q, (0.0, 1.628, -0.014), (0.074, 0.093, 0.095))  # cranium
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.582, 0.020), (0.064, 0.074, 0.070)), 0.02)  # face mass
     d = sdf.smin(d, sdf.round_cone(q, (0.056, 1.566, -0.012), (0.020, 1.513, 0.066), 0.021, 0.017), 0.018)  # jaw
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.508, 0.071), (0.022, 0.019, 0.018)), 0.012)  # chin
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.509, 0.067), (0.022, 0.019, 0.018)), 0.012)  # chin
     d = sdf.smin(d, sdf.ellipsoid(q, (0.044, 1.598, 0.062), (0.022, 0.014, 0.020)), 0.012)  # cheekbone
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.634, 0.074), (0.058, 0.011, 0.014)), 0.012)  # brow ridge
-    d = sdf.smax(d, -sdf.ellipsoid(q, EYE + np.array([0.0, 0.0, 0.017]), (0.016, 0.0085, 0.014)), 0.007)  # eye socket
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.548, 0.052), (0.034, 0.030, 0.036)), 0.015)  # muzzle
+    d = sdf.smax(d, -sdf.ellipsoid(q, EYE + np.array([0.0, -0.0015, 0.017]), (0.016, 0.0078, 0.014)), 0.007)  # eye socket
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.548, 0.046), (0.034, 0.030, 0.036)), 0.015)  # muzzle
     nose = sdf.round_cone(q, (0.0, 1.617, 0.084), (0.0, 1.578, 0.104), 0.007, 0.010)
     nose = sdf.smin(nose, sdf.ellipsoid(q, (0.012, 1.576, 0.093), (0.010, 0.008, 0.009)), 0.006)
     d = sdf.smin(d, nose, 0.006)
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.551, 0.084), (0.022, 0.0065, 0.010)), 0.005)  # upper lip
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.540, 0.081), (0.019, 0.0075, 0.010)), 0.005)  # lower lip
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.551, 0.082), (0.022, 0.0065, 0.010)), 0.005)  # upper lip
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.540, 0.079), (0.019, 0.0075, 0.010)), 0.005)  # lower lip
     ear_frame = sdf.frame((0.0, 0.96, -0.28), (1.0, 0.0, 0.25))
     ear = sdf.ellipsoid(q, (0.077, 1.602, -0.014), (0.030, 0.014, 0.020), ear_frame)
     ear = sdf.smax(ear, -sdf.ellipsoid(q, (0.087, 1.598, -0.010), (0.016, 0.006, 0.010), ear_frame), 0.004)
@@ -236,11 +236,18 @@ def sleeve_hem(q):
     return (q - ARM.shoulder) @ ARM.upper - ARM.upper_length * 0.50
 
 
+def collar_height(q):
+    return 1.432 - 0.024 * np.clip((q[:, 2] + 0.01) / 0.06, -1, 1)
+
+
+def neck_ring(q):
+    """Distance from the collar's ring, round the neck: negative inside it."""
+    return (np.sqrt((q[:, 0] / 0.066) ** 2 + ((q[:, 2] + 0.018) / 0.062) ** 2) - 1.0) * 0.062
+
+
 def neckline(q):
     """Positive inside the shirt's neck opening."""
-    collar_y = 1.438 - 0.022 * np.clip((q[:, 2] + 0.01) / 0.06, -1, 1)
-    ring = (np.sqrt((q[:, 0] / 0.066) ** 2 + ((q[:, 2] + 0.018) / 0.062) ** 2) - 1.0) * 0.062
-    return np.minimum(q[:, 1] - collar_y, -ring)
+    return np.minimum(q[:, 1] - collar_height(q), -neck_ring(q))
 
 
 def layers(p):
@@ -252,10 +259,10 @@ def layers(p):
     upper_arm = _upper_arm_field(q)
     a = ARM
     hem = sleeve_hem(q)
-    collar_y = 1.438 - 0.022 * np.clip((q[:, 2] + 0.01) / 0.06, -1, 1)
+    collar_y = collar_height(q)
     sleeve = _cut(upper_arm - 0.011 - 0.003 * _lip(hem), hem)
     shirt = sdf.smin(trunk - 0.013 - 0.003 * _lip(y - 0.945), sleeve, 0.03)
-    ring = (np.sqrt((q[:, 0] / 0.066) ** 2 + ((q[:, 2] + 0.018) / 0.062) ** 2) - 1.0) * 0.062
+    ring = neck_ring(q)
     # The shirt climbs the shoulders to the collar and stops where the neck comes out of it.
     shirt = _cut(shirt, np.maximum(0.945 - y, neckline(q)))
     collar = np.sqrt(ring ** 2 + (y - collar_y) ** 2) - 0.0085

@@ -4,6 +4,7 @@
 remakes those meshes first (with Blender), `art/make figure preview` draws the sheets in docs/art/.
 """
 import json
+import struct
 
 import numpy as np
 
@@ -19,7 +20,8 @@ MATERIALS = {
         "_SockAccessoriesColor": [1, 1, 1, 1], "_GKGlovesColor": [0.2, 0.8, 0.3, 0], "_FakeClothPower": 1.0,
         "_Glossiness": 0.25}, **FLAT},
     "eyes": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.8}, **FLAT},
-    "hair": {"shader": "hair", "color": [0.12, 0.08, 0.05, 1], "properties": {"_Glossiness": 0.3}, **FLAT},
+    "hair": {"shader": "hair", "color": [1, 1, 1, 1], "properties": {"_Color": [0.12, 0.08, 0.05, 1], "_Glossiness": 0.3},
+             **FLAT},
     "flag": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.1},
              "transparent": False, "doubleSided": True},
 }
@@ -56,13 +58,16 @@ def _on_arm(p, fields):
 
 
 def _neck(p, fields):
+    """Round the collar: the fields' verdict near it, plainly neck above and shirt below."""
     q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
-    return np.where(p[:, 1] > 1.3, body.neckline(q), -1.0)
+    line = body.collar_height(q)
+    near = (np.abs(p[:, 1] - line) < 0.03) & (np.abs(body.neck_ring(q)) < 0.03)
+    return np.where(near, fields["skin"] - fields["shirt"], np.where(p[:, 1] > line, -1.0, 1.0))
 
 
 # Scalars whose zero lines are the colour edges of the body: the hems where the clothes stop, the boots' tops
 # (twice, since a field is not linear along an edge), the sock band, the soles and the wrists.
-CUTS = [_on_arm, _neck, lambda p, fields: p[:, 1] - body.HEMS[1], lambda p, fields: p[:, 1] - body.HEMS[2],
+CUTS = [_on_arm, _neck, _neck, lambda p, fields: p[:, 1] - body.HEMS[1], lambda p, fields: p[:, 1] - body.HEMS[2],
         _boot_edge, _boot_edge,
         lambda p, fields: p[:, 1] - ACCESSORY_LINE,  # only the legs reach these heights
         lambda p, fields: SOLE_LINE - p[:, 1],
@@ -91,7 +96,7 @@ def face_paint(p):
     """Green of the skin's vertices: baked brows, lips and lash lines darken it."""
     x, y, z = np.abs(p[:, 0]), p[:, 1], p[:, 2]
     g = np.ones(len(p))
-    brow_y = 1.629 + 0.005 * np.exp(-((x - 0.034) / 0.016) ** 2)
+    brow_y = 1.632 - 0.005 * ((x - 0.030) / 0.025) ** 2
     brows = (z > 0.055) & (x > 0.010) & (x < 0.054) & _near(y, brow_y, 0.0045 - 0.002 * np.clip((x - 0.04) / 0.014, 0, 1))
     g[brows] = 0.3
     lips = (z > 0.07) & _near(y, 1.546, 0.0115) & (x < 0.021)
@@ -108,10 +113,10 @@ def kit_uvs(p):
     return np.stack([u, p[:, 1] / 1.8], axis=1)
 
 
-def body_mesh(vertices, triangles):
-    """Everything the Body and BodyLod primitives need."""
+def body_mesh(vertices, triangles, cuts=CUTS):
+    """Everything the Body and BodyLod primitives need. The lighter body, seen from afar, goes without cuts."""
     pinned = np.zeros(len(vertices), dtype=bool)
-    for edge in CUTS:
+    for edge in cuts:
         vertices, triangles, pinned = seams.cut(vertices, triangles, edge(vertices, body.layers(vertices)), pinned)
     vertices = polygonise.project(body.field, vertices, steps=2)
     a, b, c = (vertices[triangles[:, i]] for i in range(3))
@@ -153,8 +158,8 @@ def meshes():
     """Node name -> (material, primitive arrays)."""
     stored = np.load(sculpt.MESHES)
     out = {}
-    for name in ("Body", "BodyLod"):
-        out[name] = ("footballer", body_mesh(stored[f"{name}_vertices"], stored[f"{name}_triangles"]))
+    for name, cuts in (("Body", CUTS), ("BodyLod", [])):
+        out[name] = ("footballer", body_mesh(stored[f"{name}_vertices"], stored[f"{name}_triangles"], cuts))
     out["Eyes"] = ("eyes", rigid_mesh(*parts.eyes(), "Head"))
     for name in list(parts.HAIR) + list(parts.BEARDS):
         v = stored[f"{name}_vertices"]
@@ -180,6 +185,39 @@ def write_materials():
         path.write_text(json.dumps(material, indent=2) + "\n")
 
 
+def check(path):
+    """Reads the written model back and fails on anything that breaks its contract."""
+    blob = path.read_bytes()
+    length = struct.unpack("<I", blob[12:16])[0]
+    model = json.loads(blob[20:20 + length])
+    binary = blob[28 + length:]
+
+    def read(accessor, kind, width):
+        view = model["bufferViews"][model["accessors"][accessor]["bufferView"]]
+        data = np.frombuffer(binary, dtype=kind, count=model["accessors"][accessor]["count"] * width,
+                             offset=view["byteOffset"])
+        return data.reshape(-1, width)
+
+    meshes = {node["name"]: model["meshes"][node["mesh"]] for node in model["nodes"] if "mesh" in node}
+    wanted = ["Body", "BodyLod", "Eyes", *parts.HAIR, *parts.BEARDS, "Flag"]
+    assert sorted(meshes) == sorted(wanted), sorted(meshes)
+    assert [model["nodes"][j]["name"] for j in model["skins"][0]["joints"]] == skeleton.NAMES
+    for name, mesh in meshes.items():
+        primitive = mesh["primitives"][0]
+        material = model["materials"][primitive["material"]]["name"]
+        assert material in MATERIALS and (material == "footballer") == name.startswith("Body"), (name, material)
+        weights = read(primitive["attributes"]["WEIGHTS_0"], np.float32, 4)
+        assert np.allclose(weights.sum(axis=1), 1, atol=1e-4), name
+    triangles = {name: model["accessors"][meshes[name]["primitives"][0]["indices"]]["count"] // 3
+                 for name in ("Body", "BodyLod")}
+    assert 3500 <= triangles["Body"] <= 4500 and 1000 <= triangles["BodyLod"] <= 1500, triangles
+    body_attributes = meshes["Body"]["primitives"][0]["attributes"]
+    colours = read(body_attributes["COLOR_0"], np.float32, 4)
+    glove = read(body_attributes["TEXCOORD_1"], np.float32, 2)[:, 0] == 1
+    assert glove.any() and np.all(colours[glove] == [0, 1, 0, 0]), "hands must be plain skin with TEXCOORD_1 (1, 0)"
+    return triangles
+
+
 def build(names):
     if names[:1] == ["sculpt"]:
         sculpt.sculpt(names[1:])
@@ -189,3 +227,4 @@ def build(names):
         return
     write_model(ASSETS / "models" / "footballer.glb")
     write_materials()
+    print("footballer.glb:", check(ASSETS / "models" / "footballer.glb"))

@@ -73,13 +73,17 @@ def _decimate(vertices, triangles, detail, budget, share):
     All of it first comes down evenly to a size where the two regions meet along a fairly coarse seam; then
     the plain part is reduced with the detailed one held still, and then the other way round.
     """
+    if not (detail > 0.5).any():
+        return _collapse(vertices, triangles, np.zeros(len(vertices), dtype=bool), budget)
     fine_of = _region(vertices, detail > 0.5)
     nothing = np.zeros(len(vertices), dtype=bool)
     vertices, triangles = _collapse(vertices, triangles, nothing, min(len(triangles), budget * 15))
     fine = fine_of(vertices)
     fine_triangles = fine[triangles].all(axis=1).sum()
     vertices, triangles = _collapse(vertices, triangles, fine, fine_triangles + int(budget * (1 - share)))
-    return _collapse(vertices, triangles, ~fine_of(vertices), budget)
+    vertices, triangles = _collapse(vertices, triangles, ~fine_of(vertices), budget)
+    # Where the detailed part could not give up enough, the whole comes down evenly the rest of the way.
+    return _collapse(vertices, triangles, np.zeros(len(vertices), dtype=bool), budget)
 
 
 SHARE = 0.4

@@ -28,7 +28,7 @@ def _scalp(q):
 def _shell(q, thickness, region):
     """Hair of a thickness over the head, clipped to a region; its inside stays hidden under the skin."""
     head = body.head_field(q)
-    outer = head - thickness * (0.25 + 0.75 * _smooth(-0.002, 0.02, region))
+    outer = head - thickness * (0.12 + 0.88 * _smooth(-0.002, 0.025, region))
     shell = np.maximum(outer, -(head + 0.006))
     return np.maximum(shell, -region)
 
@@ -51,7 +51,7 @@ def _hair(style):
             return _shell(q, t, scalp)
         if style == 4:  # round curls
             curls = 0.0035 * np.sin(p[:, 0] * 210) * np.sin(p[:, 1] * 190) * np.sin(p[:, 2] * 200)
-            return _shell(q, 0.030 + 0.012 * top + curls, scalp + 0.004)
+            return _shell(q, 0.028 + 0.012 * top + curls, scalp - 0.006 * front)
         if style == 5:  # long, to the nape and past the ears
             t = 0.010 + 0.010 * top
             region = np.minimum(scalp, 0.005) + 0.045 * (1 - front) * _smooth(-0.02, -0.06, -q[:, 2] - 0.0)
@@ -78,7 +78,7 @@ def _beard(style):
         cheek = np.where(x < 0.03, 1.562, 1.585 - 0.01 * _smooth(0.03, 0.06, x))
         under_jaw = 1.486 + 0.035 * _smooth(0.06, -0.01, z)
         region = np.minimum.reduce([cheek - y, z + 0.02, y - under_jaw, -mouth])
-        t = 0.003 if style == 1 else 0.008 + 0.012 * _smooth(1.54, 1.49, y)
+        t = 0.0045 if style == 1 else 0.008 + 0.012 * _smooth(1.54, 1.49, y)
         return _shell(q, t, region)
     return field
 
@@ -100,7 +100,7 @@ def eyes(segments=14):
     unit = np.concatenate([[[0, 0, 1]], ring, [[0, 0, -1]]])
     angle = np.arccos(np.clip(unit[:, 2], -1, 1))
     colour = np.where((angle < 0.2)[:, None], [0.02, 0.02, 0.02],
-                      np.where((angle < 0.66)[:, None], [0.16, 0.10, 0.05], [0.86, 0.84, 0.80]))
+                      np.where((angle < 0.66)[:, None], [0.16, 0.10, 0.05], [0.74, 0.72, 0.69]))
     tris = []
     for j in range(segments):
         k = (j + 1) % segments
