@@ -255,13 +255,12 @@ def layers(p):
     q = _fold(p)
     y = q[:, 1]
     bare = skin(p)
-    trunk = sdf.smin(_trunk(q), _neck(q), 0.03)
     upper_arm = _upper_arm_field(q)
     a = ARM
     hem = sleeve_hem(q)
     collar_y = collar_height(q)
     sleeve = _cut(upper_arm - 0.011 - 0.003 * _lip(hem), hem)
-    shirt = sdf.smin(trunk - 0.013 - 0.003 * _lip(y - 0.945), sleeve, 0.03)
+    shirt = sdf.smin(_trunk(q) - 0.013 - 0.003 * _lip(y - 0.945), sleeve, 0.03)
     ring = neck_ring(q)
     # The shirt climbs the shoulders to the collar and stops where the neck comes out of it.
     shirt = _cut(shirt, np.maximum(0.945 - y, neckline(q)))

@@ -53,7 +53,7 @@ def _hair(style):
             curls = 0.0035 * np.sin(p[:, 0] * 210) * np.sin(p[:, 1] * 190) * np.sin(p[:, 2] * 200)
             return _shell(q, 0.028 + 0.012 * top + curls, scalp - 0.006 * front)
         if style == 5:  # long, to the nape and past the ears
-            t = 0.010 + 0.010 * top
+            t = 0.013 + 0.009 * top
             region = np.minimum(scalp, 0.005) + 0.045 * (1 - front) * _smooth(-0.02, -0.06, -q[:, 2] - 0.0)
             d = _shell(q, t, np.maximum(scalp, np.minimum(region, 1.63 - q[:, 1]) * (q[:, 2] < 0.02)))
             drape = sdf.round_cone(q, (0.0, 1.63, -0.06), (0.0, 1.50, -0.075), 0.062, 0.052)
@@ -74,11 +74,11 @@ def _beard(style):
         mouth = 0.0135 - np.sqrt((x / 1.6) ** 2 + ((y - 1.5455) / 0.9) ** 2)
         if style == 2:  # moustache and chin
             region = np.minimum.reduce([0.03 - x, 1.562 - y, y - 1.492, -mouth, z - 0.045])
-            return _shell(q, 0.0045, region)
+            return _shell(q, 0.006, region)
         cheek = np.where(x < 0.03, 1.562, 1.585 - 0.01 * _smooth(0.03, 0.06, x))
         under_jaw = 1.486 + 0.035 * _smooth(0.06, -0.01, z)
         region = np.minimum.reduce([cheek - y, z + 0.02, y - under_jaw, -mouth])
-        t = 0.0045 if style == 1 else 0.008 + 0.012 * _smooth(1.54, 1.49, y)
+        t = 0.006 if style == 1 else 0.008 + 0.012 * _smooth(1.54, 1.49, y)
         return _shell(q, t, region)
     return field
 

@@ -14,7 +14,7 @@ from figure import body, parts, polygonise
 
 HERE = Path(__file__).resolve().parent
 MESHES = HERE / "meshes.npz"
-BODY_TRIANGLES, LOD_TRIANGLES = 3550, 800  # the colour edges add about a fifth
+BODY_TRIANGLES, LOD_TRIANGLES = 3550, 1200  # the colour edges add about a fifth
 HAIR_TRIANGLES = {"Hair1": 500, "Hair2": 600, "Hair3": 650, "Hair4": 800, "Hair5": 800, "Hair6": 550,
                   "Beard1": 360, "Beard2": 200, "Beard3": 400}
 

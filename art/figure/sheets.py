@@ -94,12 +94,15 @@ def draw():
         DOCS / "footballer_poses.png")
 
     joints = []
-    for pose, view, centre in (("elbow", "right", J["RightLowerArm"]), ("shoulder", "front", J["RightUpperArm"]),
-                               ("shoulder", "back", J["RightUpperArm"]), ("knee", "left", J["LeftLowerLeg"]),
-                               ("hip", "left", J["LeftUpperLeg"]), ("hip", "front", J["LeftUpperLeg"])):
+    for pose, view, centre in (("elbow", "right", J["RightLowerArm"] + [0, 0.05, 0.05]),
+                               ("shoulder", "front", J["RightUpperArm"] + [0, 0.05, 0]),
+                               ("shoulder", "back", J["RightUpperArm"] + [0, 0.05, 0]),
+                               ("knee", "left", J["LeftLowerLeg"] + [0, 0, -0.08]),
+                               ("hip", "left", J["LeftUpperLeg"] + [0, -0.1, 0.1]),
+                               ("hip", ((0.6, -0.2, -0.77), (0, 1, 0)), J["LeftUpperLeg"] + [0, -0.1, 0.1])):
         figure = _figure(parts, pose=pose)
-        joints.append(preview.render(figure, view, centre, 0.5, size=(240, 240)))
-    preview.sheet(joints, 6, ["elbow 120", "shoulder 90", "shoulder 90, back", "knee 120", "hip 90", "hip 90, front"]
+        joints.append(preview.render(figure, view, centre, 0.6, size=(240, 240)))
+    preview.sheet(joints, 6, ["elbow 120", "shoulder 90", "shoulder 90, back", "knee 120", "hip 90", "hip 90, below"]
                   ).save(DOCS / "footballer_joints.png")
 
     material, flag = parts["Flag"]

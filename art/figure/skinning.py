@@ -48,7 +48,7 @@ def _arm(p, w, share, side):
     shoulder, elbow, wrist = J[side + "UpperArm"], J[side + "LowerArm"], J[side + "Hand"]
     upper, lower = _unit(elbow - shoulder), _unit(wrist - elbow)
     hand = _smooth(-0.012, 0.028, (p - wrist) @ lower)
-    fore = _smooth(-0.035, 0.035, (p - elbow) @ upper) * (1 - hand)
+    fore = _smooth(-0.05, 0.05, (p - elbow) @ upper) * (1 - hand)
     along = (p - shoulder) @ upper
     collar = (1 - _smooth(-0.05, 0.05, along)) * 0.5
     rest = 1 - hand - fore
@@ -61,7 +61,7 @@ def _arm(p, w, share, side):
 def _leg(p, w, share, side):
     hip, knee, ankle = J[side + "UpperLeg"], J[side + "LowerLeg"], J[side + "Foot"]
     thigh = _unit(knee - hip)
-    shin = _smooth(-0.045, 0.045, (p - knee) @ thigh)
+    shin = _smooth(-0.06, 0.06, (p - knee) @ thigh)
     foot = _smooth(-0.01, 0.035, ankle[1] + 0.005 - p[:, 1]) * shin
     toes = _smooth(0.075, 0.115, p[:, 2]) * foot
     w[:, INDEX[side + "Toes"]] += share * toes
@@ -77,10 +77,10 @@ def weights(p):
     head = _sigmoid((c["neck"] - c["head"]) / 0.006) * _smooth(1.47, 1.53, p[:, 1])
     head = np.maximum(head, _smooth(1.55, 1.60, p[:, 1]))
     arms = {side: _sigmoid((c["trunk"] - c[side + "Arm"]) / 0.012) for side in ("Left", "Right")}
-    legs = {side: _sigmoid((np.minimum(c["trunk"], 0.02) - np.minimum(c[side + "Leg"], c["boot"])) / 0.02)
-            * (1 - _smooth(0.86, 0.96, p[:, 1])) for side in ("Left", "Right")}
-    legs = {side: np.maximum(v, 1 - _smooth(0.74, 0.80, p[:, 1])) * (np.sign(p[:, 0]) == (1 if side == "Right" else -1))
-            for side, v in legs.items()}
+    # The leg takes over below a line from the crotch up to the side of the hip, softly over the crease.
+    crease = 0.80 + 0.94 * np.abs(p[:, 0]) - p[:, 1]
+    leg = _smooth(-0.055, 0.055, crease)
+    legs = {"Right": leg * (p[:, 0] >= 0), "Left": leg * (p[:, 0] < 0)}
     limbs = arms["Left"] + arms["Right"] + legs["Left"] + legs["Right"]
     scale = np.where(limbs > 1, 1 / np.maximum(limbs, 1e-9), 1.0)
     for side in arms:
