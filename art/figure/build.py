@@ -96,7 +96,7 @@ def face_paint(p):
     """Green of the skin's vertices: baked brows, lips and lash lines darken it."""
     x, y, z = np.abs(p[:, 0]), p[:, 1], p[:, 2]
     g = np.ones(len(p))
-    brow_y = 1.6275 + 0.0055 * np.clip((x - 0.012) / 0.03, 0, 1) - 0.004 * np.clip((x - 0.044) / 0.01, 0, 1)
+    brow_y = 1.6285 + 0.0035 * np.clip((x - 0.012) / 0.03, 0, 1) - 0.004 * np.clip((x - 0.044) / 0.01, 0, 1)
     brows = (z > 0.055) & (x > 0.010) & (x < 0.054) & _near(y, brow_y, 0.0045 - 0.002 * np.clip((x - 0.04) / 0.014, 0, 1))
     g[brows] = 0.3
     lips = (z > 0.07) & _near(y, 1.546, 0.0115) & (x < 0.021)

@@ -41,10 +41,14 @@ def _blender(dense, budgets):
 
 
 def _reduce(field, low, high, step, budgets, detail=None):
+    """Polygonises a field and reduces it to each budget; `detail` weighs the first budget only, since the
+    lighter copies are for distances where a face's detail no longer shows."""
     vertices, triangles = polygonise.surface_nets(field, low, high, step)
     vertices = polygonise.project(field, vertices, steps=1)
-    weight = detail(vertices) if detail else np.zeros(len(vertices))
-    out = _blender({"vertices": vertices, "triangles": triangles, "detail": weight}, budgets)
+    weights = [detail(vertices) if detail else np.zeros(len(vertices))] + [np.zeros(len(vertices))] * (len(budgets) - 1)
+    out = {}
+    for budget, weight in zip(budgets, weights):
+        out.update(_blender({"vertices": vertices, "triangles": triangles, "detail": weight}, [budget]))
     return [(polygonise.project(field, out[f"vertices_{b}"], steps=2), out[f"triangles_{b}"]) for b in budgets]
 
 
