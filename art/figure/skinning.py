@@ -79,7 +79,8 @@ def weights(p):
     arms = {side: _sigmoid((c["trunk"] - c[side + "Arm"]) / 0.012) for side in ("Left", "Right")}
     # The leg takes over below a line from the crotch up to the side of the hip, softly over the crease.
     crease = 0.80 + 0.94 * np.abs(p[:, 0]) - p[:, 1]
-    leg = _smooth(-0.055, 0.055, crease)
+    leg = _smooth(-0.055, 0.055, crease) * (1 - _smooth(0.20, 0.24, np.abs(p[:, 0])))  # not the hands beside it
+    leg *= 1 - np.clip(arms["Left"] + arms["Right"], 0, 1)
     legs = {"Right": leg * (p[:, 0] >= 0), "Left": leg * (p[:, 0] < 0)}
     limbs = arms["Left"] + arms["Right"] + legs["Left"] + legs["Right"]
     scale = np.where(limbs > 1, 1 / np.maximum(limbs, 1e-9), 1.0)
