@@ -76,7 +76,7 @@ def head_field(q):
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.582, 0.020), (0.064, 0.074, 0.070)), 0.02)  # face mass
     d = sdf.smin(d, sdf.round_cone(q, (0.056, 1.566, -0.012), (0.020, 1.513, 0.066), 0.021, 0.017), 0.018)  # jaw
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.509, 0.067), (0.022, 0.019, 0.018)), 0.012)  # chin
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.044, 1.598, 0.062), (0.022, 0.014, 0.020)), 0.012)  # cheekbone
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.045, 1.596, 0.055), (0.024, 0.015, 0.020)), 0.02)  # cheekbone
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.634, 0.074), (0.058, 0.011, 0.014)), 0.012)  # brow ridge
     d = sdf.smax(d, -sdf.ellipsoid(q, EYE + np.array([0.0, -0.0015, 0.017]), (0.016, 0.0078, 0.014)), 0.007)  # eye socket
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.548, 0.046), (0.034, 0.030, 0.036)), 0.015)  # muzzle

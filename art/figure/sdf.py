@@ -54,39 +54,6 @@ def rounded_box(p, c, half, radius, frame):
     return outside + inside - radius
 
 
-def loft(p, a, b, stations, frame_u, power=2.0):
-    """A tube along a..b whose cross-section is a superellipse.
-
-    `stations` rows are (t, ru, rw, cu, cw): at fraction t of the way, the half sizes along u and w (w = axis x u)
-    and the section's centre offset. Beyond the ends the tube is capped flat.
-    """
-    a, b = _v(a), _v(b)
-    axis = b - a
-    length = np.linalg.norm(axis)
-    axis /= length
-    u = _v(frame_u) - axis * (_v(frame_u) @ axis)
-    u /= np.linalg.norm(u)
-    w = np.cross(axis, u)
-    st = _v(stations)
-    q = p - a
-    t = (q @ axis) / length
-    tc = np.clip(t, st[0, 0], st[-1, 0])
-    ru, rw, cu, cw = (np.interp(tc, st[:, 0], st[:, i]) for i in range(1, 5))
-    x = (q @ u - cu) / ru
-    y = (q @ w - cw) / rw
-    n = (np.abs(x) ** power + np.abs(y) ** power) ** (1.0 / power)
-    radial = (n - 1.0) * np.minimum(ru, rw)
-    along = np.maximum((st[0, 0] - t), (t - st[-1, 0])) * length
-    return np.where(along > 0, np.sqrt(np.maximum(radial, 0) ** 2 + along ** 2) + np.minimum(radial, 0) * 0,
-                    radial)
-
-
-def plane(p, point, normal):
-    """Positive on the side the normal points to."""
-    n = _v(normal) / np.linalg.norm(normal)
-    return (p - _v(point)) @ n
-
-
 def smin(a, b, k):
     """A union that rounds the seam over about k."""
     if k <= 0:
