@@ -59,7 +59,7 @@ def _torso(p):
 def _trunk(q):
     """Torso, with the muscles that show through a shirt, and the trapezius slope to the shoulder."""
     d = _torso(q)
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.062, 1.275, 0.070), (0.066, 0.052, 0.040)), 0.03)  # chest
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.055, 1.275, 0.068), (0.072, 0.052, 0.040)), 0.04)  # chest
     d = sdf.smin(d, sdf.ellipsoid(q, (0.072, 1.315, -0.072), (0.058, 0.075, 0.032)), 0.03)  # shoulder blade
     d = sdf.smin(d, sdf.ellipsoid(q, (0.068, 0.865, -0.055), (0.078, 0.088, 0.065)), 0.03)  # buttock
     d = sdf.smin(d, sdf.round_cone(q, (0.03, 1.468, -0.030), (0.150, 1.412, -0.018), 0.038, 0.030), 0.035)
@@ -77,8 +77,8 @@ def head_field(q):
     d = sdf.smin(d, sdf.round_cone(q, (0.056, 1.566, -0.012), (0.020, 1.513, 0.066), 0.021, 0.017), 0.018)  # jaw
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.509, 0.067), (0.022, 0.019, 0.018)), 0.012)  # chin
     d = sdf.smin(d, sdf.ellipsoid(q, (0.045, 1.596, 0.055), (0.024, 0.015, 0.020)), 0.02)  # cheekbone
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.634, 0.074), (0.058, 0.011, 0.014)), 0.012)  # brow ridge
-    d = sdf.smax(d, -sdf.ellipsoid(q, EYE + np.array([0.0, -0.0015, 0.017]), (0.016, 0.0078, 0.014)), 0.007)  # eye socket
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.635, 0.071), (0.058, 0.011, 0.014)), 0.014)  # brow ridge
+    d = sdf.smax(d, -sdf.ellipsoid(q, EYE + np.array([0.0, -0.001, 0.017]), (0.0165, 0.0088, 0.014)), 0.007)  # eye socket
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.548, 0.046), (0.034, 0.030, 0.036)), 0.015)  # muzzle
     nose = sdf.round_cone(q, (0.0, 1.617, 0.084), (0.0, 1.578, 0.104), 0.007, 0.010)
     nose = sdf.smin(nose, sdf.ellipsoid(q, (0.012, 1.576, 0.093), (0.010, 0.008, 0.009)), 0.006)
