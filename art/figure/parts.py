@@ -41,11 +41,9 @@ def _hair(style):
         front = _smooth(-0.02, 0.08, q[:, 2])
         if style == 1:  # close crop
             return _shell(q, 0.0035 + 0.002 * top, scalp)
-        if style == 2:  # short, fuller on top, a side part
-            t = 0.006 + 0.012 * top + 0.004 * front * top
-            d = _shell(q, t, scalp)
-            part = sdf.ellipsoid(p, (0.032, 1.712, 0.02), (0.004, 0.012, 0.07))
-            return sdf.smax(d, -part, 0.004)
+        if style == 2:  # short, fuller on top and swept to one side
+            t = 0.006 + 0.012 * top + 0.004 * front * top + 0.004 * top * np.clip(p[:, 0] / 0.06, -1, 1)
+            return _shell(q, t, scalp)
         if style == 3:  # quiff: swept up and back at the front
             t = 0.005 + 0.010 * top + 0.028 * top * front * _smooth(1.64, 1.70, q[:, 1])
             return _shell(q, t, scalp)
@@ -62,7 +60,7 @@ def _hair(style):
             drape = np.maximum(drape, -(sdf.round_cone(q, (0.0, 1.40, -0.022), (0.0, 1.575, -0.008), 0.064, 0.058)))
             return sdf.smin(d, drape, 0.01)
         # style 6: short sides, a ridge from the brow to the crown
-        t = 0.003 + 0.030 * np.exp(-(q[:, 0] / 0.022) ** 4) * top
+        t = 0.003 + 0.022 * np.exp(-(q[:, 0] / 0.028) ** 4) * top
         return _shell(q, t, scalp)
     return field
 
