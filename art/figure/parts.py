@@ -138,8 +138,8 @@ def _box(centre, axes, half):
 def flag():
     """The linesman's flag held in the right fist: a stick and a chequered cloth, and their colours."""
     arm = body.ARM
-    grip = arm.wrist + arm.along * 0.062 + arm.palm * 0.016
-    stick = body.unit(np.array([0.0, -1.0, 0.0]) + arm.along * 0.25 + arm.thumb * 0.45)
+    grip = arm.wrist + arm.along * 0.112 + arm.palm * 0.021  # in the curl of the fingers
+    stick = body.unit(np.array([0.0, -0.85, 0.0]) + arm.thumb * 0.5)
     across = -arm.thumb + stick * (stick @ arm.thumb)  # The cloth trails behind.
     across = body.unit(across)
     side = np.cross(stick, across)
