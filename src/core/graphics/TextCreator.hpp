@@ -17,7 +17,7 @@ namespace Morwick::Graphics::RenderTextureCreators {
 // Outside the class so that it can be a default argument of the class's own functions.
 struct TextCreatorSettings {
     float pictureUnits = 256.0f;  ///< Canvas units a side of the square the camera frames.
-    float fontSize = 72.0f;       ///< Canvas units at size 1; glyphs are rasterised at this size times `pixelsPerUnit`.
+    float fontSize = 84.0f;       ///< Canvas units at size 1; glyphs are rasterised at this size times `pixelsPerUnit`.
     float pixelsPerUnit = 3.0f;   ///< Glyph sharpness: 3 keeps a number at size 3 crisp.
     float fill = 0.94f;           ///< Share of the picture's width a text may take before it is drawn smaller.
 };
