@@ -35,7 +35,8 @@ void CameraTransition::StartTransition(std::function<void()> onCompleted) {
     Animation::ProgressCurve curve =
         fadeOutCurve.Empty() ? Animation::Curves::Linear() : Animation::Curves::From(fadeOutCurve);
     fade_ = Animation::AnimationQuery();
-    fade_.AddToQuery(std::make_shared<Animation::DynamicFloatAction>(*this, 1.0f, 0.0f, fadeOutSpeed, std::move(curve)));
+    fade_.AddToQuery(
+        std::make_shared<Animation::DynamicFloatAction>(*this, 1.0f, 0.0f, fadeOutSpeed, std::move(curve)));
     std::weak_ptr<Engine::RenderTexture> shown = still;
     still.reset();
     Engine::Ref<CameraTransition> self(this);

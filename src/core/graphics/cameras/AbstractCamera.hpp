@@ -16,7 +16,9 @@ public:
     void Awake() override { Validate(); }
 
     /// Finds the camera of its own object again: call after adding the camera later.
-    virtual void Validate() { Camera = Engine::Ref<Engine::Camera>(this->Owner().template GetComponent<Engine::Camera>()); }
+    virtual void Validate() {
+        Camera = Engine::Ref<Engine::Camera>(this->Owner().template GetComponent<Engine::Camera>());
+    }
 };
 
 class MainCamera final : public AbstractCamera<MainCamera> {};

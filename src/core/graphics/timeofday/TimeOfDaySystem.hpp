@@ -22,9 +22,9 @@ class TimeOfDaySystem : public Utilities::SceneObjectSingleton<TimeOfDaySystem> 
 public:
     static constexpr const char* PLAYER_SHADOW_SHADER_PROPERTY = "_ConstantPower";
 
-    Engine::Ref<Engine::Light> MainLight;                ///< The sun.
-    std::vector<Engine::Ref<Engine::Light>> SpotLight;   ///< The floodlights; gone ones are skipped.
-    Engine::Ref<Engine::Renderer> SkyRenderer;           ///< The sky dome; may be empty.
+    Engine::Ref<Engine::Light> MainLight;               ///< The sun.
+    std::vector<Engine::Ref<Engine::Light>> SpotLight;  ///< The floodlights; gone ones are skipped.
+    Engine::Ref<Engine::Renderer> SkyRenderer;          ///< The sky dome; may be empty.
     Utilities::SerializableAssetCollection<Data::DayTimes, TimeOfDayTemplate> templates = DefaultTemplates();
 
     /// Loads the day time's template (in a later frame) and applies it. Fails, applying nothing, when the

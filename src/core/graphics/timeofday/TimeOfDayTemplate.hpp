@@ -31,12 +31,13 @@ public:
         float ShadowStrength = 1.0f;      ///< 0 leaves shadowed places lit, 1 leaves them to the ambient light.
         float SpotLightIntensity = 0.0f;  ///< Every floodlight; 0 leaves them dark.
         Engine::Vector3 LightRotation{50.0f, 30.0f, 0.0f};  ///< The sun's Euler angles: pitch down, yaw, roll.
-        float PlayerFakeShadowPower = 1.0f;  ///< Strength of the players' drawn shadows.
+        float PlayerFakeShadowPower = 1.0f;                 ///< Strength of the players' drawn shadows.
     };
 
     /// The sky dome's look: which of the sky material's pictures shows, and the colours of the sky shader.
     struct Sky {
-        std::string texture = "_Afternoon";  ///< A texture property of the sky material: `_Morning`, `_Afternoon`, `_Night`.
+        std::string texture =
+            "_Afternoon";  ///< A texture property of the sky material: `_Morning`, `_Afternoon`, `_Night`.
         Engine::Color top{0.16f, 0.32f, 0.62f, 1.0f};
         Engine::Color horizon{0.62f, 0.72f, 0.84f, 1.0f};
         Engine::Color ground{0.22f, 0.22f, 0.24f, 1.0f};
