@@ -20,14 +20,18 @@ public:
     int resolution = 256;                ///< Pixels a side of each texture.
 
     /// A new `resolution` x `resolution` RGBA texture (8 bits a channel, no depth, repeating) holding one
-    /// render of `camera`. Without a GL context the texture has its size and no pixels. Throws when the
-    /// camera is gone.
+    /// render of `camera`. Without a GL context the texture has its size and no pixels; without a
+    /// camera it stays blank, after a warning.
     std::shared_ptr<Engine::RenderTexture> Render() {
         auto texture = Engine::RenderTexture::Create(resolution, resolution, false);
-        Engine::Camera& view = *camera;
-        view.targetTexture = texture;
-        Draw(view, *texture);
-        view.targetTexture.reset();
+        Engine::Camera* view = camera.Get();
+        if (!view) {
+            Engine::Log::Warning("{} has no camera to render", Utilities::FullTypeName<T>());
+            return texture;
+        }
+        view->targetTexture = texture;
+        Draw(*view, *texture);
+        view->targetTexture.reset();
         return texture;
     }
 
