@@ -3,6 +3,7 @@
 // under the floodlights, a sky that does not match the hour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -99,6 +100,7 @@ protected:
         int w = 0, h = 0;
         const auto pixels = Engine::Graphics::ReadPixels(w, h);
         auto at = [&](int x, int y) {
+            x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);  // The sky view does not see the spot.
             const uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
             return Engine::Vector3(p[0], p[1], p[2]) / 255.0f;
         };
