@@ -1,0 +1,15 @@
+#pragma once
+// Pictures for the shell's screens, by resource path ("textures/menu/title"). Null until pictures can be
+// read (the renderer supplies the reader); an image without a picture draws its plain colour instead.
+#include <memory>
+#include <string_view>
+
+namespace Engine {
+class Texture;
+}
+
+namespace Morwick::Shell {
+
+std::shared_ptr<Engine::Texture> Picture(std::string_view resourcePath);
+
+}  // namespace Morwick::Shell
