@@ -1,5 +1,7 @@
 #include "app/Game.hpp"
 
+#include "shell/scenes/ShellScenes.hpp"
+
 namespace Morwick::App {
 
 void RegisterGame() {
@@ -7,6 +9,7 @@ void RegisterGame() {
     if (registered) return;
     registered = true;
     // Each module adds its scenes and templates here as it arrives.
+    Morwick::Shell::RegisterScenes();
 }
 
 }  // namespace Morwick::App

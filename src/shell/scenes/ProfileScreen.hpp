@@ -1,0 +1,16 @@
+#pragma once
+// The profile screen of the main menu: its own canvas above the menu, closed until the profile chip opens it.
+#include <vector>
+#include "engine/ui/Builder.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Morwick::Shell {
+
+struct ProfileScreen {
+    Engine::Ui::Node root;                          ///< The canvas; inactive.
+    std::vector<Engine::Ref<Engine::Text>> cashTexts;  ///< For the menu to refresh.
+};
+
+ProfileScreen BuildProfileScreen(float loadingSeconds);
+
+}  // namespace Morwick::Shell
