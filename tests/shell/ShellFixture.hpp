@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "engine/assets/Assets.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -18,6 +19,7 @@ namespace ShellTest {
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::Assets::SetRoot(MORWICK_ASSETS);
         Engine::World::Clear();
         Engine::Time::Reset();
         folder = std::filesystem::temp_directory_path() /

@@ -150,7 +150,9 @@ void AvatarManager::UpdateCashUI() {
 
 void AvatarManager::ShowIcon(int id) {
     const Avatar* avatar = Find(id);
-    if (profileIcon && avatar) profileIcon->SetTexture(avatar->avatarIcon);
+    if (!profileIcon || !avatar) return;
+    profileIcon->SetTexture(avatar->avatarIcon);
+    profileIcon->SetColor(Engine::Color(1.0f));
 }
 
 void AvatarManager::Message(std::string_view text) {

@@ -13,9 +13,13 @@ using namespace Engine;
 namespace {
 
 Ui::Node ModeCard(const char* name, const char* label, const char* picture, std::function<void()> onClick) {
-    Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(236, 210);
-    card.Add(Pieces::Picture(picture, Ui::Hex(0x1e3460)).Name(std::string(name) + "Picture").Stretch({8, 44, 8, 8}));
-    card.Add(Ui::Text(label).Bold().Size(21).Align(Align::Center).Anchor(Align::Bottom, {0, 8}).Size(220, 30));
+    // The art carries the mode's title; the label is for screen readers and tools, drawn only without art.
+    Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(250, 166).Prefer(250, 166);
+    Ui::Node art = Pieces::Picture(picture, Ui::Hex(0x1e3460)).Name(std::string(name) + "Picture").Stretch({5, 5, 5, 5});
+    card.Add(art);
+    if (!art.Get<Engine::Image>().GetTexture()) {
+        card.Add(Ui::Text(label).Bold().Size(21).Align(Align::Center).Anchor(Align::Center).Size(220, 30));
+    }
     return card;
 }
 
@@ -29,6 +33,8 @@ Ui::Node ProfileChip(MenuHandler& menu, std::function<void()> open) {
     chip.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(0xffc629)).Name("ChipCoin").Anchor(Align::BottomLeft, {58, 7}).Size(18, 18));
     Ui::Node cash = Ui::Text("0").Name("ChipCash").Size(16).TextColor(Ui::Hex(0xffc629)).Anchor(Align::BottomLeft, {80, 5}).Size(150, 22);
     chip.Add(cash);
+    chip.Add(Ui::Text("PROFILE").Name("ChipLabel").Size(13).TextColor(Ui::CurrentStyle().mutedText).Align(Align::Right)
+                 .Anchor(Align::BottomRight, {-12, 7}).Size(80, 18));
     menu.PlayerName.push_back(&name.Get<Engine::Text>());
     menu.CashText.push_back(&cash.Get<Engine::Text>());
     return chip;
@@ -62,10 +68,10 @@ void BuildMainMenu() {
     canvas.Add(cards);
 
     Ui::Node links = Ui::Row(10).Name("Links").Anchor(Align::Bottom, {0, 14}).Fit(true, true);
-    links.Add(Ui::Button("RATE US", [ref] { if (ref) ref->RateUs(); }).Name("RateUs").Size(130, 44));
-    links.Add(Ui::Button("PRIVACY", [ref] { if (ref) ref->Privacy(); }).Name("Privacy").Size(130, 44));
-    links.Add(Ui::Button("MORE GAMES", [ref] { if (ref) ref->MoreGames(); }).Name("MoreGames").Size(150, 44));
-    links.Add(Ui::Button("EXIT", [ref] { if (ref) ref->ExitGame(); }).Name("ExitGame").Size(110, 44));
+    links.Add(Ui::Button("RATE US", [ref] { if (ref) ref->RateUs(); }).Name("RateUs").Size(130, 44).Prefer(130, 44));
+    links.Add(Ui::Button("PRIVACY", [ref] { if (ref) ref->Privacy(); }).Name("Privacy").Size(130, 44).Prefer(130, 44));
+    links.Add(Ui::Button("MORE GAMES", [ref] { if (ref) ref->MoreGames(); }).Name("MoreGames").Size(150, 44).Prefer(150, 44));
+    links.Add(Ui::Button("EXIT", [ref] { if (ref) ref->ExitGame(); }).Name("ExitGame").Size(110, 44).Prefer(110, 44));
     canvas.Add(links);
 
     menu.LoadingPanel = &Pieces::LoadingPanel(canvas, menu.modeDelay).Object();

@@ -28,8 +28,10 @@ Ui::Node Frame(std::string name) {
 }
 
 void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& items) {
-    Ui::Node header = Ui::Text("CHOOSE YOUR AVATAR").Name("Avatar_Header").Bold().Size(18).Anchor(Align::TopLeft, {0, 0}).Size(400, 24);
-    Ui::Node grid = Ui::Box("Avatar_Icons").Anchor(Align::TopLeft, {0, -30}).Size(516, 190).Grid({78, 88}, {10, 10}, 6);
+    Ui::Node header = Ui::Text("CHOOSE YOUR AVATAR").Name("Avatar_Header").Bold().Size(18).Anchor(Align::TopLeft, {0, -10}).Size(300, 24);
+    // The grid and its buy button go together, so the ball tab hides both.
+    Ui::Node tab = Ui::Box("Avatar_Icons").Stretch();
+    Ui::Node grid = Ui::Box("AvatarGrid").Anchor(Align::TopLeft, {0, -44}).Size(516, 180).Grid({78, 82}, {10, 10}, 6);
     for (const ProfileItems::Avatar& entry : items.avatars) {
         AvatarManager::Avatar avatar;
         avatar.id = entry.id;
@@ -38,7 +40,7 @@ void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& i
         const std::string id = std::to_string(entry.id);
         Ui::Node button = Ui::Button("").Name("Avatar" + id);
         button.Add(Ui::Image(avatar.avatarIcon, avatar.avatarIcon ? Color(1.0f) : Ui::Hex(kNavyLight)).Name("AvatarPicture" + id)
-                       .Stretch({6, 22, 6, 4}));
+                       .Stretch({8, 22, 8, 4}));
         const std::string price = entry.price > 0 ? std::to_string(entry.price) : "FREE";
         button.Add(Ui::Text(price).Name("AvatarPrice" + id).Size(13).Align(Align::Center).TextColor(Ui::Hex(kAccent))
                        .Anchor(Align::Bottom, {0, 2}).Size(74, 18));
@@ -53,27 +55,27 @@ void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& i
         manager.avatars.push_back(avatar);
         grid.Add(button);
     }
-    area.Add(header).Add(grid);
     Ref<AvatarManager> ref(&manager);
     Ui::Node buy = Ui::Button("BUY", [ref] { if (ref) ref->BuySelectedAvatar(); }).Name("BuySelectedAvatar")
-                       .Anchor(Align::TopLeft, {0, -232}).Size(170, 44);
-    buy.Get<Engine::Image>().SetColor(Ui::Hex(kAccent));
-    buy.TextColor(Ui::Hex(0x08132a)).Bold();
-    Ui::Node coin = Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent)).Name("BuyCoin").Anchor(Align::Left, {12, 0}).Size(20, 20);
+                       .Anchor(Align::TopLeft, {320, 0}).Size(150, 44);
+    buy.TextColor(Ui::Hex(kAccent)).Bold().Size(20);
+    Ui::Node coin = Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent)).Name("BuyCoin").Anchor(Align::Left, {14, 0}).Size(22, 22);
     buy.Add(coin);
-    area.Add(buy);
+    tab.Add(grid).Add(buy);
+    area.Add(header).Add(tab);
     manager.buyButton = &buy.Object();
     manager.buyButtonText = &buy.Get<Engine::Text>();
     manager.Avatar_Header = &header.Object();
-    manager.Avatar_Icons = &grid.Object();
+    manager.Avatar_Icons = &tab.Object();
 }
 
 void AddBallGrid(Ui::Node& area, AvatarManager& avatars, const ProfileItems& items) {
-    Ui::Node header = Ui::Text("CHOOSE YOUR BALL").Name("FootBall_Header").Bold().Size(18).Anchor(Align::TopLeft, {0, 0}).Size(400, 24);
-    Ui::Node icons = Ui::Box("FootBall_Icons").Anchor(Align::TopLeft, {0, -30}).Size(516, 240);
-    Ui::Node grid = Ui::Box("BallGrid").Anchor(Align::TopLeft, {0, 0}).Size(200, 200).Grid({92, 92}, {12, 12}, 2);
-    Ui::Node stage = Ui::Box("BallStage").Anchor(Align::TopLeft, {230, 0}).Size(280, 230).Background(Ui::Hex(0x08132a, 0.7f));
-    stage.Add(Ui::Box("BallShadow").Anchor(Align::Bottom, {0, 22}).Size(90, 10).Background(Color(0.0f, 0.0f, 0.0f, 0.35f)));
+    Ui::Node header = Ui::Text("CHOOSE YOUR BALL").Name("FootBall_Header").Bold().Size(18).Anchor(Align::TopLeft, {0, -10}).Size(300, 24);
+    Ui::Node icons = Ui::Box("FootBall_Icons").Anchor(Align::TopLeft, {0, -44}).Size(516, 190);
+    Ui::Node grid = Ui::Box("BallGrid").Anchor(Align::TopLeft, {0, 0}).Size(190, 190).Grid({88, 88}, {10, 10}, 2);
+    Ui::Node stage = Ui::Box("BallStage").Anchor(Align::TopLeft, {210, 0}).Size(300, 186).Background(Ui::Hex(0x08132a, 0.8f));
+    Ui::Node shadow = Ui::Image(Ui::Disc(), Color(0.0f, 0.0f, 0.0f, 0.45f)).Name("BallShadow").Anchor(Align::Bottom, {0, 14}).Size(70, 12);
+    stage.Add(shadow);
     auto& manager = icons.Object().AddComponent<BallManager>();
     for (const ProfileItems::Ball& entry : items.balls) {
         BallManager::Balls ball;
@@ -89,10 +91,10 @@ void AddBallGrid(Ui::Node& area, AvatarManager& avatars, const ProfileItems& ite
         grid.Add(button);
         // The preview: the ball itself, hopping whenever it is shown.
         Ui::Node preview = Ui::Image(picture, picture ? Color(1.0f) : Color(0.9f)).Name("BallPreview" + id)
-                               .Anchor(Align::Bottom, {0, 34}).Size(84, 84);
+                               .Anchor(Align::Bottom, {0, 18}).Size(64, 64);
         preview.Get<Engine::Image>().SetPreserveAspect(true);
         auto& bounce = preview.Object().AddComponent<BallBounce>();
-        bounce.pointsPerUnit = 50.0f;
+        bounce.pointsPerUnit = 45.0f;  // The first hop rises 90 points, most of the stage.
         stage.Add(preview);
         ball.ballButton = &button.Get<Engine::Button>();
         ball.hoverEffect = &hover.Object();
@@ -116,7 +118,8 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     canvas.Object().SetActive(false);
     // A full-screen shade takes the presses meant for the menu below.
     canvas.Add(Ui::Box("ProfileShade").Stretch().Background(Color(0.0f, 0.0f, 0.01f, 0.6f)));
-    Ui::Node panel = Ui::Panel(canvas, "ProfilePanel").Stretch({16, 12, 16, Pieces::kBannerRoom + 4});
+    Ui::Node panel = Ui::Panel(canvas, "ProfilePanel").Stretch({16, 10, 16, Pieces::kBannerRoom + 4})
+                         .Background(Ui::Hex(0x0e1e3d));
     auto& manager = panel.Object().AddComponent<AvatarManager>();
     manager.rewardCash = items.rewardCash;
     Ref<AvatarManager> ref(&manager);
@@ -130,26 +133,26 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     panel.Add(Ui::Button("CLOSE", close).Name("CloseProfile").Anchor(Align::TopRight, {-16, -12}).Size(110, 44));
 
     ProfileScreen screen{canvas, {}};
-    Ui::Node left = Ui::Box("ProfileCard").Anchor(Align::TopLeft, {16, -68}).Size(230, 260);
-    Ui::Node icon = Ui::Image(nullptr, Ui::Hex(kNavyLight)).Name("ProfileIcon").Anchor(Align::Top, {0, 0}).Size(92, 92);
+    Ui::Node left = Ui::Box("ProfileCard").Anchor(Align::TopLeft, {16, -66}).Size(230, 244);
+    Ui::Node icon = Ui::Image(nullptr, Ui::Hex(kNavyLight)).Name("ProfileIcon").Anchor(Align::Top, {0, 0}).Size(76, 76);
     icon.Get<Engine::Image>().SetPreserveAspect(true);
     left.Add(icon);
     Ui::Node field = Ui::TextField("Your Name", [ref](const std::string&) { if (ref) ref->SavePlayerName(); })
-                         .Name("PlayerNameInput").Anchor(Align::Top, {0, -100}).Size(230, 44).CharacterLimit(24);
+                         .Name("PlayerNameInput").Anchor(Align::Top, {0, -84}).Size(230, 44).CharacterLimit(24);
     left.Add(field);
-    Ui::Node cashRow = Ui::Box("CashRow").Anchor(Align::Top, {0, -152}).Size(230, 26);
+    Ui::Node cashRow = Ui::Box("CashRow").Anchor(Align::Top, {0, -134}).Size(230, 26);
     cashRow.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent)).Name("ProfileCoin").Anchor(Align::Left, {0, 0}).Size(22, 22));
     Ui::Node cash = Ui::Text("0").Name("ProfileCash").Bold().Size(20).TextColor(Ui::Hex(kAccent)).Anchor(Align::Left, {30, 0}).Size(200, 26);
     cashRow.Add(cash);
     left.Add(cashRow);
     left.Add(Ui::Button("WATCH AD  +" + std::to_string(items.rewardCash), [ref] { if (ref) ref->WatchAdForCash(); })
-                 .Name("WatchAdForCash").Anchor(Align::Top, {0, -186}).Size(230, 44));
+                 .Name("WatchAdForCash").Anchor(Align::Top, {0, -166}).Size(230, 44));
     Ui::Node message = Ui::Text("").Name("ProfileMessage").Size(14).Align(Align::Center).TextColor(Ui::Hex(0xc8d2e6))
-                           .Anchor(Align::Top, {0, -236}).Size(230, 20).Overflow(Text::Overflow::Shrink);
+                           .Anchor(Align::Top, {0, -216}).Size(230, 22).Overflow(Text::Overflow::Shrink);
     left.Add(message);
     panel.Add(left);
 
-    Ui::Node area = Ui::Box("ProfileGrids").Anchor(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f)).Stretch({270, 8, 16, 68});
+    Ui::Node area = Ui::Box("ProfileGrids").Anchor(Vector2(0.0f, 0.0f), Vector2(1.0f, 1.0f)).Stretch({262, 8, 8, 56});
     AddAvatarGrid(area, manager, items);
     AddBallGrid(area, manager, items);
     panel.Add(area);

@@ -11,7 +11,7 @@ using namespace Engine;
 
 void ApplyTheme() {
     Ui::Style& style = Ui::CurrentStyle();
-    style.panel = Ui::Hex(0x0e1e3d, 0.96f);
+    style.panel = Ui::Hex(0x0e1e3d, 0.97f);
     style.control = Ui::Hex(0x1e3460);
     style.accent = Ui::Hex(0xffc629);
     style.text = Color(1.0f);

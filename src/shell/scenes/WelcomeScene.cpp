@@ -15,7 +15,7 @@ namespace {
 // A picture card with its highlight frame; the frame is the choice's hover object.
 Ui::Node ChoiceCard(const char* name, const char* label, const char* picture, std::function<void()> onClick,
                     Ref<GameObject>& hover) {
-    Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(250, 190);
+    Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(250, 190).Prefer(250, 190);
     card.Add(Pieces::Picture(picture, Ui::Hex(0x1e3460)).Name(std::string(name) + "Picture").Stretch({8, 40, 8, 8}));
     card.Add(Ui::Text(label).Bold().Size(20).Align(Align::Center).Anchor(Align::Bottom, {0, 8}).Size(234, 28));
     Ui::Node frame = Ui::Box(std::string(name) + "Hover").Stretch({-4, -4, -4, -4})
@@ -47,13 +47,12 @@ void BuildWelcome() {
 
     Ui::Node bar = Ui::Row(12).Name("WelcomeBar").Anchor(Align::Bottom, {0, 16}).Fit(true, true);
     Ref<SceneChanger> backRef(&back);
-    bar.Add(Ui::Button("BACK", [backRef] { if (backRef) backRef->ChangeScene(); }).Name("ChangeScene").Size(140, 44));
-    bar.Add(Ui::Button("RATE US", [ref] { if (ref) ref->RateUs(); }).Name("RateUs").Size(120, 44));
-    bar.Add(Ui::Button("PRIVACY", [ref] { if (ref) ref->Privacy(); }).Name("Privacy").Size(120, 44));
-    bar.Add(Ui::Button("MORE GAMES", [ref] { if (ref) ref->MoreGames(); }).Name("MoreGames").Size(140, 44));
-    Ui::Node next = Ui::Button("PLAY", [ref] { if (ref) ref->Next(); }).Name("Next").Size(160, 44);
-    next.Get<Engine::Image>().SetColor(Ui::Hex(0xffc629));
-    next.TextColor(Ui::Hex(0x08132a)).Bold();
+    bar.Add(Ui::Button("BACK", [backRef] { if (backRef) backRef->ChangeScene(); }).Name("ChangeScene").Size(140, 44).Prefer(140, 44));
+    bar.Add(Ui::Button("RATE US", [ref] { if (ref) ref->RateUs(); }).Name("RateUs").Size(120, 44).Prefer(120, 44));
+    bar.Add(Ui::Button("PRIVACY", [ref] { if (ref) ref->Privacy(); }).Name("Privacy").Size(120, 44).Prefer(120, 44));
+    bar.Add(Ui::Button("MORE GAMES", [ref] { if (ref) ref->MoreGames(); }).Name("MoreGames").Size(140, 44).Prefer(140, 44));
+    Ui::Node next = Ui::Button("PLAY", [ref] { if (ref) ref->Next(); }).Name("Next").Size(160, 44).Prefer(160, 44);
+    next.TextColor(Ui::Hex(0xffc629)).Bold();
     bar.Add(next);
     canvas.Add(bar);
 
