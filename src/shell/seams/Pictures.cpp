@@ -23,6 +23,7 @@ std::shared_ptr<T> LoadIfReadable(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<Engine::Texture> Picture(std::string_view resourcePath) {
+    if (resourcePath.empty()) return nullptr;
     return LoadIfReadable<Engine::Texture>(resourcePath);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Pictures for the shell's screens, by resource path ("textures/menu/title"). Null until pictures can be
-// read (the renderer supplies the reader); an image without a picture draws its plain colour instead.
+// Pictures for the shell's screens, by resource path ("textures/menu/title"). Null for an empty path, a
+// missing file (after an error in the log), or while no picture reader is linked; an image without a
+// picture draws its plain colour instead.
 #include <memory>
 #include <string_view>
 
