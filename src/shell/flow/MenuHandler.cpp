@@ -2,6 +2,7 @@
 
 #include <string>
 #include "engine/platform/Platform.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/task/Waits.hpp"
 #include "shell/flow/SceneNames.hpp"
@@ -21,6 +22,15 @@ void MenuHandler::Awake() {
     if (AdService* ads = Ads()) ads->ShowBanner();
     UpdateCash();
     UpdatePlayerName_Text();
+    UpdateAvatar();
+}
+
+void MenuHandler::UpdateAvatar() {
+    if (!AvatarIcon || !avatarPicture) return;
+    const int id = Engine::Prefs::GetInt(ProfileStore::kSelectedAvatar, 1);
+    auto picture = avatarPicture(ProfileStore::IsUnlocked(id) ? id : 1);
+    if (!picture) picture = avatarPicture(1);
+    if (picture) AvatarIcon->SetTexture(std::move(picture));
 }
 
 void MenuHandler::Start() {

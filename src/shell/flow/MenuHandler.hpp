@@ -1,10 +1,13 @@
 #pragma once
 // The main menu: the stored cash and name on its texts, the first-run defaults, the mode buttons (a loading
 // panel, a wait of game time, then the mode's scene), the three links and exit.
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Morwick::Shell {
@@ -17,6 +20,8 @@ public:
     Engine::Ref<Engine::GameObject> LoadingPanel;
     std::vector<Engine::Ref<Engine::Text>> CashText;
     std::vector<Engine::Ref<Engine::Text>> PlayerName;
+    Engine::Ref<Engine::Image> AvatarIcon;  ///< Optional: the chosen avatar beside the name.
+    std::function<std::shared_ptr<Engine::Texture>(int avatarId)> avatarPicture;
     float modeDelay = 3.0f;  ///< Seconds of game time between a mode button and its scene's load.
 
     void Awake() override;
@@ -25,6 +30,7 @@ public:
 
     void UpdateCash();
     void UpdatePlayerName_Text();
+    void UpdateAvatar();
 
     void ChampionMode();
     void PaneltyMode();

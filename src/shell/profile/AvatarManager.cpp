@@ -62,6 +62,7 @@ void AvatarManager::OnAvatarButtonClicked(int id) {
     ShowIcon(id);
     if (avatar->IsUnlocked()) {
         Engine::Prefs::SetInt(ProfileStore::kSelectedAvatar, id);
+        if (MenuHandler* menu = MenuHandler::instance()) menu->UpdateAvatar();
         Message("Avatar selected!");
         ShowBuyButton(false);
     } else {
@@ -84,6 +85,7 @@ void AvatarManager::BuySelectedAvatar() {
             playerCash = ProfileStore::Cash();
             ShowIcon(avatar->id);
             UpdateCashUI();
+            if (MenuHandler* menu = MenuHandler::instance()) menu->UpdateAvatar();
             ShowBuyButton(false);
             Message("Purchase successful!");
             break;

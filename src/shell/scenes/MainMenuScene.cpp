@@ -26,7 +26,9 @@ Ui::Node ModeCard(const char* name, const char* label, const char* picture, std:
 // The profile chip: avatar, name and cash; opens the profile screen.
 Ui::Node ProfileChip(MenuHandler& menu, std::function<void()> open) {
     Ui::Node chip = Ui::Button("", std::move(open)).Name("OpenProfile").Size(250, 56);
-    chip.Add(Pieces::Picture("textures/avatars/avatar1", Ui::Hex(0x1e3460)).Name("ChipAvatar").Anchor(Align::Left, {6, 0}).Size(44, 44));
+    Ui::Node avatar = Pieces::Picture("textures/avatars/avatar1", Ui::Hex(0x1e3460)).Name("ChipAvatar").Anchor(Align::Left, {6, 0}).Size(44, 44);
+    chip.Add(avatar);
+    menu.AvatarIcon = &avatar.Get<Engine::Image>();
     Ui::Node name = Ui::Text("").Name("ChipName").Bold().Size(17).Anchor(Align::TopLeft, {58, -6}).Size(180, 22)
                         .Overflow(Text::Overflow::Truncate);
     chip.Add(name);
@@ -53,6 +55,7 @@ void BuildMainMenu() {
     Ref<MenuHandler> ref(&menu);
 
     ProfileScreen profile = BuildProfileScreen(menu.modeDelay);
+    menu.avatarPicture = profile.avatarPicture;
     Ref<GameObject> profileRoot(&profile.root.Object());
 
     canvas.Add(ProfileChip(menu, [profileRoot] { if (profileRoot) profileRoot->SetActive(true); })

@@ -132,7 +132,7 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     panel.Add(top);
     panel.Add(Ui::Button("CLOSE", close).Name("CloseProfile").Anchor(Align::TopRight, {-16, -12}).Size(110, 44));
 
-    ProfileScreen screen{canvas, {}};
+    ProfileScreen screen{canvas, {}, {}};
     Ui::Node left = Ui::Box("ProfileCard").Anchor(Align::TopLeft, {16, -66}).Size(230, 244);
     Ui::Node icon = Ui::Image(nullptr, Ui::Hex(kNavyLight)).Name("ProfileIcon").Anchor(Align::Top, {0, 0}).Size(76, 76);
     icon.Get<Engine::Image>().SetPreserveAspect(true);
@@ -162,6 +162,14 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     manager.messageText = &message.Get<Engine::Text>();
     manager.cashText = &cash.Get<Engine::Text>();
     screen.cashTexts.push_back(&cash.Get<Engine::Text>());
+    std::vector<std::pair<int, std::shared_ptr<Texture>>> pictures;
+    for (const AvatarManager::Avatar& avatar : manager.avatars) pictures.emplace_back(avatar.id, avatar.avatarIcon);
+    screen.avatarPicture = [pictures](int id) -> std::shared_ptr<Texture> {
+        for (const auto& [known, picture] : pictures) {
+            if (known == id) return picture;
+        }
+        return nullptr;
+    };
 
     auto& navigator = canvas.Object().AddComponent<MenuNavigator>();
     navigator.onCancel = close;
