@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.hpp"
 #include "shell/flow/SceneNames.hpp"
+#include "shell/scenes/WalkOut.hpp"
 #include "shell/seams/AppLinks.hpp"
 
 namespace Morwick::Shell {
@@ -10,6 +11,7 @@ void RegisterScenes() {
     Engine::World::RegisterScene(Scenes::Splash, BuildSplash);
     Engine::World::RegisterScene(Scenes::MainMenu, BuildMainMenu);
     Engine::World::RegisterScene(Scenes::Welcome, BuildWelcome);
+    RegisterWalkOut();
     LoadLinks("config/links");
 }
 

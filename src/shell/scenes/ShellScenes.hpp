@@ -2,7 +2,8 @@
 // The shell's scenes, built in code and registered by key.
 namespace Morwick::Shell {
 
-/// Registers "Splash", "MainMenu" and "0.Welcome", and reads the menus' links. Safe to call again.
+/// Registers "Splash", "MainMenu" and "0.Welcome", the walk-out template "IntroCutScene", and reads the
+/// menus' links. Safe to call again.
 void RegisterScenes();
 
 void BuildSplash();
