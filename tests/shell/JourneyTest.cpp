@@ -1,6 +1,7 @@
 // A first launch through the real shell scenes: splash, menu, the profile (name, earn, buy, ball), into a
 // mode and back; then a second launch that finds it all stored.
 #include <string>
+#include "ShellFixture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -10,7 +11,6 @@
 #include "shell/profile/ProfileStore.hpp"
 #include "shell/scenes/ShellScenes.hpp"
 #include "shell/seams/AdService.hpp"
-#include "ShellFixture.hpp"
 
 using namespace Morwick::Shell;
 using Engine::GameObject;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "ShellFixture.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Graphics.hpp"
@@ -13,7 +14,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "shell/scenes/ShellScenes.hpp"
-#include "ShellFixture.hpp"
 
 using namespace Engine;
 
@@ -28,7 +28,8 @@ TEST_F(ShellPreview, DrawEveryScreen) {
     };
     // One size per process: a second window in one process loses the first one's glyph atlases.
     Size size{1280, 720};
-    if (const char* given = std::getenv("MORWICK_SHELL_PREVIEW_SIZE")) std::sscanf(given, "%dx%d", &size.width, &size.height);
+    if (const char* given = std::getenv("MORWICK_SHELL_PREVIEW_SIZE"))
+        std::sscanf(given, "%dx%d", &size.width, &size.height);
     {
         WindowSettings settings;
         settings.width = size.width;

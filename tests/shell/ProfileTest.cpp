@@ -1,5 +1,6 @@
 // Avatar purchases and what they store, the name, the cash, ball selection and the preview's hops.
 #include <climits>
+#include "ShellFixture.hpp"
 #include "engine/platform/Prefs.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Builder.hpp"
@@ -8,7 +9,6 @@
 #include "shell/profile/BallManager.hpp"
 #include "shell/profile/GameplayBallEnabler.hpp"
 #include "shell/profile/ProfileStore.hpp"
-#include "ShellFixture.hpp"
 
 using namespace Morwick::Shell;
 using Engine::GameObject;
@@ -185,8 +185,10 @@ TEST_F(ProfileTest, PlaySceneShowsTheStoredBallOrElseTheFirst) {
         int shown;
     };
     for (const Case& c : {Case{3, 3}, Case{std::nullopt, 1}, Case{0, 1}, Case{7, 1}}) {
-        if (c.stored) Prefs::SetInt(ProfileStore::kSelectedBall, *c.stored);
-        else Prefs::DeleteKey(ProfileStore::kSelectedBall);
+        if (c.stored)
+            Prefs::SetInt(ProfileStore::kSelectedBall, *c.stored);
+        else
+            Prefs::DeleteKey(ProfileStore::kSelectedBall);
         GameObject& scene = GameObject::Create("Scene", nullptr, false);
         auto& enabler = scene.AddComponent<GameplayBallEnabler>();
         for (int i = 0; i < 3; ++i) enabler.NewBalls.push_back(&GameObject::Create("Ball", nullptr, false));

@@ -2,6 +2,7 @@
 // controls and the routine-as-task utility.
 #include <memory>
 #include <vector>
+#include "ShellFixture.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/task/Waits.hpp"
@@ -11,7 +12,6 @@
 #include "shell/components/RoutineUtils.hpp"
 #include "shell/components/TextureLooper.hpp"
 #include "shell/components/TimelineControls.hpp"
-#include "ShellFixture.hpp"
 
 using namespace Morwick::Shell;
 using Engine::GameObject;

@@ -1,5 +1,6 @@
 // The shell's timed scene changes, each on its own clock, the first-run defaults and the small panel parts.
 #include <string>
+#include "ShellFixture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Builder.hpp"
 #include "engine/ui/Image.hpp"
@@ -10,7 +11,6 @@
 #include "shell/flow/SplashHandler.hpp"
 #include "shell/profile/ProfileStore.hpp"
 #include "shell/seams/AdService.hpp"
-#include "ShellFixture.hpp"
 
 using namespace Morwick::Shell;
 using Engine::GameObject;
@@ -35,8 +35,8 @@ class SceneFlowTest : public ShellTest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        for (const char* name : {"Splash", "MainMenu", "ChampionLeague", "0.Welcome", "1.Shoot", "2.ShootWall",
-                                 "3.GoalKeeper"}) {
+        for (const char* name :
+             {"Splash", "MainMenu", "ChampionLeague", "0.Welcome", "1.Shoot", "2.ShootWall", "3.GoalKeeper"}) {
             World::RegisterScene(name, [] {});
         }
         SetAdService(&ads);
@@ -69,9 +69,9 @@ TEST_F(SceneFlowTest, ModeButtonsShowTheLoadingPanelAndLoadTheirSceneThreeSecond
         const char* scene;
         int interstitials;  ///< Only the goalkeeper mode starts the count-down, and at once.
     };
-    for (const Case& c : {Case{&MenuHandler::ChampionMode, "ChampionLeague", 0},
-                          Case{&MenuHandler::PaneltyMode, "0.Welcome", 0},
-                          Case{&MenuHandler::GoalKeeperMode, "3.GoalKeeper", 1}}) {
+    for (const Case& c :
+         {Case{&MenuHandler::ChampionMode, "ChampionLeague", 0}, Case{&MenuHandler::PaneltyMode, "0.Welcome", 0},
+          Case{&MenuHandler::GoalKeeperMode, "3.GoalKeeper", 1}}) {
         ads.interstitials = 0;
         auto& menu = Scene<MenuHandler>("MainMenu");
         menu.LoadingPanel = &GameObject::Create("Loading", nullptr, false);

@@ -22,9 +22,9 @@ protected:
         Engine::Assets::SetRoot(MORWICK_ASSETS);
         Engine::World::Clear();
         Engine::Time::Reset();
-        folder = std::filesystem::temp_directory_path() /
-                 ("morwick-shell-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("morwick-shell-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         ASSERT_TRUE(Engine::Prefs::Open(folder));
         Engine::Log::SetLevel(Engine::Log::Level::Info);

@@ -1,12 +1,12 @@
 // The walk-out before kick-off: it dresses both sides, ends by itself on unscaled time, any press skips it,
 // and it reports its end once.
+#include "ShellFixture.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "shell/components/CharacterKitApplier.hpp"
 #include "shell/scenes/WalkOut.hpp"
-#include "ShellFixture.hpp"
 
 using namespace Morwick::Shell;
 using Engine::GameObject;
@@ -59,8 +59,12 @@ TEST_F(WalkOutTest, EndsByItselfOnUnscaledTimeAndDressesBothSides) {
 
 TEST_F(WalkOutTest, AnyPressSkipsItOnce) {
     const std::function<void()> presses[] = {
-        [] { Engine::RawInput::PointerDown(1, {100, 100}); },
-        [] { Engine::RawInput::PointerDown(Engine::Pointer::MouseId, {10, 10}); },
+        [] {
+            Engine::RawInput::PointerDown(1, {100, 100});
+        },
+        [] {
+            Engine::RawInput::PointerDown(Engine::Pointer::MouseId, {10, 10});
+        },
         [] { Engine::RawInput::SetKey("Space", true); },
     };
     int expected = 0;

@@ -16,9 +16,12 @@ void DrawLine::Update() {
         for (const Engine::Pointer& pointer : Engine::RawInput::Pointers()) {
             if (pointer.id == Engine::Pointer::MouseId) continue;
             if (!GetWorldPointFromScreen(pointer.position, at)) return;
-            if (pointer.phase == PointerPhase::Began) StartLine(at);
-            else if (pointer.phase == PointerPhase::Moved || pointer.phase == PointerPhase::Stationary) AddPoint(at);
-            else EndLine();
+            if (pointer.phase == PointerPhase::Began)
+                StartLine(at);
+            else if (pointer.phase == PointerPhase::Moved || pointer.phase == PointerPhase::Stationary)
+                AddPoint(at);
+            else
+                EndLine();
             return;  // The first finger only.
         }
         return;

@@ -18,10 +18,10 @@ public:
         Engine::Vector3 direction;
     };
     bool deleteOnRelease = true;
-    float lift = 0.01f;         ///< m above the plane, so the line is not hidden in it.
-    float minSpacing = 0.05f;   ///< m between kept points.
+    float lift = 0.01f;        ///< m above the plane, so the line is not hidden in it.
+    float minSpacing = 0.05f;  ///< m between kept points.
     std::function<std::optional<Ray>(Engine::Vector2 screenPixels)> screenRay;  ///< The main camera's.
-    std::function<void(std::span<const Engine::Vector3>)> onPoints;            ///< Hands the line over.
+    std::function<void(std::span<const Engine::Vector3>)> onPoints;             ///< Hands the line over.
     Engine::Plane drawPlane{Engine::Vector3(0.0f, 0.0f, 1.0f), Engine::Vector3(0.0f)};
 
     void Awake() override;

@@ -8,10 +8,10 @@ namespace Morwick::Shell {
 
 class ModesHandler : public Engine::Component {
 public:
-    int SceneIndex = 0;  ///< 0 plain shooting, 1 against a wall.
+    int SceneIndex = 0;                                    ///< 0 plain shooting, 1 against a wall.
     std::array<Engine::Ref<Engine::GameObject>, 2> Hover;  ///< The highlight of each choice.
     Engine::Ref<Engine::GameObject> LoadingPanel;          ///< Optional.
-    float delay = 3.0f;  ///< Seconds of game time between Next and the load.
+    float delay = 3.0f;                                    ///< Seconds of game time between Next and the load.
 
     void Start() override;
 

@@ -24,7 +24,8 @@ void AvatarManager::Start() {
     for (const Avatar& avatar : avatars) {
         if (!avatar.avatarButton) continue;
         const int id = avatar.id;
-        avatar.avatarButton->onClick.Connect(Engine::Ref<Engine::Object>(this), [this, id] { OnAvatarButtonClicked(id); });
+        avatar.avatarButton->onClick.Connect(Engine::Ref<Engine::Object>(this),
+                                             [this, id] { OnAvatarButtonClicked(id); });
     }
     ShowBuyButton(false);
     RefreshAvatarVisuals();

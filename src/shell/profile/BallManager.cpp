@@ -31,7 +31,7 @@ void BallManager::OnEnable() {
         if (!balls[i].ballButton) continue;
         const int id = balls[i].id;
         hooked_[i] = balls[i].ballButton->onClick.Connect(Engine::Ref<Engine::Object>(this),
-                                                         [this, id] { OnBallButtonClicked(id); });
+                                                          [this, id] { OnBallButtonClicked(id); });
     }
     UpdateUI();
 }

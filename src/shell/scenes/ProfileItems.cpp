@@ -14,8 +14,8 @@ ProfileItems ProfileItems::Load(std::string_view resourcePath) {
         items.avatars.push_back({node["id"].Int(), node["picture"].String(), node["price"].Int()});
     }
     for (const Engine::JsonNode& node : root["balls"].Items()) {
-        items.balls.push_back({node["id"].Int(), node["name"].String(), node["picture"].String(),
-                               node["material"].String()});
+        items.balls.push_back(
+            {node["id"].Int(), node["name"].String(), node["picture"].String(), node["material"].String()});
     }
     bool hasFirst = false;
     for (const Avatar& avatar : items.avatars) hasFirst = hasFirst || avatar.id == 1;

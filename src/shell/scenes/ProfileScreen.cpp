@@ -21,14 +21,20 @@ constexpr uint32_t kAccent = 0xffc629;
 constexpr uint32_t kNavyLight = 0x1e3460;
 
 Ui::Node Frame(std::string name) {
-    Ui::Node frame = Ui::Box(std::move(name)).Stretch({-3, -3, -3, -3}).Sliced(Ui::FrameTexture(), {1, 1, 1, 1}, Ui::Hex(kAccent));
+    Ui::Node frame =
+        Ui::Box(std::move(name)).Stretch({-3, -3, -3, -3}).Sliced(Ui::FrameTexture(), {1, 1, 1, 1}, Ui::Hex(kAccent));
     frame.Get<Engine::Image>().SetBorderScale(3.0f);
     frame.Get<Engine::Image>().SetRaycastTarget(false);
     return frame;
 }
 
 void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& items) {
-    Ui::Node header = Ui::Text("CHOOSE YOUR AVATAR").Name("Avatar_Header").Bold().Size(18).Anchor(Align::TopLeft, {0, -10}).Size(300, 24);
+    Ui::Node header = Ui::Text("CHOOSE YOUR AVATAR")
+                          .Name("Avatar_Header")
+                          .Bold()
+                          .Size(18)
+                          .Anchor(Align::TopLeft, {0, -10})
+                          .Size(300, 24);
     // The grid and its buy button go together, so the ball tab hides both.
     Ui::Node tab = Ui::Box("Avatar_Icons").Stretch();
     Ui::Node grid = Ui::Box("AvatarGrid").Anchor(Align::TopLeft, {0, -44}).Size(516, 180).Grid({78, 82}, {10, 10}, 6);
@@ -39,13 +45,22 @@ void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& i
         avatar.avatarIcon = Picture(entry.picture);
         const std::string id = std::to_string(entry.id);
         Ui::Node button = Ui::Button("").Name("Avatar" + id);
-        button.Add(Ui::Image(avatar.avatarIcon, avatar.avatarIcon ? Color(1.0f) : Ui::Hex(kNavyLight)).Name("AvatarPicture" + id)
+        button.Add(Ui::Image(avatar.avatarIcon, avatar.avatarIcon ? Color(1.0f) : Ui::Hex(kNavyLight))
+                       .Name("AvatarPicture" + id)
                        .Stretch({8, 22, 8, 4}));
         const std::string price = entry.price > 0 ? std::to_string(entry.price) : "FREE";
-        button.Add(Ui::Text(price).Name("AvatarPrice" + id).Size(13).Align(Align::Center).TextColor(Ui::Hex(kAccent))
-                       .Anchor(Align::Bottom, {0, 2}).Size(74, 18));
+        button.Add(Ui::Text(price)
+                       .Name("AvatarPrice" + id)
+                       .Size(13)
+                       .Align(Align::Center)
+                       .TextColor(Ui::Hex(kAccent))
+                       .Anchor(Align::Bottom, {0, 2})
+                       .Size(74, 18));
         Ui::Node lock = Ui::Box("AvatarLock" + id).Stretch({6, 22, 6, 4}).Background(Color(0.0f, 0.0f, 0.02f, 0.55f));
-        lock.Add(Pieces::Picture("textures/icons/lock", Color(1.0f)).Name("AvatarLockIcon" + id).Anchor(Align::Center).Size(26, 26));
+        lock.Add(Pieces::Picture("textures/icons/lock", Color(1.0f))
+                     .Name("AvatarLockIcon" + id)
+                     .Anchor(Align::Center)
+                     .Size(26, 26));
         button.Add(lock);
         Ui::Node hover = Frame("AvatarHover" + id);
         button.Add(hover);
@@ -56,10 +71,18 @@ void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& i
         grid.Add(button);
     }
     Ref<AvatarManager> ref(&manager);
-    Ui::Node buy = Ui::Button("BUY", [ref] { if (ref) ref->BuySelectedAvatar(); }).Name("BuySelectedAvatar")
-                       .Anchor(Align::TopLeft, {320, 0}).Size(150, 44);
+    Ui::Node buy = Ui::Button("BUY",
+                              [ref] {
+                                  if (ref) ref->BuySelectedAvatar();
+                              })
+                       .Name("BuySelectedAvatar")
+                       .Anchor(Align::TopLeft, {320, 0})
+                       .Size(150, 44);
     buy.TextColor(Ui::Hex(kAccent)).Bold().Size(20);
-    Ui::Node coin = Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent)).Name("BuyCoin").Anchor(Align::Left, {14, 0}).Size(22, 22);
+    Ui::Node coin = Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent))
+                        .Name("BuyCoin")
+                        .Anchor(Align::Left, {14, 0})
+                        .Size(22, 22);
     buy.Add(coin);
     tab.Add(grid).Add(buy);
     area.Add(header).Add(tab);
@@ -70,11 +93,20 @@ void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& i
 }
 
 void AddBallGrid(Ui::Node& area, AvatarManager& avatars, const ProfileItems& items) {
-    Ui::Node header = Ui::Text("CHOOSE YOUR BALL").Name("FootBall_Header").Bold().Size(18).Anchor(Align::TopLeft, {0, -10}).Size(300, 24);
+    Ui::Node header = Ui::Text("CHOOSE YOUR BALL")
+                          .Name("FootBall_Header")
+                          .Bold()
+                          .Size(18)
+                          .Anchor(Align::TopLeft, {0, -10})
+                          .Size(300, 24);
     Ui::Node icons = Ui::Box("FootBall_Icons").Anchor(Align::TopLeft, {0, -44}).Size(516, 190);
     Ui::Node grid = Ui::Box("BallGrid").Anchor(Align::TopLeft, {0, 0}).Size(190, 190).Grid({88, 88}, {10, 10}, 2);
-    Ui::Node stage = Ui::Box("BallStage").Anchor(Align::TopLeft, {210, 0}).Size(300, 186).Background(Ui::Hex(0x08132a, 0.8f));
-    Ui::Node shadow = Ui::Image(Ui::Disc(), Color(0.0f, 0.0f, 0.0f, 0.45f)).Name("BallShadow").Anchor(Align::Bottom, {0, 14}).Size(70, 12);
+    Ui::Node stage =
+        Ui::Box("BallStage").Anchor(Align::TopLeft, {210, 0}).Size(300, 186).Background(Ui::Hex(0x08132a, 0.8f));
+    Ui::Node shadow = Ui::Image(Ui::Disc(), Color(0.0f, 0.0f, 0.0f, 0.45f))
+                          .Name("BallShadow")
+                          .Anchor(Align::Bottom, {0, 14})
+                          .Size(70, 12);
     stage.Add(shadow);
     auto& manager = icons.Object().AddComponent<BallManager>();
     for (const ProfileItems::Ball& entry : items.balls) {
@@ -83,15 +115,18 @@ void AddBallGrid(Ui::Node& area, AvatarManager& avatars, const ProfileItems& ite
         const std::string id = std::to_string(entry.id);
         auto picture = Picture(entry.picture);
         Ui::Node button = Ui::Button("").Name("Ball" + id);
-        button.Add(Ui::Image(picture, picture ? Color(1.0f) : Color(0.9f)).Name("BallPicture" + id).Stretch({14, 26, 14, 6}));
+        button.Add(
+            Ui::Image(picture, picture ? Color(1.0f) : Color(0.9f)).Name("BallPicture" + id).Stretch({14, 26, 14, 6}));
         button.Add(Ui::Text(entry.name).Size(13).Align(Align::Center).Anchor(Align::Bottom, {0, 3}).Size(88, 18));
         Ui::Node hover = Frame("BallHover" + id);
         Ui::Node lock = Ui::Box("BallLock" + id).Stretch().Background(Color(0.0f, 0.0f, 0.0f, 0.5f));
         button.Add(hover).Add(lock);
         grid.Add(button);
         // The preview: the ball itself, hopping whenever it is shown.
-        Ui::Node preview = Ui::Image(picture, picture ? Color(1.0f) : Color(0.9f)).Name("BallPreview" + id)
-                               .Anchor(Align::Bottom, {0, 18}).Size(64, 64);
+        Ui::Node preview = Ui::Image(picture, picture ? Color(1.0f) : Color(0.9f))
+                               .Name("BallPreview" + id)
+                               .Anchor(Align::Bottom, {0, 18})
+                               .Size(64, 64);
         preview.Get<Engine::Image>().SetPreserveAspect(true);
         auto& bounce = preview.Object().AddComponent<BallBounce>();
         bounce.pointsPerUnit = 45.0f;  // The first hop rises 90 points, most of the stage.
@@ -118,17 +153,29 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     canvas.Object().SetActive(false);
     // A full-screen shade takes the presses meant for the menu below.
     canvas.Add(Ui::Box("ProfileShade").Stretch().Background(Color(0.0f, 0.0f, 0.01f, 0.6f)));
-    Ui::Node panel = Ui::Panel(canvas, "ProfilePanel").Stretch({16, 10, 16, Pieces::kBannerRoom + 4})
-                         .Background(Ui::Hex(0x0e1e3d));
+    Ui::Node panel =
+        Ui::Panel(canvas, "ProfilePanel").Stretch({16, 10, 16, Pieces::kBannerRoom + 4}).Background(Ui::Hex(0x0e1e3d));
     auto& manager = panel.Object().AddComponent<AvatarManager>();
     manager.rewardCash = items.rewardCash;
     Ref<AvatarManager> ref(&manager);
     Ref<GameObject> root(&canvas.Object());
-    const auto close = [root] { if (root) root->SetActive(false); };
+    const auto close = [root] {
+        if (root) root->SetActive(false);
+    };
 
     Ui::Node top = Ui::Row(10).Name("ProfileTabs").Anchor(Align::TopLeft, {16, -12}).Fit(true, true);
-    top.Add(Ui::Button("AVATARS", [ref] { if (ref) ref->AvatarSelection(); }).Name("AvatarSelection").Size(130, 44));
-    top.Add(Ui::Button("BALLS", [ref] { if (ref) ref->FootballSelection(); }).Name("FootballSelection").Size(130, 44));
+    top.Add(Ui::Button("AVATARS",
+                       [ref] {
+                           if (ref) ref->AvatarSelection();
+                       })
+                .Name("AvatarSelection")
+                .Size(130, 44));
+    top.Add(Ui::Button("BALLS",
+                       [ref] {
+                           if (ref) ref->FootballSelection();
+                       })
+                .Name("FootballSelection")
+                .Size(130, 44));
     panel.Add(top);
     panel.Add(Ui::Button("CLOSE", close).Name("CloseProfile").Anchor(Align::TopRight, {-16, -12}).Size(110, 44));
 
@@ -137,18 +184,44 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     Ui::Node icon = Ui::Image(nullptr, Ui::Hex(kNavyLight)).Name("ProfileIcon").Anchor(Align::Top, {0, 0}).Size(76, 76);
     icon.Get<Engine::Image>().SetPreserveAspect(true);
     left.Add(icon);
-    Ui::Node field = Ui::TextField("Your Name", [ref](const std::string&) { if (ref) ref->SavePlayerName(); })
-                         .Name("PlayerNameInput").Anchor(Align::Top, {0, -84}).Size(230, 44).CharacterLimit(24);
+    Ui::Node field = Ui::TextField("Your Name",
+                                   [ref](const std::string&) {
+                                       if (ref) ref->SavePlayerName();
+                                   })
+                         .Name("PlayerNameInput")
+                         .Anchor(Align::Top, {0, -84})
+                         .Size(230, 44)
+                         .CharacterLimit(24);
     left.Add(field);
     Ui::Node cashRow = Ui::Box("CashRow").Anchor(Align::Top, {0, -134}).Size(230, 26);
-    cashRow.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent)).Name("ProfileCoin").Anchor(Align::Left, {0, 0}).Size(22, 22));
-    Ui::Node cash = Ui::Text("0").Name("ProfileCash").Bold().Size(20).TextColor(Ui::Hex(kAccent)).Anchor(Align::Left, {30, 0}).Size(200, 26);
+    cashRow.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent))
+                    .Name("ProfileCoin")
+                    .Anchor(Align::Left, {0, 0})
+                    .Size(22, 22));
+    Ui::Node cash = Ui::Text("0")
+                        .Name("ProfileCash")
+                        .Bold()
+                        .Size(20)
+                        .TextColor(Ui::Hex(kAccent))
+                        .Anchor(Align::Left, {30, 0})
+                        .Size(200, 26);
     cashRow.Add(cash);
     left.Add(cashRow);
-    left.Add(Ui::Button("WATCH AD  +" + std::to_string(items.rewardCash), [ref] { if (ref) ref->WatchAdForCash(); })
-                 .Name("WatchAdForCash").Anchor(Align::Top, {0, -166}).Size(230, 44));
-    Ui::Node message = Ui::Text("").Name("ProfileMessage").Size(14).Align(Align::Center).TextColor(Ui::Hex(0xc8d2e6))
-                           .Anchor(Align::Top, {0, -216}).Size(230, 22).Overflow(Text::Overflow::Shrink);
+    left.Add(Ui::Button("WATCH AD  +" + std::to_string(items.rewardCash),
+                        [ref] {
+                            if (ref) ref->WatchAdForCash();
+                        })
+                 .Name("WatchAdForCash")
+                 .Anchor(Align::Top, {0, -166})
+                 .Size(230, 44));
+    Ui::Node message = Ui::Text("")
+                           .Name("ProfileMessage")
+                           .Size(14)
+                           .Align(Align::Center)
+                           .TextColor(Ui::Hex(0xc8d2e6))
+                           .Anchor(Align::Top, {0, -216})
+                           .Size(230, 22)
+                           .Overflow(Text::Overflow::Shrink);
     left.Add(message);
     panel.Add(left);
 

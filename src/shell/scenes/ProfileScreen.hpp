@@ -9,8 +9,8 @@
 namespace Morwick::Shell {
 
 struct ProfileScreen {
-    Engine::Ui::Node root;                          ///< The canvas; inactive.
-    std::vector<Engine::Ref<Engine::Text>> cashTexts;  ///< For the menu to refresh.
+    Engine::Ui::Node root;                                                        ///< The canvas; inactive.
+    std::vector<Engine::Ref<Engine::Text>> cashTexts;                             ///< For the menu to refresh.
     std::function<std::shared_ptr<Engine::Texture>(int avatarId)> avatarPicture;  ///< Null for an unknown id.
 };
 

@@ -40,8 +40,10 @@ Ui::Node ScreenCanvas(std::string name, int sortOrder) {
 Ui::Node LoadingPanel(const Ui::Node& canvas, float fillSeconds) {
     // Stretched over everything and drawn last, so it takes every press while the next scene comes.
     Ui::Node panel = Ui::Panel(canvas, "LoadingPanel").Stretch().Background(Ui::Hex(0x08132a, 0.97f));
-    panel.Add(Ui::Heading("LOADING").Name("LoadingTitle").Anchor(Align::Center, {0, 30}).Size(400, 40).Align(Align::Center));
-    Ui::Node track = Ui::Box("LoadingTrack").Anchor(Align::Center, {0, -14}).Size(360, 10).Background(Ui::Hex(0x1e3460));
+    panel.Add(
+        Ui::Heading("LOADING").Name("LoadingTitle").Anchor(Align::Center, {0, 30}).Size(400, 40).Align(Align::Center));
+    Ui::Node track =
+        Ui::Box("LoadingTrack").Anchor(Align::Center, {0, -14}).Size(360, 10).Background(Ui::Hex(0x1e3460));
     Ui::Node fill = Ui::Image(nullptr, Ui::Hex(0xffc629)).Name("LoadingFill").Stretch();
     auto& image = fill.Get<Engine::Image>();
     image.SetType(Engine::Image::Type::Filled);

@@ -53,7 +53,8 @@ GameObject& Figure(const WalkOutSettings& settings, Transform& line, int index) 
         renderer.SetSharedMaterial(Material::Load("wall"));
     }
     figure->SetName("Player" + std::to_string(index + 1));
-    figure->GetTransform().SetLocalPosition(Vector3(0.0f, figure->GetComponent<MeshRenderer>() ? 0.9f : 0.0f, -1.4f * index));
+    figure->GetTransform().SetLocalPosition(
+        Vector3(0.0f, figure->GetComponent<MeshRenderer>() ? 0.9f : 0.0f, -1.4f * index));
     return *figure;
 }
 
@@ -84,24 +85,46 @@ GameObject& BuildWalkOut(const WalkOutSettings& settings, Transform* parent) {
     auto& director = root.AddComponent<WalkOutDirector>();
     director.timeline = &player;
     Ref<WalkOutDirector> ref(&director);
-    player.onEnd = [ref] { if (ref) ref->Finish(); };
+    player.onEnd = [ref] {
+        if (ref) ref->Finish();
+    };
 
     // The joystick stays away while the players walk out; the cut-scene's end gives it back.
     auto& relay = root.AddComponent<CutsceneHandler>();
-    relay.WhenEnabledEvn = [] { if (GameObject* joystick = JoystickCanvas()) joystick->SetActive(false); };
-    relay.WhenDisabledEvn = [] { if (GameObject* joystick = JoystickCanvas()) joystick->SetActive(true); };
+    relay.WhenEnabledEvn = [] {
+        if (GameObject* joystick = JoystickCanvas()) joystick->SetActive(false);
+    };
+    relay.WhenDisabledEvn = [] {
+        if (GameObject* joystick = JoystickCanvas()) joystick->SetActive(true);
+    };
 
     Canvas::Settings overlay;
     overlay.sortOrder = 20;
     Ui::Node canvas = Ui::Canvas("WalkOutCanvas", overlay);
     canvas.Object().GetTransform().SetParent(&root.GetTransform(), false);
-    canvas.Add(Ui::Text("THE TEAMS COME OUT").Name("WalkOutTitle").Bold().Size(24).Align(Align::Center)
-                   .Outline(Color(0, 0, 0, 1), 2).Anchor(Align::Top, {0, -70}).Size(500, 34));
-    Ui::Node skip = Ui::Button("SKIP", [ref] { if (ref) ref->Finish(); }).Name("SkipWalkOut")
-                        .Anchor(Align::BottomRight, {-20, 20}).Size(130, 44);
+    canvas.Add(Ui::Text("THE TEAMS COME OUT")
+                   .Name("WalkOutTitle")
+                   .Bold()
+                   .Size(24)
+                   .Align(Align::Center)
+                   .Outline(Color(0, 0, 0, 1), 2)
+                   .Anchor(Align::Top, {0, -70})
+                   .Size(500, 34));
+    Ui::Node skip = Ui::Button("SKIP",
+                               [ref] {
+                                   if (ref) ref->Finish();
+                               })
+                        .Name("SkipWalkOut")
+                        .Anchor(Align::BottomRight, {-20, 20})
+                        .Size(130, 44);
     Ui::Node resume = Ui::Button("RESUME").Name("ResumeTimeline").Anchor(Align::Bottom, {0, 20}).Size(150, 44);
-    Ui::Node next = Ui::Button("NEXT", [ref] { if (ref) ref->Finish(); }).Name("NextTimeline")
-                        .Anchor(Align::Bottom, {0, 20}).Size(150, 44);
+    Ui::Node next = Ui::Button("NEXT",
+                               [ref] {
+                                   if (ref) ref->Finish();
+                               })
+                        .Name("NextTimeline")
+                        .Anchor(Align::Bottom, {0, 20})
+                        .Size(150, 44);
     canvas.Add(skip).Add(resume).Add(next);
     auto& controls = root.AddComponent<TimelineController>();
     controls.timeline = &player;
@@ -137,9 +160,8 @@ void WalkOutDirector::Finish() {
 }
 
 void RegisterWalkOut(WalkOutSettings settings) {
-    Templates::Register("IntroCutScene", [settings](Transform* parent) -> GameObject& {
-        return BuildWalkOut(settings, parent);
-    });
+    Templates::Register("IntroCutScene",
+                        [settings](Transform* parent) -> GameObject& { return BuildWalkOut(settings, parent); });
 }
 
 }  // namespace Morwick::Shell
