@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include "ShellFixture.hpp"
+#include "engine/platform/Prefs.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Graphics.hpp"
@@ -59,6 +60,10 @@ TEST_F(ShellPreview, DrawEveryScreen) {
         shot("splash");
         World::LoadSceneNow("MainMenu");
         shot("menu");
+        // A long name in three scripts, as a player may type or paste it.
+        Prefs::SetString("PlayerName", "Aleksandra Wiśniewska-Ødegård 김민준 محمد Konstantinopoulou");
+        World::LoadSceneNow("MainMenu");
+        shot("menu_long_name");
         press("OpenProfile");
         shot("profile");
         press("Avatar4");

@@ -33,14 +33,11 @@ Ui::Node ProfileChip(MenuHandler& menu, std::function<void()> open) {
                           .Size(44, 44);
     chip.Add(avatar);
     menu.AvatarIcon = &avatar.Get<Engine::Image>();
-    Ui::Node name = Ui::Text("")
-                        .Name("ChipName")
-                        .Bold()
-                        .Size(17)
-                        .Anchor(Align::TopLeft, {58, -6})
-                        .Size(180, 22)
-                        .Overflow(Text::Overflow::Truncate);
-    chip.Add(name);
+    // A name of any length stays inside its box: the box clips what one line cannot hold.
+    Ui::Node nameBox = Ui::Box("ChipNameBox").Anchor(Align::TopLeft, {58, -6}).Size(180, 22).Mask();
+    Ui::Node name = Ui::Text("").Name("ChipName").Bold().Size(17).Stretch().Overflow(Text::Overflow::Truncate);
+    nameBox.Add(name);
+    chip.Add(nameBox);
     chip.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(0xffc629))
                  .Name("ChipCoin")
                  .Anchor(Align::BottomLeft, {58, 7})

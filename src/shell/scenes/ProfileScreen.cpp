@@ -76,7 +76,7 @@ void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& i
                                   if (ref) ref->BuySelectedAvatar();
                               })
                        .Name("BuySelectedAvatar")
-                       .Anchor(Align::TopLeft, {320, 0})
+                       .Anchor(Align::TopLeft, {236, -2})
                        .Size(150, 44);
     buy.TextColor(Ui::Hex(kAccent)).Bold().Size(20);
     Ui::Node coin = Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent))
