@@ -3,27 +3,31 @@
 # place (pixels from the bottom left). Usage: window_test.sh PROBE
 set -euo pipefail
 probe="$1"
-display=":$((90 + RANDOM % 100))"
 out=$(mktemp)
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+number=$(mktemp)
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -f "$out"' EXIT
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$out" "$number"' EXIT
+for _ in $(seq 50); do [[ -s $number ]] && break; sleep 0.1; done
+display=":$(head -n1 "$number")"
 for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$probe" >"$out" &
 game=$!
 for _ in $(seq 100); do grep -q ready "$out" && break; sleep 0.1; done
 window=""
 for _ in $(seq 50); do
-  window=$(DISPLAY=$display xdotool search --name '^probe$' 2>/dev/null | head -n1) && [[ -n $window ]] && break
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^probe$' 2>/dev/null | head -n1) && [[ -n $window ]] && break
   sleep 0.1
 done
 [[ -n $window ]] || { echo "no window appeared"; cat "$out"; exit 1; }
-DISPLAY=$display xdotool windowactivate --sync "$window" 2>/dev/null || DISPLAY=$display xdotool windowfocus --sync "$window"
+# There is no window manager: focus the window, then type and click as a person would (XTEST events).
+DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 0.3
-DISPLAY=$display xdotool key --window "$window" a space Return
+DISPLAY=$display xdotool key a space Return
 DISPLAY=$display xdotool mousemove --window "$window" 100 50 click 1
 sleep 0.5
-DISPLAY=$display xdotool key --window "$window" Escape
+DISPLAY=$display xdotool key Escape
 wait $game
 cat "$out"
 grep -q "key A" "$out" && grep -q "key Space" "$out" && grep -q "key Return" "$out" || { echo "keys did not arrive"; exit 1; }
