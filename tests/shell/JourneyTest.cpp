@@ -76,7 +76,7 @@ TEST_F(JourneyTest, FirstLaunchThroughTheProfileIntoAModeAndBackThenASecondLaunc
 
     Press("OpenProfile");
     auto* field = Find("PlayerNameInput")->GetComponent<Engine::TextField>();
-    EXPECT_EQ(field->Value(), "Your Name");
+    EXPECT_EQ(field->placeholder->GetText(), "Your Name");
     field->SetValue("Ilse Vång");
     field->onEndEdit(field->Value());
     EXPECT_EQ(TextOf("ChipName"), "Ilse Vång");

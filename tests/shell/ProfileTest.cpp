@@ -149,7 +149,9 @@ TEST_F(ProfileTest, FirstRunNameFieldShowsThePlaceholderName) {
     profile.manager->playerNameInput = &field;
     profile.Open();
     Frames(1);
-    EXPECT_EQ(field.Value(), "Your Name");
+    ASSERT_TRUE(field.placeholder);
+    EXPECT_EQ(field.Value(), "");
+    EXPECT_EQ(field.placeholder->GetText(), "Your Name");
     EXPECT_EQ(ProfileStore::Name(), "") << "the menu's texts stay empty until a name is saved";
 }
 

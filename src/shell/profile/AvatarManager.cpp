@@ -51,7 +51,12 @@ void AvatarManager::LoadSelectedAvatar() {
 
 void AvatarManager::LoadPlayerName() {
     const std::string name = ProfileStore::Name(ProfileStore::kDefaultName);
-    if (playerNameInput) playerNameInput->SetValue(name);
+    // Without a stored name the field stays empty under its "Your Name" placeholder, so the first thing
+    // typed is the name itself rather than an edit of the placeholder.
+    if (playerNameInput) {
+        playerNameInput->SetValue(Engine::Prefs::HasKey(ProfileStore::kPlayerName) ? name : "");
+        if (playerNameInput->placeholder) playerNameInput->placeholder->SetText(ProfileStore::kDefaultName);
+    }
     if (playerNameDisplayText) playerNameDisplayText->SetText(name);
     if (MenuHandler* menu = MenuHandler::instance()) menu->UpdatePlayerName_Text();
 }
