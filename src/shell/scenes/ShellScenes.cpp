@@ -12,7 +12,7 @@ void RegisterScenes() {
     Engine::World::RegisterScene(Scenes::MainMenu, BuildMainMenu);
     Engine::World::RegisterScene(Scenes::Welcome, BuildWelcome);
     RegisterWalkOut();
-    LoadLinks("config/links");
+    LoadLinks();
 }
 
 }  // namespace Morwick::Shell

@@ -1,6 +1,7 @@
 #pragma once
-// What the shell asks of the ad manager. The ad module plugs its manager in with `SetAdService`; until then,
-// and whenever none lives, every request here is skipped, as the shell's callers expect.
+// What the shell asks of the ad manager. `Ads()` answers with the ads module's live manager when that
+// module is built in, or with a service set by `SetAdService` (tests, tools); with neither, the caller
+// skips its request.
 #include <functional>
 
 namespace Morwick::Shell {
@@ -18,7 +19,7 @@ public:
     virtual void ShowRewardedAd(std::function<void()> onReward) = 0;
 };
 
-/// The live ad service, or null. Not owned: the service clears itself when it goes.
+/// The ad service, or null. A service given to `SetAdService` wins; it is not owned.
 AdService* Ads();
 void SetAdService(AdService* service);
 

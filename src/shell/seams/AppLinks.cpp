@@ -23,9 +23,9 @@ bool LoadLinks(std::string_view resourcePath) {
     const Engine::JsonNode node = document->Root()["links"];
     if (!node.IsObject()) return false;
     AppLinks read;
-    read.storePage = node.String("storePage", "");
-    read.privacyPolicy = node.String("privacyPolicy", "");
-    read.makerPage = node.String("makerPage", "");
+    read.storePage = node.String("rateUs", "");
+    read.privacyPolicy = node.String("privacy", "");
+    read.makerPage = node.String("moreGames", "");
     links = std::move(read);
     return true;
 }

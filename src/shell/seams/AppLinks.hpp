@@ -1,6 +1,7 @@
 #pragma once
 // The three outbound links of the menus. They are configuration: `LoadLinks` reads them from the "links"
-// object of an asset ({"storePage", "privacyPolicy", "makerPage"}); an empty link opens nothing.
+// object ({"rateUs", "privacy", "moreGames"}) of the app's one settings asset of outside services, shared
+// with the ads; an empty link opens nothing.
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,9 @@ struct AppLinks {
 
 const AppLinks& Links();
 void SetLinks(AppLinks links);
+inline constexpr const char* kServicesAsset = "Singletons/AdsConfiguration";
 /// Reads the links of `resourcePath`; false (nothing changed) when the asset or its "links" is missing.
-bool LoadLinks(std::string_view resourcePath);
+bool LoadLinks(std::string_view resourcePath = kServicesAsset);
 /// Opens one of them in the system browser; an empty one logs a warning and opens nothing.
 void OpenAppLink(const std::string& url, std::string_view what);
 
