@@ -80,6 +80,9 @@ TEST_F(JourneyTest, FirstLaunchThroughTheProfileIntoAModeAndBackThenASecondLaunc
     field->SetValue("Ilse Vång");
     field->onEndEdit(field->Value());
     EXPECT_EQ(TextOf("ChipName"), "Ilse Vång");
+    EXPECT_EQ(TextOf("ProfileToastText"), "Name saved");
+    Seconds(5.1);
+    EXPECT_EQ(Find("ProfileToast"), nullptr) << "the notice hides itself";
 
     Press("WatchAdForCash");
     Press("WatchAdForCash");

@@ -122,6 +122,14 @@ void AvatarManager::SavePlayerName() {
     const std::string stored = ProfileStore::Name();
     if (playerNameDisplayText) playerNameDisplayText->SetText(stored);
     if (MenuHandler* menu = MenuHandler::instance()) menu->UpdatePlayerName_Text();
+    Toast("Name saved");
+}
+
+void AvatarManager::Toast(std::string_view text) {
+    if (!toast) return;
+    if (toastText) toastText->SetText(text);
+    toast->SetActive(false);  // Showing it again starts its timer again.
+    toast->SetActive(true);
 }
 
 void AvatarManager::AddCash(int amount) {
@@ -144,6 +152,7 @@ void AvatarManager::WatchAdForCash() {
         }
         self->AddCash(reward);
         self->Message("You earned " + std::to_string(reward) + " cash!");
+        self->Toast("+" + std::to_string(reward));
     });
 }
 

@@ -38,7 +38,10 @@ public:
     Engine::Ref<Engine::Text> playerNameDisplayText;  ///< Optional.
     Engine::Ref<Engine::GameObject> Avatar_Header, Avatar_Icons, FootBall_Header, FootBall_Icons;
     Engine::Ref<Engine::Text> cashText;  ///< The screen's own cash line; optional.
-    int rewardCash = 100;                ///< What one watched rewarded ad earns.
+    /// A short notice that hides itself (it carries a `DisablePanelTimer`); optional.
+    Engine::Ref<Engine::GameObject> toast;
+    Engine::Ref<Engine::Text> toastText;
+    int rewardCash = 100;  ///< What one watched rewarded ad earns.
 
     int selectedAvatarId = 1;
     int playerCash = 0;
@@ -66,6 +69,7 @@ private:
     void ShowIcon(int id);
     void Message(std::string_view text);
     void ShowBuyButton(bool show);
+    void Toast(std::string_view text);
 };
 
 }  // namespace Morwick::Shell

@@ -3,6 +3,7 @@
 #include <string>
 #include "engine/ui/Image.hpp"
 #include "engine/ui/TextField.hpp"
+#include "shell/flow/PanelComponents.hpp"
 #include "shell/navigation/MenuNavigator.hpp"
 #include "shell/profile/AvatarManager.hpp"
 #include "shell/profile/BallBounce.hpp"
@@ -234,6 +235,17 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     manager.playerNameInput = &field.Get<Engine::TextField>();
     manager.messageText = &message.Get<Engine::Text>();
     manager.cashText = &cash.Get<Engine::Text>();
+    Ui::Node toast = Ui::Panel(canvas, "ProfileToast").Anchor(Align::Bottom, {0, 22}).Size(220, 44).Active(false);
+    toast.Add(Ui::Text("")
+                  .Name("ProfileToastText")
+                  .Bold()
+                  .Size(18)
+                  .TextColor(Ui::Hex(kAccent))
+                  .Align(Align::Center)
+                  .Stretch());
+    toast.Object().AddComponent<DisablePanelTimer>();
+    manager.toast = &toast.Object();
+    manager.toastText = &toast.Get<Engine::Text>();
     screen.cashTexts.push_back(&cash.Get<Engine::Text>());
     std::vector<std::pair<int, std::shared_ptr<Texture>>> pictures;
     for (const AvatarManager::Avatar& avatar : manager.avatars) pictures.emplace_back(avatar.id, avatar.avatarIcon);
