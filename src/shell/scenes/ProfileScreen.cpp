@@ -2,6 +2,7 @@
 
 #include <string>
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/TextField.hpp"
 #include "shell/flow/PanelComponents.hpp"
 #include "shell/navigation/MenuNavigator.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr uint32_t kAccent = 0xffc629;
 constexpr uint32_t kNavyLight = 0x1e3460;
+constexpr float kPanelHeight = 390.0f - 10.0f - (Pieces::kBannerRoom + 4.0f);  ///< Fits the phone's layout.
 
 Ui::Node Frame(std::string name) {
     Ui::Node frame =
@@ -154,8 +156,14 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     canvas.Object().SetActive(false);
     // A full-screen shade takes the presses meant for the menu below.
     canvas.Add(Ui::Box("ProfileShade").Stretch().Background(Color(0.0f, 0.0f, 0.01f, 0.6f)));
-    Ui::Node panel =
-        Ui::Panel(canvas, "ProfilePanel").Stretch({16, 10, 16, Pieces::kBannerRoom + 4}).Background(Ui::Hex(0x0e1e3d));
+    Ui::Node panel = Ui::Panel(canvas, "ProfilePanel").Background(Ui::Hex(0x0e1e3d));
+    // As wide as the screen and as tall as the phone's layout needs, centred below the banner: on taller
+    // screens the menu's shade shows above and below rather than an empty panel.
+    Engine::RectTransform& rect = panel.Rect();
+    rect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({-32.0f, kPanelHeight});
+    rect.SetAnchoredPosition({0.0f, (10.0f - (Pieces::kBannerRoom + 4.0f)) * 0.5f});
     auto& manager = panel.Object().AddComponent<AvatarManager>();
     manager.rewardCash = items.rewardCash;
     Ref<AvatarManager> ref(&manager);
