@@ -146,8 +146,12 @@ TEST_F(SceneComponentsTest, RoutineTaskCompletesAfterTheRoutineUnlessItsOwnerSto
     EXPECT_EQ(*done, 1);
 
     auto never = std::make_shared<int>(-1);
-    Engine::Tasks::Start(await(RoutineUtils::RunRoutineAsTask(owner, routine()), never));
+    GameObject& waiter = GameObject::Create("Waiter");  // Ends the wait that never completes, at the end.
+    Engine::Tasks::Start(await(RoutineUtils::RunRoutineAsTask(owner, routine()), never),
+                         Engine::Ref<Engine::Object>(&waiter));
     owner.StopAllRoutines();
     Frames(10);
     EXPECT_EQ(*never, -1);
+    GameObject::Destroy(&waiter);
+    Frames(1);
 }
