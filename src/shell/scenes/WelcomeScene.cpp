@@ -27,6 +27,21 @@ Ui::Node ChoiceCard(const char* name, const char* label, const char* picture, st
     return card;
 }
 
+// Four defenders standing on the picture's grass, so the free-kick card reads apart from the free shots.
+void AddWall(Ui::Node& card) {
+    for (int i = 0; i < 4; ++i) {
+        const float x = -33.0f + 22.0f * static_cast<float>(i);
+        card.Add(Ui::Box("WallBody" + std::to_string(i + 1))
+                     .Anchor(Align::Bottom, {x, 84})
+                     .Size(15, 26)
+                     .Background(Ui::Hex(0xd8332f)));
+        card.Add(Ui::Image(Ui::Disc(), Ui::Hex(0xe8b58c))
+                     .Name("WallHead" + std::to_string(i + 1))
+                     .Anchor(Align::Bottom, {x, 110})
+                     .Size(11, 11));
+    }
+}
+
 }  // namespace
 
 void BuildWelcome() {
@@ -52,12 +67,14 @@ void BuildWelcome() {
             if (ref) ref->SimpleMode();
         },
         modes.Hover[0]));
-    cards.Add(ChoiceCard(
+    Ui::Node wallCard = ChoiceCard(
         "WallMode", "FREE KICKS", "textures/menu/shoot",
         [ref] {
             if (ref) ref->WallMode();
         },
-        modes.Hover[1]));
+        modes.Hover[1]);
+    AddWall(wallCard);
+    cards.Add(wallCard);
     canvas.Add(cards);
 
     Ui::Node bar = Ui::Row(12).Name("WelcomeBar").Anchor(Align::Bottom, {0, 16}).Fit(true, true);
