@@ -2,6 +2,7 @@
 
 #include "core/input/ScenePlayerInput.hpp"
 #include "engine/ui/Image.hpp"
+#include "widgets/theme/Theme.hpp"
 #include "shell/flow/PanelComponents.hpp"
 #include "shell/seams/Pictures.hpp"
 
@@ -9,15 +10,7 @@ namespace Morwick::Shell::Pieces {
 
 using namespace Engine;
 
-void ApplyTheme() {
-    Ui::Style& style = Ui::CurrentStyle();
-    style.panel = Ui::Hex(0x0e1e3d, 0.97f);
-    style.control = Ui::Hex(0x1e3460);
-    style.accent = Ui::Hex(0xffc629);
-    style.text = Color(1.0f);
-    style.textSize = 16.0f;
-    style.headingSize = 26.0f;
-}
+void ApplyTheme() { Morwick::UI::Theme::Apply(); }
 
 void AddPlayerInput() { GameObject::Create("PlayerInput").AddComponent<Morwick::Input::ScenePlayerInput>(); }
 

@@ -6,7 +6,7 @@
 
 namespace Morwick::Shell::Pieces {
 
-/// Colours and faces of the one theme; safe to call again.
+/// The one theme of every screen (the widgets' theme); safe to call again.
 void ApplyTheme();
 /// The scene's player input, so gamepads and keys reach the "UI" actions.
 void AddPlayerInput();
