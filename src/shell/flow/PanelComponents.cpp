@@ -36,15 +36,11 @@ void DontDestroyCleaner::Start() {
     for (auto* marker : Engine::World::FindObjectsOfType<Morwick::Utilities::DontDestroy>(true)) {
         Engine::GameObject::Destroy(&marker->Owner());
     }
-    if (Engine::GameObject* joystick = JoystickCanvas()) Engine::GameObject::Destroy(joystick);
+    Joystick::Destroy();
 }
 
-void PausePanelEnabler::OnEnable() {
-    if (Engine::GameObject* joystick = JoystickCanvas()) joystick->SetActive(false);
-}
+void PausePanelEnabler::OnEnable() { Joystick::Hide(); }
 
-void PausePanelEnabler::OnDisable() {
-    if (Engine::GameObject* joystick = JoystickCanvas()) joystick->SetActive(true);
-}
+void PausePanelEnabler::OnDisable() { Joystick::Show(); }
 
 }  // namespace Morwick::Shell

@@ -2,9 +2,9 @@
 
 #include "core/input/ScenePlayerInput.hpp"
 #include "engine/ui/Image.hpp"
-#include "widgets/theme/Theme.hpp"
 #include "shell/flow/PanelComponents.hpp"
 #include "shell/seams/Pictures.hpp"
+#include "widgets/theme/Theme.hpp"
 
 namespace Morwick::Shell::Pieces {
 

@@ -91,12 +91,8 @@ GameObject& BuildWalkOut(const WalkOutSettings& settings, Transform* parent) {
 
     // The joystick stays away while the players walk out; the cut-scene's end gives it back.
     auto& relay = root.AddComponent<CutsceneHandler>();
-    relay.WhenEnabledEvn = [] {
-        if (GameObject* joystick = JoystickCanvas()) joystick->SetActive(false);
-    };
-    relay.WhenDisabledEvn = [] {
-        if (GameObject* joystick = JoystickCanvas()) joystick->SetActive(true);
-    };
+    relay.WhenEnabledEvn = [] { Joystick::Hide(); };
+    relay.WhenDisabledEvn = [] { Joystick::Show(); };
 
     Canvas::Settings overlay;
     overlay.sortOrder = 20;

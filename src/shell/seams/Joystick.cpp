@@ -1,9 +1,20 @@
 #include "shell/seams/Joystick.hpp"
 
-#include "engine/scene/World.hpp"
+#include "core/joystick/InputMobile.hpp"
+#include "engine/scene/GameObject.hpp"
 
-namespace Morwick::Shell {
+namespace Morwick::Shell::Joystick {
 
-Engine::GameObject* JoystickCanvas() { return Engine::World::FindRoot(kJoystickCanvasName); }
+void Hide() {
+    if (auto* joystick = Input::InputMobile::instance()) joystick->HideCanvas();
+}
 
-}  // namespace Morwick::Shell
+void Show() {
+    if (auto* joystick = Input::InputMobile::instance()) joystick->ShowCanvas();
+}
+
+void Destroy() {
+    if (auto* joystick = Input::InputMobile::instance()) Engine::GameObject::Destroy(&joystick->Owner());
+}
+
+}  // namespace Morwick::Shell::Joystick

@@ -1,15 +1,10 @@
 #pragma once
-// The on-screen joystick canvas of the match and swipe modes, reached by its root object's name, so the
-// shell can hide it behind the pause panel and clean it away without knowing its type.
-namespace Engine {
-class GameObject;
-}
+// The on-screen joystick canvas of the match and swipe modes, as the shell uses it: hidden behind the
+// pause panel and the walk-out, cleaned away when the main menu opens. Each does nothing without one.
+namespace Morwick::Shell::Joystick {
 
-namespace Morwick::Shell {
+void Hide();
+void Show();
+void Destroy();
 
-inline constexpr const char* kJoystickCanvasName = "InputMobile";
-
-/// The live joystick canvas, or null.
-Engine::GameObject* JoystickCanvas();
-
-}  // namespace Morwick::Shell
+}  // namespace Morwick::Shell::Joystick
