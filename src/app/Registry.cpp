@@ -1,4 +1,8 @@
 #include "app/Game.hpp"
+#include "core/joystick/InputMobile.hpp"
+#include "widgets/theme/Theme.hpp"
+
+#include "shell/scenes/ShellScenes.hpp"
 
 #include "ads/scenes/AdTemplates.hpp"
 
@@ -9,7 +13,10 @@ void RegisterGame() {
     if (registered) return;
     registered = true;
     // Each module adds its scenes and templates here as it arrives.
+    UI::Theme::Apply();  // Before any screen is built: everything the builder makes wears the theme.
+    Input::InputMobile::RegisterTemplate();
     Ads::RegisterAdTemplates();
+    Morwick::Shell::RegisterScenes();
 }
 
 }  // namespace Morwick::App

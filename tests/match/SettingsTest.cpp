@@ -1,5 +1,6 @@
 // The shipped tuning files load with every key, and a broken one names its file and key.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,7 +38,7 @@ protected:
 
     /// A root holding a copy of one shipped file with `edit` applied to its text.
     static void UseEditedCopy(const std::string& relative, const std::function<void(std::string&)>& edit) {
-        const fs::path root = fs::temp_directory_path() / "morwick_match_settings_test";
+        const fs::path root = fs::temp_directory_path() / ("morwick_match_settings_test_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories((root / relative).parent_path());
         std::ifstream in(fs::path(MORWICK_ASSETS) / relative);
