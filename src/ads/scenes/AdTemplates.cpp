@@ -26,7 +26,7 @@ Ui::Node Card(std::string name, Engine::Vector2 size) {
     card.Anchor(Align::Center).Size(size.x, size.y);
     // A shade lighter than the screens' panels, so it reads apart from whatever it covers.
     const Ui::Style& style = Ui::CurrentStyle();
-    const Engine::Color navy = Engine::Math::Lerp(Opaque(style.panel), Opaque(style.control), 0.6f);
+    const Engine::Color navy = Engine::Math::Lerp(Opaque(style.panel), Opaque(style.highlight), 0.35f);
     if (Engine::Assets::Locate("textures/ui/panel", extensions)) {
         auto panel =
             std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>("textures/ui/panel"));

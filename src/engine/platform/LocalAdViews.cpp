@@ -179,7 +179,8 @@ FullScreenPlaceholder BuildFullScreenPlaceholder(const LocalAdSettings& settings
 
     root.Add(AdTag(settings, {64, 30}, 18).Anchor(Align::TopLeft, {20, -16}));
 
-    Ui::Node card = Card(settings, "Creative", Math::Lerp(Opaque(style.panel), Opaque(style.control), 0.6f));
+    // A shade lighter than the cover, toward the style's highlight, so the creative stands out.
+    Ui::Node card = Card(settings, "Creative", Math::Lerp(Opaque(style.panel), Opaque(style.highlight), 0.35f));
     card.Anchor(Align::Center, {0, 6}).Size(440, 230);
     card.Add(Ui::Text(kTitle, 40).Bold().Anchor(Align::Center, {0, 46}).Size(420, 48).Align(Align::Center));
     card.Add(Ui::Box("Rule").Background(style.accent).Anchor(Align::Center, {0, 12}).Size(80, 4));
@@ -197,6 +198,10 @@ FullScreenPlaceholder BuildFullScreenPlaceholder(const LocalAdSettings& settings
 
     Ui::Node close = Ui::Button("×", onClose).Name("CloseAd").Size(52, 52).Anchor(Align::TopRight, {-16, -12});
     close.Get<Image>().SetTexture(Ui::Disc());
+    Selectable::Tints& tints = close.Get<Button>().tints;
+    tints.normal = tints.focused = Opaque(style.highlight);
+    tints.hover = Math::Lerp(Opaque(style.highlight), style.accent, 0.35f);
+    tints.pressed = style.accent;
     close.Get<Text>().SetSize(30);
     // The ad takes the focus, so a submit from code closes it too; a round button needs no frame to show it.
     if (Graphic* frame = close.Get<Button>().focusMark.Get()) GameObject::Destroy(&frame->Owner());
