@@ -1,0 +1,50 @@
+#include "swipe/camera/SlowMotion.hpp"
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Time.hpp"
+#include "swipe/shot/ShootEvents.hpp"
+
+namespace Morwick::Swipe {
+
+void SlowMotion::Awake() {
+    share = this;
+    GetTransform().SetPosition(Engine::Vector3(0.0f));
+}
+
+void SlowMotion::Start() {
+    shoot_ = ShootEvents::EventShoot.Connect(this, [this] { eventShootStart(); });
+}
+
+void SlowMotion::FixedUpdate() {
+    if (!ball) {
+        Engine::Time::SetTimeScale(1.0f);
+        return;
+    }
+    const float distance = Engine::Math::Distance(ball->Position(), GetTransform().Position());
+    Engine::Time::SetTimeScale(clock_.Step(distance, Engine::Time::FixedDeltaTime(), settings));
+}
+
+void SlowMotion::OnDestroy() {
+    ShootEvents::EventShoot.Disconnect(shoot_);
+    // Leaving the scene paused or slowed would freeze every game-time wait of the next one.
+    Engine::Time::SetTimeScale(1.0f);
+}
+
+void SlowMotion::reset() {
+    clock_.Reset();
+    SetEnabled(true);
+    Engine::Time::SetTimeScale(1.0f);
+}
+
+void SlowMotion::pause() {
+    savedTimeScale_ = Engine::Time::TimeScale();
+    SetEnabled(false);
+    Engine::Time::SetTimeScale(0.0f);
+}
+
+void SlowMotion::unPause() {
+    SetEnabled(true);
+    Engine::Time::SetTimeScale(savedTimeScale_);
+}
+
+}  // namespace Morwick::Swipe
