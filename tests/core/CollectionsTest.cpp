@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -35,7 +36,7 @@ class CollectionsTest : public CoreTest::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        root = fs::temp_directory_path() / "morwick_collections_test";
+        root = fs::temp_directory_path() / ("morwick_collections_test_" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root / "notes");
         for (const char* name : {"morning", "night"})

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -202,7 +203,7 @@ TEST_F(DatabaseTest, AnEmptyDatabaseIsAnError) {
 /// The shipped assets, with placeholder kit pictures until the art provides them.
 fs::path ShippedRootWithKits() {
     if (fs::exists(realAssets / "textures/kits/plain.png")) return realAssets;
-    const fs::path root = fs::temp_directory_path() / "morwick_core_assets";
+    const fs::path root = fs::temp_directory_path() / ("morwick_core_assets_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "textures/kits");
     // Copies, not links: resource paths are worked out from real paths.

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -68,7 +69,7 @@ TEST_F(SingletonTest, ASecondInstanceWarnsAndTheFirstStaysCurrent) {
 
 TEST_F(SingletonTest, SettingsAreReadOnceFromTheirClassNameAndRetriedWhileMissing) {
     EXPECT_EQ(PitchSettings::ObjectName(), "PitchSettings");
-    const fs::path root = fs::temp_directory_path() / "morwick_singleton_test";
+    const fs::path root = fs::temp_directory_path() / ("morwick_singleton_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Singletons");
     Engine::Assets::SetRoot(root);

@@ -29,6 +29,7 @@ struct State {
     bool installed = false;
     bool gamepads = false;
     int hook = 0;
+    int actionsHook = 0;
     bool quit = false;
     bool paused = false;
     std::vector<Finger> fingers;
@@ -227,15 +228,15 @@ void Platform::Install() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // A mouse stays a mouse; fingers stay fingers.
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Warning("[Platform] no system events: {}", SDL_GetError());
     S().gamepads = Detail::OpenGamepads();
-    S().hook = Runtime::AddHook(FrameHook::Input, [] {
-        PumpEvents();
-        PlayerInput::UpdateAll();
-    });
+    S().hook = Runtime::AddHook(FrameHook::Input, [] { PumpEvents(); });
+    // After the interface has read this frame's pointers, so on-screen controls act in the same frame.
+    S().actionsHook = Runtime::AddHook(FrameHook::Actions, [] { PlayerInput::UpdateAll(); });
 }
 
 void Platform::Shutdown() {
     if (!S().installed) return;
     Runtime::RemoveHook(S().hook);
+    Runtime::RemoveHook(S().actionsHook);
     if (S().gamepads) Detail::CloseGamepads();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     S() = State();

@@ -9,17 +9,22 @@
 
 namespace Engine {
 
+enum class TextureFilter : uint8_t { Nearest, Linear, Trilinear };
+enum class TextureWrap : uint8_t { Clamp, Repeat };
+// Outside the class so that it can be a default argument of the class's own functions.
+struct TextureSettings {
+    bool srgb = true;  ///< Colour pictures are sRGB; masks and data are not.
+    bool mipmaps = true;
+    TextureFilter filter = TextureFilter::Trilinear;
+    TextureWrap wrap = TextureWrap::Repeat;
+};
+
 class Texture {
 public:
     enum class Format : uint8_t { Rgba8, Alpha8 };  ///< Alpha8 holds coverage only, as glyphs do.
-    enum class Filter : uint8_t { Nearest, Linear, Trilinear };
-    enum class Wrap : uint8_t { Clamp, Repeat };
-    struct Settings {
-        bool srgb = true;  ///< Colour pictures are sRGB; masks and data are not.
-        bool mipmaps = true;
-        Filter filter = Filter::Trilinear;
-        Wrap wrap = Wrap::Repeat;
-    };
+    using Filter = TextureFilter;
+    using Wrap = TextureWrap;
+    using Settings = TextureSettings;
 
     /// `pixels` rows run from the picture's top; 4 bytes per pixel for Rgba8, 1 for Alpha8.
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> pixels,

@@ -43,6 +43,7 @@ void Runtime::RemoveHook(int id) {
 void Runtime::RunFrame(bool draw) {
     Time::BeginFrame();
     Call(FrameHook::Input);
+    Call(FrameHook::Actions);
     Detail::WakeTasks(Detail::WakePhase::Early);
     World::RunStarts();
     for (int steps = Time::DueFixedSteps(); steps > 0; --steps) {
@@ -52,6 +53,7 @@ void Runtime::RunFrame(bool draw) {
         Call(FrameHook::PhysicsStep);
         Time::EndFixedStep();
     }
+    Call(FrameHook::AfterSteps);
     World::RunUpdates();
     Detail::WakeTasks(Detail::WakePhase::Update);
     Call(FrameHook::AfterUpdate);

@@ -2,8 +2,8 @@
 // One logic frame, in a fixed order, and the points where the engine's modules hook into it:
 //
 //   Input · real-time waits and finished loads · Start · physics steps (FixedUpdate, step waits, the
-//   simulation and its contacts) · Update · frame and game-time waits · tweens · animators · LateUpdate ·
-//   drawing · end-of-frame waits · freeing what was destroyed.
+//   simulation and its contacts) · poses of moving bodies · Update · frame and game-time waits · tweens ·
+//   animators · LateUpdate · drawing · end-of-frame waits · freeing what was destroyed.
 //
 // A frame always stands for 1/60 s of real time. The app's loop runs the frames that are due and draws
 // once; a run without a window runs frames as fast as it can, and the game is the same either way.
@@ -12,8 +12,10 @@
 namespace Engine {
 
 enum class FrameHook {
-    Input,        ///< Platform events and input state.
+    Input,        ///< Platform events and input state, then the interface's pointer events.
+    Actions,      ///< Action maps, once the interface has fed the on-screen controls of this frame.
     PhysicsStep,  ///< Once per physics step, after FixedUpdate: simulate and report contacts.
+    AfterSteps,   ///< Once per frame after the physics steps, also when none ran: place drawn bodies.
     AfterUpdate,  ///< Tweens and other per-frame systems.
     Animate,      ///< Animators: states, events, root motion, IK.
     AfterLate,    ///< After LateUpdate, before drawing: what follows the final poses.

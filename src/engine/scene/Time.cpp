@@ -32,6 +32,9 @@ void Time::SetFixedDeltaTime(float seconds) { clock.fixedDelta = std::max(second
 float Time::MaximumDeltaTime() { return clock.maximumDelta; }
 void Time::SetMaximumDeltaTime(float seconds) { clock.maximumDelta = std::max(seconds, clock.fixedDelta); }
 bool Time::InFixedStep() { return clock.inFixedStep; }
+float Time::FixedStepFraction() {
+    return std::clamp(static_cast<float>(clock.stepDebt / clock.fixedDelta), 0.0f, 1.0f);
+}
 
 void Time::BeginFrame() {
     ++clock.frame;

@@ -31,6 +31,9 @@ public:
     static void SetMaximumDeltaTime(float seconds);
     /// True inside physics step callbacks.
     static bool InFixedStep();
+    /// How far this frame stands between the last physics step and the next one, 0 to 1: the share of a
+    /// step that is due but not yet run. Drawing places moving bodies by it.
+    static float FixedStepFraction();
 
     // For the frame loop.
     static void BeginFrame();

@@ -1,0 +1,28 @@
+#pragma once
+// Switches every player input between the two action maps: "UI" while menus are in front, "MatchEngine"
+// while a match is played. Only the current map of a player input reports actions, so only the handlers
+// registered under the current map's action names are ever called.
+//
+// The action set is assets/input/engine.json (`ScenePlayerInput` joins a player with it). Under the
+// "Touch" scheme the match is driven by on-screen controls of these names: "Stick" (Move), "Pass",
+// "Tackle" (Tackle and Cross, like the key A), "Shoot", "ThroughtPass", "ChangePlayer" and "Pause".
+#include <string>
+
+namespace Morwick {
+
+class GameInput {
+public:
+    static constexpr const char* MatchEngineMap = "MatchEngine";
+    static constexpr const char* UIMap = "UI";
+
+    /// The current map / control scheme of the first player input. Without any player input this is a
+    /// caller error: it is logged and "" is returned.
+    static const std::string& ActiveMap();
+    static const std::string& ActiveSchema();
+
+    /// Makes "MatchEngine" (or "UI") the one current map of every player input.
+    static void SwitchToMatchEngine();
+    static void SwitchToUI();
+};
+
+}  // namespace Morwick

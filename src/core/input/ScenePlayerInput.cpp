@@ -1,0 +1,21 @@
+#include "core/input/ScenePlayerInput.hpp"
+
+#include "engine/assets/Assets.hpp"
+#include "engine/log/Log.hpp"
+
+namespace Morwick::Input {
+
+void ScenePlayerInput::Awake() {
+    auto set = Engine::Assets::Load<Engine::InputActionAsset>(actions);
+    if (!set) {
+        Engine::Log::Error("[ScenePlayerInput] No action set at {0}", actions);
+        return;
+    }
+    player_ = Engine::Ref<Engine::PlayerInput>(&Engine::PlayerInput::Join(set, map));
+}
+
+void ScenePlayerInput::OnDestroy() {
+    if (Engine::PlayerInput* player = player_.Get()) Engine::PlayerInput::Leave(*player);
+}
+
+}  // namespace Morwick::Input

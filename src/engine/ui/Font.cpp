@@ -1,0 +1,244 @@
+#include "engine/ui/Font.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include "engine/log/Log.hpp"
+#include "engine/render/Texture.hpp"
+
+namespace Engine {
+
+namespace {
+
+constexpr int AtlasSide = 1024;
+constexpr int Padding = 1;
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) Log::Error("FreeType could not start");
+        return made;
+    }();
+    return library;
+}
+
+struct Shelf {
+    int y, height, x;
+};
+
+}  // namespace
+
+struct Font::Impl {
+    std::string name;
+    std::vector<uint8_t> bytes;  // FreeType reads the face from this memory for as long as it lives.
+    FT_Face face = nullptr;
+    int sizeSet = 0;
+
+    std::vector<uint8_t> pixels = std::vector<uint8_t>(AtlasSide * AtlasSide, 0);
+    std::vector<Shelf> shelves;
+    std::unordered_map<uint64_t, Glyph> glyphs;    // Looked up only, never walked: its order does not matter.
+    std::unordered_map<uint64_t, float> advances;  // Measuring alone (shrinking text) keeps the atlas small.
+    std::shared_ptr<Texture> texture;
+    int dirtyTop = 0, dirtyBottom = 0;  // Rows waiting for upload, [top, bottom).
+    uint32_t version = 1;
+
+    ~Impl() {
+        if (face) FT_Done_Face(face);
+    }
+
+    void UseSize(int pixelSize) {
+        if (sizeSet == pixelSize) return;
+        FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+        sizeSet = pixelSize;
+    }
+
+    void Clear() {
+        std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+        shelves.clear();
+        glyphs.clear();
+        dirtyTop = 0;
+        dirtyBottom = AtlasSide;
+        ++version;
+    }
+
+    // A place for a bitmap, on the first shelf it fits, else on a new shelf; false when the atlas is full.
+    bool Place(int width, int height, int& x, int& y) {
+        const int w = width + Padding, h = height + Padding;
+        for (Shelf& shelf : shelves) {
+            if (h <= shelf.height && shelf.x + w <= AtlasSide && h * 4 >= shelf.height * 3) {
+                x = shelf.x;
+                y = shelf.y;
+                shelf.x += w;
+                return true;
+            }
+        }
+        const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+        if (top + h > AtlasSide || w > AtlasSide) return false;
+        shelves.push_back({top, h, w});
+        x = 0;
+        y = top;
+        return true;
+    }
+};
+
+Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::FromMemory(std::vector<uint8_t> bytes, std::string name) {
+    auto impl = std::make_unique<Impl>();
+    impl->name = std::move(name);
+    impl->bytes = std::move(bytes);
+    if (!Library() || FT_New_Memory_Face(Library(), impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()), 0,
+                                         &impl->face) != 0) {
+        Log::Error("{}: not a font FreeType can read", impl->name);
+        return nullptr;
+    }
+    return std::shared_ptr<Font>(new Font(std::move(impl)));
+}
+
+std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("{}: cannot open the font", path.string());
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return FromMemory(std::move(bytes), path.string());
+}
+
+namespace {
+std::shared_ptr<const Font> FindFace(std::string_view style) {
+    static constexpr std::string_view extensions[] = {".ttf"};
+    const std::string resource = "fonts/RobotoCondensed-" + std::string(style);
+    if (!Assets::Root().empty()) {
+        if (auto path = Assets::Locate(resource, extensions)) return Font::FromFile(*path);
+    }
+    // Where Debian's fonts-roboto-unhinted puts the face, for runs without the game's assets.
+    const std::filesystem::path system =
+        "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-" + std::string(style) + ".ttf";
+    if (std::filesystem::exists(system)) return Font::FromFile(system);
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<const Font> Font::Default() {
+    static std::shared_ptr<const Font> face = FindFace("Regular");
+    if (!face) {
+        static bool warned = false;
+        if (!warned) Log::Error("No interface font: fonts/RobotoCondensed-Regular.ttf is missing from the assets");
+        warned = true;
+    }
+    return face;
+}
+
+std::shared_ptr<const Font> Font::DefaultBold() {
+    static std::shared_ptr<const Font> face = FindFace("Bold");
+    return face ? face : Default();
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) const {
+    Impl& s = *impl_;
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
+    if (auto found = s.glyphs.find(key); found != s.glyphs.end()) return found->second;
+
+    s.UseSize(pixelSize);
+    Glyph glyph;
+    const FT_UInt index = FT_Get_Char_Index(s.face, codepoint);
+    if (FT_Load_Glyph(s.face, index, FT_LOAD_DEFAULT) == 0 &&
+        FT_Render_Glyph(s.face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+        const FT_GlyphSlot slot = s.face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
+        glyph.bearingX = slot->bitmap_left;
+        glyph.bearingY = slot->bitmap_top;
+        const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+        if (width > 0 && height > 0) {
+            int x = 0, y = 0;
+            if (!s.Place(width, height, x, y)) {
+                s.Clear();
+                s.Place(width, height, x, y);
+            }
+            for (int row = 0; row < height; ++row) {
+                const uint8_t* from = bitmap.buffer + row * bitmap.pitch;
+                std::copy(from, from + width, s.pixels.begin() + (y + row) * AtlasSide + x);
+            }
+            glyph.x = x;
+            glyph.y = y;
+            glyph.width = width;
+            glyph.height = height;
+            if (s.dirtyBottom <= s.dirtyTop) {
+                s.dirtyTop = y;
+                s.dirtyBottom = y + height;
+            } else {
+                s.dirtyTop = std::min(s.dirtyTop, y);
+                s.dirtyBottom = std::max(s.dirtyBottom, y + height);
+            }
+        }
+    }
+    return s.glyphs.emplace(key, glyph).first->second;
+}
+
+float Font::Advance(char32_t codepoint, int pixelSize) const {
+    Impl& s = *impl_;
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
+    if (auto found = s.glyphs.find(key); found != s.glyphs.end()) return found->second.advance;
+    if (auto found = s.advances.find(key); found != s.advances.end()) return found->second;
+    s.UseSize(pixelSize);
+    float advance = 0.0f;
+    if (FT_Load_Glyph(s.face, FT_Get_Char_Index(s.face, codepoint), FT_LOAD_DEFAULT) == 0)
+        advance = static_cast<float>(s.face->glyph->advance.x) / 64.0f;
+    s.advances.emplace(key, advance);
+    return advance;
+}
+
+Font::Metrics Font::GetMetrics(int pixelSize) const {
+    impl_->UseSize(std::clamp(pixelSize, 1, 512));
+    const FT_Size_Metrics& m = impl_->face->size->metrics;
+    return {static_cast<float>(m.ascender) / 64.0f, static_cast<float>(-m.descender) / 64.0f,
+            static_cast<float>(m.height) / 64.0f};
+}
+
+float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
+    FT_Face face = impl_->face;
+    if (!FT_HAS_KERNING(face)) return 0.0f;
+    impl_->UseSize(std::clamp(pixelSize, 1, 512));
+    FT_Vector delta{};
+    FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT, &delta);
+    return static_cast<float>(delta.x) / 64.0f;
+}
+
+const Texture* Font::AtlasTexture() const {
+    Impl& s = *impl_;
+    if (!s.texture) {
+        Texture::Settings settings;
+        settings.srgb = false;
+        settings.mipmaps = false;
+        settings.filter = Texture::Filter::Linear;
+        settings.wrap = Texture::Wrap::Clamp;
+        s.texture = Texture::FromPixels(AtlasSide, AtlasSide, s.pixels, Texture::Format::Alpha8, settings);
+        s.dirtyTop = s.dirtyBottom = 0;
+    } else if (s.dirtyBottom > s.dirtyTop) {
+        const auto rows = std::span<const uint8_t>(s.pixels).subspan(
+            static_cast<size_t>(s.dirtyTop) * AtlasSide, static_cast<size_t>(s.dirtyBottom - s.dirtyTop) * AtlasSide);
+        s.texture->Update(0, s.dirtyTop, AtlasSide, s.dirtyBottom - s.dirtyTop, rows);
+        s.dirtyTop = s.dirtyBottom = 0;
+    }
+    return s.texture.get();
+}
+
+int Font::AtlasSize() const { return AtlasSide; }
+uint32_t Font::AtlasVersion() const { return impl_->version; }
+std::span<const uint8_t> Font::AtlasPixels() const { return impl_->pixels; }
+
+std::shared_ptr<Font> AssetReader<Font>::Read(const AssetFile& file) {
+    return Font::FromMemory(std::vector<uint8_t>(file.bytes.begin(), file.bytes.end()), file.path.string());
+}
+
+}  // namespace Engine
