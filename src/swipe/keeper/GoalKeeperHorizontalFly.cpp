@@ -7,6 +7,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/task/Waits.hpp"
 #include "swipe/goal/GoalDetermine.hpp"
+#include "swipe/keeper/GoalKeeper.hpp"
 #include "swipe/keeper/GoalKeeperLevel.hpp"
 #include "swipe/shot/ShootEvents.hpp"
 
@@ -92,9 +93,9 @@ void GoalKeeperHorizontalFly::Update() {
             Plan();
         } else if (state.IsName("save")) {
             if (_superGoalKeeper && state.normalizedTime < 0.5f) Plan();
-            const float share = Engine::Math::Clamp01(_curve.Empty() ? state.normalizedTime : _curve.Evaluate(state.normalizedTime));
+            const float covered = Engine::Math::Clamp01(_curve.Empty() ? state.normalizedTime : _curve.Evaluate(state.normalizedTime));
             Engine::Vector3 at = GetTransform().Position();
-            at.x = plan_.beginX + (plan_.endX - plan_.beginX) * share;
+            at.x = plan_.beginX + (plan_.endX - plan_.beginX) * covered;
             GetTransform().SetPosition(at);
             isSaving = true;
             justFinishSaving = false;
