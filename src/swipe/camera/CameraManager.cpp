@@ -24,11 +24,11 @@ void SmoothLookAt::LateUpdate() {
     self.SetRotation(smooth ? Math::Slerp(self.Rotation(), look, Engine::Time::DeltaTime() * damping) : look);
 }
 
-CameraPlacement PlaceCameras(Vector3 ball, float distanceToBall, float mainY, float backY) {
+CameraPlacement PlaceCameras(Vector3 ball, float distanceToBall, float mainY, float backY, float backDistance) {
     const Vector3 toGoal = Math::Normalized(-ball);
     const float yaw = Math::Magnitude(toGoal) > 0.0f ? std::atan2(toGoal.x, toGoal.z) * Math::Rad2Deg : 0.0f;
     const float s = std::sin(yaw * Math::Deg2Rad), c = std::cos(yaw * Math::Deg2Rad);
-    return {{ball.x + s * distanceToBall, mainY, ball.z + c * distanceToBall}, yaw, {s * 10.0f, backY, c * 10.0f}};
+    return {{ball.x + s * distanceToBall, mainY, ball.z + c * distanceToBall}, yaw, {s * backDistance, backY, c * backDistance}};
 }
 
 void CameraManager::Awake() { share = this; }
@@ -59,7 +59,7 @@ void CameraManager::reset() {
     _isCameraMoving = false;
     updateCameraFOV();
     if (ball && _cameraMain) {
-        const CameraPlacement at = PlaceCameras(ball->Position(), cameraMainDistanceToBall, cameraMainY, yBackCamera);
+        const CameraPlacement at = PlaceCameras(ball->Position(), cameraMainDistanceToBall, cameraMainY, yBackCamera, backCameraDistance);
         _cameraMain->GetTransform().SetPosition(at.mainPosition);
         _cameraMain->GetTransform().SetEulerAngles({cameraPitch, at.yaw, 0.0f});
         if (_cameraBack) {

@@ -33,7 +33,8 @@ struct CameraPlacement {
     float yaw;  ///< Degrees, toward the goal centre.
     Engine::Vector3 backPosition;
 };
-CameraPlacement PlaceCameras(Engine::Vector3 ball, float distanceToBall, float mainY, float backY);
+CameraPlacement PlaceCameras(Engine::Vector3 ball, float distanceToBall, float mainY, float backY,
+                             float backDistance);
 
 class CameraManager : public Engine::Component {
 public:
@@ -45,7 +46,8 @@ public:
     Engine::Ref<Engine::Transform> ball;
     std::vector<Engine::Ref<Engine::Camera>> _camerasMain;
     float _FOVportrait = 40.0f, _FOVlandscape = 30.0f;
-    float yBackCamera = 1.0f;
+    float yBackCamera = 1.5f;
+    float backCameraDistance = 3.2f;  ///< m behind the goal centre: inside the boards, so nothing hides the pitch.
     float cameraMainDistanceToBall = -5.0f;  ///< Negative: behind the ball.
     float cameraMainY = 1.7f;
     float cameraPitch = 6.0f;                ///< Degrees down.

@@ -45,6 +45,7 @@ void DemoShoot::Start() {
         co_await Engine::EndOfFrame();
         if (!self) co_return;
         if (GoalKeeperLevel::share) GoalKeeperLevel::share->setLevel(self->initialGKLevel);
+        self->SetIsWallKick(self->_isWallKick);  // Now that the ball stands on its first spot.
         // The control rule comes last, so the goalkeeper scene always ends up on the user's level.
         ApplyKeeperControl();
     }(this));
@@ -144,6 +145,7 @@ void SimpleMatchLogic::OnEnable() {
     finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool goal, Area area) { EventShootFinish(goal, area); });
     if (GoalKeeperLevel::share) GoalKeeperLevel::share->setLevel(0);
     OnChange_ShootAILevel(0.0f);
+    if (onRunning) onRunning(true);
     OnClick_RestartGame();
 }
 
@@ -152,6 +154,7 @@ void SimpleMatchLogic::OnDisable() {
     RunAfter::RemoveTasks(*this);
     if (ShootAI::shareAI) ShootAI::shareAI->willBeShootByUser = true;
     if (panelResult) panelResult->SetActive(false);
+    if (onRunning) onRunning(false);
 }
 
 void SimpleMatchLogic::OnChange_ShootAILevel(float val) {

@@ -16,6 +16,8 @@ public:
     static inline GoalEvent EventFinishShoot;
 
     Engine::Ref<Engine::Transform> ball;
+    /// The goal's posts: the keeper stands on the bisector of the angle they make at the ball.
+    Engine::Ref<Engine::Transform> _poleLeft, _poleRight;
     GoalMouth mouth;
     AreaBoxes areas;
     /// Shown where the ball went in, growing for a second; its "critical" child shows for marked areas.
