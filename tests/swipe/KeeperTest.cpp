@@ -12,7 +12,7 @@ TEST(KeeperDive, TheWindowGrowsWithTheLevelAndTheDiveStartsInsideIt) {
     // A save clip of 1 s; the ball 12 m from the target's depth at 24 m/s arrives in 0.5 s.
     for (int level = 0; level < KeeperLevels::Count; ++level) {
         const float delay = KeeperLevels::DelayFactor(level);
-        const auto start = DiveStart(1.0f, delay, 24.0f, -0.5f, -12.5f, 2.0f);
+        const auto start = DiveStart(1.0f, 1.0f, delay, 24.0f, -0.5f, -12.5f, 2.0f);
         EXPECT_EQ(start.has_value(), level >= 1) << "level " << level;
         if (start) EXPECT_NEAR(*start, std::min((delay - 0.5f) * 2.0f, 0.95f), 1e-5f) << "level " << level;
     }
@@ -22,9 +22,9 @@ TEST(KeeperDive, TheWindowGrowsWithTheLevelAndTheDiveStartsInsideIt) {
 }
 
 TEST(KeeperDive, ABallThatIsNotComingOrHasPassedNeverStartsADive) {
-    EXPECT_FALSE(DiveStart(1.0f, 1.0f, 0.0f, -0.5f, -5.0f, 2.0f));    // Standing still along z.
-    EXPECT_FALSE(DiveStart(1.0f, 1.0f, -10.0f, -0.5f, -5.0f, 2.0f));  // Going away.
-    EXPECT_FALSE(DiveStart(1.0f, 1.0f, 20.0f, -0.5f, 0.5f, 2.0f));    // Already past the target's depth.
+    EXPECT_FALSE(DiveStart(1.0f, 1.0f, 1.0f, 0.0f, -0.5f, -5.0f, 2.0f));    // Standing still along z.
+    EXPECT_FALSE(DiveStart(1.0f, 1.0f, 1.0f, -10.0f, -0.5f, -5.0f, 2.0f));  // Going away.
+    EXPECT_FALSE(DiveStart(1.0f, 1.0f, 1.0f, 20.0f, -0.5f, 0.5f, 2.0f));    // Already past the target's depth.
 }
 
 TEST(KeeperLevels, ANegativeOrTooLargeLevelIsRefusedAndChangesNothing) {

@@ -40,7 +40,6 @@ void GoalKeeper::reset() {
     _isTouchedTheBall = 1;
     _isJumped = true;
     if (animator) animator->Play("idle");
-    if (animatorSave) animatorSave->Play("idle");
     placeGK();
 }
 
@@ -78,7 +77,7 @@ void GoalKeeper::checkJump() {
     if (!animator) return;
     const Engine::Animator& clone = animatorSave ? *animatorSave : *animator;
     const float saveLength = clone.GetCurrentStateInfo(0).length;
-    const auto start = DiveStart(saveLength, _delayFactor, ball->Velocity().z, ballTarget->Position().z,
+    const auto start = DiveStart(saveLength, contactShare, _delayFactor, ball->Velocity().z, ballTarget->Position().z,
                                  ball->Position().z, _predictFactor);
     if (!start) return;
     _isJumped = true;

@@ -78,8 +78,10 @@ void GoalKeeperHorizontalFly::reset() {
 void GoalKeeperHorizontalFly::Plan() {
     if (!ballTarget) return;
     const GoalKeeperClone* clone = GoalKeeperClone::share.Get();
-    const float direction = GoalKeeper::share ? GoalKeeper::share->Blend().direction : 0.5f;
-    const float reach = clone ? (direction == 0.0f ? clone->nearDistanceRight : clone->nearDistanceLeft) : 1.0f;
+    const DiveBlend blend = GoalKeeper::share ? GoalKeeper::share->Blend() : DiveBlend{};
+    const float fullReach = clone ? (blend.direction == 0.0f ? clone->nearDistanceRight : clone->nearDistanceLeft) : 1.0f;
+    // A short dive stretches the arm less: the hand's reach follows the blend toward the far clips.
+    const float reach = fullReach * (0.45f + 0.55f * blend.distance);
     plan_ = PlanFlight(ballTarget->Position().x, GetTransform().Position().x, reach, _deltaDistance, _isAIControl);
     if (_isAIControl && _animator) _animator->SetInteger("move", plan_.move);
 }

@@ -20,14 +20,15 @@ DiveBlend EvaluateBlend(Vector3 target, Vector3 keeper, const DiveRanges& ranges
     return blend;
 }
 
-std::optional<float> DiveStart(float saveLength, float delayFactor, float ballSpeedZ, float targetZ, float ballZ,
-                               float predictFactor) {
-    const float window = saveLength * delayFactor;
+std::optional<float> DiveStart(float saveLength, float contactShare, float delayFactor, float ballSpeedZ,
+                               float targetZ, float ballZ, float predictFactor) {
+    if (saveLength <= 0.0f) return std::nullopt;
+    const float window = saveLength * contactShare * delayFactor;
     if (ballSpeedZ <= 0.0f) return std::nullopt;
     const float timeLeft = (targetZ - ballZ) / ballSpeedZ;
     if (timeLeft < 0.0f || timeLeft > window) return std::nullopt;
     // A kick that starts inside the window joins the save further in; never so far that it is over.
-    return std::min((window - timeLeft) * predictFactor, 0.95f);
+    return std::min((window - timeLeft) / saveLength * predictFactor, 0.95f);
 }
 
 Vector3 PlaceKeeper(Vector3 ball, Vector3 poleLeft, Vector3 poleRight, float keeperZ) {

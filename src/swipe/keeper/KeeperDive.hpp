@@ -23,11 +23,13 @@ struct DiveBlend {
 };
 DiveBlend EvaluateBlend(Engine::Vector3 target, Engine::Vector3 keeper, const DiveRanges& ranges = {});
 
-/// When to dive. `saveLength` is the save clip's length (s), `delayFactor` the level's share of it,
-/// `ballSpeedZ` the ball's speed toward the goal, `targetZ` the depth of the predicted arrival point.
-/// Returns the normalised time at which the save starts, or none when it is not yet (or never) time.
-std::optional<float> DiveStart(float saveLength, float delayFactor, float ballSpeedZ, float targetZ, float ballZ,
-                               float predictFactor);
+/// When to dive. `saveLength` is the save clip's length (s); `contactShare` the share of it after which
+/// the hands are furthest out; `delayFactor` the level's share of that as the window; `ballSpeedZ` the
+/// ball's speed toward the goal, `targetZ` the depth of the predicted arrival point. The dive starts once
+/// the ball will arrive within the window, far enough into the clip that the hands peak as it arrives
+/// (`predictFactor` above 1 starts it further in). Returns the normalised start time, or none.
+std::optional<float> DiveStart(float saveLength, float contactShare, float delayFactor, float ballSpeedZ,
+                               float targetZ, float ballZ, float predictFactor);
 
 /// Where the keeper stands for a ball at `ball`: on the bisector of the angle the posts make at the ball,
 /// at depth `keeperZ` (heights ignored).

@@ -234,8 +234,8 @@ KeeperParts BuildKeeper(const PitchParts& pitch, const BallParts& ball) {
         for (const char* side : {"Left", "Right"}) {
             const std::string s(side);
             BoneCapsule(*model, s + "UpperArm", 0.07f, 0.34f, {0.0f, 0.14f, 0.0f});
-            BoneCapsule(*model, s + "LowerArm", 0.065f, 0.3f, {0.0f, 0.13f, 0.0f});
-            BoneCapsule(*model, s + "Hand", 0.1f, 0.26f, {0.0f, 0.08f, 0.0f});
+            BoneCapsule(*model, s + "LowerArm", 0.08f, 0.34f, {0.0f, 0.13f, 0.0f});
+            BoneCapsule(*model, s + "Hand", 0.14f, 0.36f, {0.0f, 0.08f, 0.0f});  // Gloves reach a little further.
             BoneCapsule(*model, s + "UpperLeg", 0.1f, 0.48f, {0.0f, -0.2f, 0.0f});
             BoneCapsule(*model, s + "LowerLeg", 0.08f, 0.46f, {0.0f, -0.2f, 0.0f});
         }
@@ -270,7 +270,7 @@ KeeperParts BuildKeeper(const PitchParts& pitch, const BallParts& ball) {
     auto& reach = clone.AddComponent<GoalKeeperClone>();
     for (float side : {-1.0f, 1.0f}) {
         GameObject& marker = GameObject::Create(side < 0 ? "ReachLeft" : "ReachRight", &clone.GetTransform());
-        marker.GetTransform().SetLocalPosition({side * 1.45f, 1.0f, 0.0f});
+        marker.GetTransform().SetLocalPosition({side * 1.05f, 1.0f, 0.0f});  // The hand's reach in a dive.
         (side < 0 ? reach._pointRight : reach._pointLeft) = &marker.GetTransform();
     }
     keeper.animatorSave = &cloneAnimator;
