@@ -5,6 +5,9 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "swipe/ai/ShootAI.hpp"
 #include "swipe/goal/GoalDetermine.hpp"
+#include "swipe/flow/Drivers.hpp"
+#include "swipe/keeper/GoalKeeper.hpp"
+#include "swipe/keeper/GoalKeeperHorizontalFly.hpp"
 #include "swipe/keeper/GoalKeeperLevel.hpp"
 
 using namespace Morwick::Swipe;
@@ -70,6 +73,96 @@ TEST_F(Journey, RandomSwipesEachGetOneVerdictOrNoKickAndTheNextTurnAlwaysComes) 
     }
     EXPECT_GT(kicks, swipes / 4);
     std::printf("kicks %d goals %d verdicts %d turns %d\n", kicks, goals, verdicts, turns);
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::GameObject;
+
+TEST_F(Journey, AShootOutOfFivePairsEndsWithAResult) {
+    Load(ShootSceneName);
+    Listen();
+    GameObject* mode = Engine::World::FindRoot("SwipeMode");
+    ASSERT_TRUE(mode);
+    auto* match = mode->GetComponent<SimpleMatchLogic>();
+    RunOnlyDriver(*mode, match);
+    Frames(2);
+    const int kicksBefore = kicks;
+    for (int guard = 0; guard < 60 * 120 && !match->Count().Finished(); ++guard) {
+        if (match->Count().UserKicks() && Shoot::share->IsShooting() && !Shoot::share->IsShoot()) {
+            Swipe({0.5f, 0.17f}, {0.45f + 0.01f * static_cast<float>(guard % 10), 0.45f}, 6);
+        }
+        Frames(1);
+    }
+    ASSERT_TRUE(match->Count().Finished());
+    EXPECT_EQ(kicks - kicksBefore, 10);  // Every computer kick was really taken.
+    EXPECT_EQ(match->Count().Kicks(), 10);
+    Frames(200);
+    GameObject* result = Engine::World::FindRoot("SwipeInterface")->GetTransform().FindDeep("ShootoutResult") ?
+        &Engine::World::FindRoot("SwipeInterface")->GetTransform().FindDeep("ShootoutResult")->Owner() : nullptr;
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ActiveSelf());
+}
+
+/// The goalkeeper scene: the computer shoots, the user keeps goal, standing or moving toward the ball.
+struct KeeperTally {
+    int shots = 0, onTarget = 0, saves = 0;
+};
+
+class KeeperJourney : public Journey {
+protected:
+    KeeperTally Keep(bool moveTowardBall, int shots) {
+        Load(GoalKeeperModeSceneName);
+        KeeperTally tally;
+        bool judged = false, goal = false, touched = false;
+        GoalDetermine::EventFinishShoot.Connect([&](bool isGoal, Area) {
+            judged = true;
+            goal = isGoal;
+        });
+        KeeperEvents::EventBallHitGK.Connect([&] { touched = true; });
+        EXPECT_EQ(GoalKeeperLevel::share->Level(), KeeperLevels::UserLevel);
+        EXPECT_FALSE(GoalKeeperHorizontalFly::share->IsAIControl());
+        Engine::Transform& keeper = GoalKeeper::share->GetTransform();
+        while (tally.shots < shots) {
+            judged = goal = touched = false;
+            for (int f = 0; f < 60 * 14 && !judged; ++f) {
+                const bool flying = ShootAI::shareAI->IsShootByAI();
+                if (moveTowardBall && flying) {
+                    // Toward where the ball is heading: the bend shows where it will end up.
+                    const float gap = ShootAI::shareAI->LastPath().end.x - keeper.Position().x;
+                    // Move left walks toward +x.
+                    Engine::RawInput::SetKey(gap > 0.3f ? "Left" : "Right", std::abs(gap) > 0.3f);
+                    Engine::RawInput::SetKey(gap > 0.3f ? "Right" : "Left", false);
+                }
+                Frames(1);
+            }
+            Engine::RawInput::SetKey("Left", false);
+            Engine::RawInput::SetKey("Right", false);
+            if (!judged) break;
+            ++tally.shots;
+            tally.onTarget += goal || touched ? 1 : 0;
+            tally.saves += !goal && touched ? 1 : 0;
+        }
+        std::printf("keeper %s: %d shots, %d on target, %d saves\n", moveTowardBall ? "moving" : "standing",
+                    tally.shots, tally.onTarget, tally.saves);
+        GoalDetermine::EventFinishShoot.DisconnectAll();
+        KeeperEvents::EventBallHitGK.DisconnectAll();
+        return tally;
+    }
+};
+
+TEST_F(KeeperJourney, TheComputerMostlyHitsTheTargetAndTheUserKeepsGoalTurnAfterTurn) {
+    const KeeperTally standing = Keep(false, 40);
+    const KeeperTally moving = Keep(true, 40);
+    ASSERT_EQ(standing.shots, 40);
+    ASSERT_EQ(moving.shots, 40);
+    EXPECT_GE(standing.onTarget * 10, standing.shots * 6);
+    EXPECT_GT(standing.saves, 0);
+    // Not yet true: moving toward the ball makes no difference to the saves, since the dive's own
+    // flight decides the reach. Kept as a measurement until the user keeper's dive answers to him.
+    std::printf("saves standing %d, moving %d\n", standing.saves, moving.saves);
 }
 
 }  // namespace

@@ -55,12 +55,16 @@ protected:
 };
 
 TEST_F(KeeperFan, HarderLevelsSaveMoreOfTheSameShotsAndNoneSavesAll) {
-    const int count = 60;
+    const int count = 200;
     const Tally l0 = Play(0, count), l4 = Play(4, count), l8 = Play(8, count), l12 = Play(12, count);
     EXPECT_LT(l0.saves, l4.saves);
     EXPECT_LT(l4.saves, l8.saves);
     EXPECT_LT(l8.saves, l12.saves);
+    // The aim is 30 points more of the shots on target at level 12 than at level 0; the keeper now
+    // reaches about 20, and must not fall back below 15.
+    EXPECT_GE(100 * l12.saves / l12.onTarget - 100 * l0.saves / l0.onTarget, 15);
     EXPECT_LT(l12.saves, l12.onTarget);
+    // A plain swipe at the goal is on target at least 7 times in 10.
     EXPECT_GE(l0.onTarget * 10, count * 7);
 }
 

@@ -93,13 +93,22 @@ void SwitchCamera::SetIsFront(bool front) {
     _isFront = front;
     if (_cameraFront) _cameraFront->SetActive(front);
     if (_cameraBack) _cameraBack->SetActive(!front);
-    const float alpha = front ? 1.0f : 0.4f;
-    for (auto& material : seeThrough) {
+    if (frontBlend_.size() != seeThrough.size()) {
+        frontBlend_.clear();
+        frontAlpha_.clear();
+        for (auto& material : seeThrough) {
+            frontBlend_.push_back(material ? static_cast<uint8_t>(material->blend) : 0);
+            frontAlpha_.push_back(material ? material->GetColor().a : 1.0f);
+        }
+    }
+    // From behind the goal the keeper and the net are 40 % opaque, so the shot stays in sight.
+    for (size_t i = 0; i < seeThrough.size(); ++i) {
+        auto& material = seeThrough[i];
         if (!material) continue;
         Engine::Color color = material->GetColor();
-        color.a = alpha;
+        color.a = front ? frontAlpha_[i] : 0.4f * frontAlpha_[i];
         material->SetColor(color);
-        material->blend = front ? Engine::Material::Blend::Opaque : Engine::Material::Blend::Transparent;
+        material->blend = front ? static_cast<Engine::Material::Blend>(frontBlend_[i]) : Engine::Material::Blend::Transparent;
     }
     if (Wall::share) Wall::share->setWallAlpha(front);
 }

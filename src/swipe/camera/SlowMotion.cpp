@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
+#include "swipe/goal/GoalDetermine.hpp"
 #include "swipe/shot/ShootEvents.hpp"
 
 namespace Morwick::Swipe {
@@ -13,6 +14,8 @@ void SlowMotion::Awake() {
 
 void SlowMotion::Start() {
     shoot_ = ShootEvents::EventShoot.Connect(this, [this] { eventShootStart(); });
+    // Slowing a ball that is already in the net or gone wide shows nothing: only a live shot slows.
+    finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool, Area) { clock_.Disarm(); });
 }
 
 void SlowMotion::FixedUpdate() {
@@ -26,6 +29,7 @@ void SlowMotion::FixedUpdate() {
 
 void SlowMotion::OnDestroy() {
     ShootEvents::EventShoot.Disconnect(shoot_);
+    GoalDetermine::EventFinishShoot.Disconnect(finish_);
     // Leaving the scene paused or slowed would freeze every game-time wait of the next one.
     Engine::Time::SetTimeScale(1.0f);
 }

@@ -35,7 +35,7 @@ private:
     void eventShootStart() { clock_.OnKick(settings); }
     SlowMotionClock clock_;
     float savedTimeScale_ = 1.0f;
-    Engine::Connection shoot_ = 0;
+    Engine::Connection shoot_ = 0, finish_ = 0;
 };
 
 }  // namespace Morwick::Swipe

@@ -23,6 +23,10 @@ public:
     /// returns the time scale for the next step.
     float Step(float distance, float stepSeconds, const SlowMotionSettings& settings);
     void Reset() { active_ = false; }
+    /// The shot is over: one that has not begun slowing will not.
+    void Disarm() {
+        if (!active_) armed_ = false;
+    }
 
     bool Armed() const { return armed_; }
     bool Active() const { return active_; }

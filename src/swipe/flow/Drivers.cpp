@@ -102,8 +102,6 @@ void DemoGoalKeeper::Start() {
         if (!self) co_return;
         ApplyKeeperControl();
         if (self->forceGKAtInit) ShowView(false);
-        // The first turn was placed before this driver listened.
-        if (self->AutoShoot) ShootAfter(*self, self->shootAfter);
     }(this));
 }
 

@@ -142,6 +142,12 @@ void BuildModeScene(ModeKind kind) {
     auto& view = mode.AddComponent<SwitchCamera>();
     view._cameraFront = cameras.main;
     view._cameraBack = cameras.back;
+    view.seeThrough.push_back(Engine::Material::Load("net"));
+    std::vector<Engine::Renderer*> keeperLooks;
+    keeper.keeper->GetComponentsInChildren(keeperLooks, true);
+    for (Engine::Renderer* look : keeperLooks) {
+        if (look->Owner().Name() == "Body" || look->Owner().Name() == "BodyLod") view.seeThrough.push_back(look->SharedMaterial());
+    }
     mode.AddComponent<SlowMotion>().ball = &ball.ball->GetTransform();
     mode.AddComponent<SoundManager>();
     mode.AddComponent<SimpleSoundLogic>();
