@@ -109,9 +109,12 @@ TEST_F(SwipeWorld, DelayedCallsRunOnGameTimeCancelByOwnerAndForgetADeadOwner) {
     GameObject& doomedObject = GameObject::Create("doomed");
     auto& doomed = doomedObject.AddComponent<Owner>();
     int keptCalls = 0, cancelledCalls = 0, doomedCalls = 0;
-    RunAfter::Run(&kept, [&] { ++keptCalls; }, 1.0f);
-    RunAfter::Run(&doomed, [&] { ++doomedCalls; }, 1.0f);
-    RunAfter::Run(&doomed, [&] { ++doomedCalls; }, 2.0f);
+    RunAfter::Run(
+        &kept, [&] { ++keptCalls; }, 1.0f);
+    RunAfter::Run(
+        &doomed, [&] { ++doomedCalls; }, 1.0f);
+    RunAfter::Run(
+        &doomed, [&] { ++doomedCalls; }, 2.0f);
     EXPECT_EQ(RunAfter::PendingCount(doomed), 2);
     GameObject::Destroy(&doomedObject);
     Frames(1);
@@ -121,7 +124,8 @@ TEST_F(SwipeWorld, DelayedCallsRunOnGameTimeCancelByOwnerAndForgetADeadOwner) {
     EXPECT_EQ(keptCalls, 0);
     Frames(40);
     EXPECT_EQ(keptCalls, 1);
-    RunAfter::Run(&kept, [&] { ++cancelledCalls; }, 0.5f);
+    RunAfter::Run(
+        &kept, [&] { ++cancelledCalls; }, 0.5f);
     RunAfter::RemoveTasks(kept);
     Engine::Time::SetTimeScale(1.0f);
     Frames(60);

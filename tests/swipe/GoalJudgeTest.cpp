@@ -35,14 +35,10 @@ TEST_F(GoalJudgeTest, TheGoalBoxIsOpenOnTheLineAndBackAndClosedAtPostsBarAndGrou
         Vector3 ball;
         bool goal;
     } const cases[] = {
-        {"middle of the goal", {0.0f, 1.0f, 0.5f}, true},
-        {"exactly on the line", {0.0f, 1.0f, 0.0f}, true},
-        {"exactly at the back", {0.0f, 1.0f, 2.0f}, true},
-        {"at the crossbar's height", {0.0f, 2.44f, 0.5f}, false},
-        {"at the left post's x", {-3.66f, 1.0f, 0.5f}, false},
-        {"at the right post's x", {3.66f, 1.0f, 0.5f}, false},
-        {"on the ground", {0.0f, 0.0f, 0.5f}, false},
-        {"past the back", {0.0f, 1.0f, 2.01f}, false},
+        {"middle of the goal", {0.0f, 1.0f, 0.5f}, true},      {"exactly on the line", {0.0f, 1.0f, 0.0f}, true},
+        {"exactly at the back", {0.0f, 1.0f, 2.0f}, true},     {"at the crossbar's height", {0.0f, 2.44f, 0.5f}, false},
+        {"at the left post's x", {-3.66f, 1.0f, 0.5f}, false}, {"at the right post's x", {3.66f, 1.0f, 0.5f}, false},
+        {"on the ground", {0.0f, 0.0f, 0.5f}, false},          {"past the back", {0.0f, 1.0f, 2.01f}, false},
     };
     for (const auto& c : cases) {
         const auto verdict = JudgeAt(c.ball);
@@ -55,10 +51,9 @@ TEST_F(GoalJudgeTest, AGoalTakesTheFirstAreaInOrderThatHoldsIt) {
         Vector3 ball;
         Area area;
     } const cases[] = {
-        {{0.0f, 1.0f, 0.5f}, Area::Normal},      {{0.0f, 2.0f, 0.5f}, Area::Top},
-        {{-3.0f, 0.5f, 0.5f}, Area::Left},       {{3.0f, 0.5f, 0.5f}, Area::Right},
-        {{-3.0f, 2.0f, 0.5f}, Area::Top},        // Top before CornerLeft.
-        {{-3.0f, 1.7f, 0.5f}, Area::Left},       // Left before CornerLeft.
+        {{0.0f, 1.0f, 0.5f}, Area::Normal}, {{0.0f, 2.0f, 0.5f}, Area::Top},  {{-3.0f, 0.5f, 0.5f}, Area::Left},
+        {{3.0f, 0.5f, 0.5f}, Area::Right},  {{-3.0f, 2.0f, 0.5f}, Area::Top},  // Top before CornerLeft.
+        {{-3.0f, 1.7f, 0.5f}, Area::Left},                                     // Left before CornerLeft.
     };
     for (const auto& c : cases) {
         const auto verdict = JudgeAt(c.ball);

@@ -4,8 +4,8 @@
 
 #include "engine/physics/Rigidbody.hpp"
 #include "swipe/ai/ShootAI.hpp"
-#include "swipe/goal/GoalDetermine.hpp"
 #include "swipe/flow/Drivers.hpp"
+#include "swipe/goal/GoalDetermine.hpp"
 #include "swipe/keeper/GoalKeeper.hpp"
 #include "swipe/keeper/GoalKeeperHorizontalFly.hpp"
 #include "swipe/keeper/GoalKeeperLevel.hpp"
@@ -100,8 +100,10 @@ TEST_F(Journey, AShootOutOfFivePairsEndsWithAResult) {
     EXPECT_EQ(kicks - kicksBefore, 10);  // Every computer kick was really taken.
     EXPECT_EQ(match->Count().Kicks(), 10);
     Frames(200);
-    GameObject* result = Engine::World::FindRoot("SwipeInterface")->GetTransform().FindDeep("ShootoutResult") ?
-        &Engine::World::FindRoot("SwipeInterface")->GetTransform().FindDeep("ShootoutResult")->Owner() : nullptr;
+    GameObject* result =
+        Engine::World::FindRoot("SwipeInterface")->GetTransform().FindDeep("ShootoutResult")
+            ? &Engine::World::FindRoot("SwipeInterface")->GetTransform().FindDeep("ShootoutResult")->Owner()
+            : nullptr;
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->ActiveSelf());
 }

@@ -1,12 +1,13 @@
 // Pictures of the mode as a player sees it, written to pictures/ to be looked at: the view behind the ball
-// with the wall, a curled shot in flight, a save in slow motion, and the keeper's view from behind the goal.
+// with the wall, a curled shot, a save at full stretch in slow motion, and the keeper's view from behind
+// the goal. Each journey writes a strip of frames, NAME_0.png, NAME_1.png, ...
 #include <filesystem>
 
 #include "SceneSupport.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Graphics.hpp"
-#include "engine/scene/Time.hpp"
 #include "swipe/ai/ShootAI.hpp"
+#include "swipe/camera/SlowMotion.hpp"
 #include "swipe/keeper/GoalKeeperLevel.hpp"
 
 using namespace Morwick::Swipe;
@@ -29,36 +30,56 @@ protected:
         Engine::RawInput::BeginFrame();
         Engine::Runtime::RunFrame(true);
     }
+    static void Strip(const std::string& name, int count, int every) {
+        for (int i = 0; i < count; ++i) {
+            Frames(every - 1);
+            Shot(name + "_" + std::to_string(i));
+        }
+    }
+    /// A kick toward `to`, then the finger drags sideways by `bend` (fractions of the screen) to curl it.
+    static void CurledSwipe(Engine::Vector2 to, float bend) {
+        const Engine::Vector2 size = Engine::Screen::Size();
+        Swipe({0.5f, 0.17f}, to, 5);
+        Engine::RawInput::BeginFrame();
+        Engine::RawInput::PointerDown(1, to * size);
+        Engine::Runtime::RunFrame(false);
+        for (int i = 1; i <= 10; ++i) {
+            Engine::RawInput::BeginFrame();
+            Engine::RawInput::PointerMove(1, (to + Engine::Vector2(bend * static_cast<float>(i) / 10.0f, 0.0f)) * size);
+            Engine::Runtime::RunFrame(false);
+        }
+        Engine::RawInput::BeginFrame();
+        Engine::RawInput::PointerUp(1, to * size);
+        Engine::Runtime::RunFrame(false);
+    }
     std::unique_ptr<Engine::Window> window;
 };
 
-TEST_F(Pictures, WallCurlAndKeeper) {
+TEST_F(Pictures, TheWallFromBehindTheBall) {
     Load(ShootWallSceneName, 960, 540);
     Shot("swipe_wall");
-    Swipe({0.5f, 0.2f}, {0.35f, 0.55f}, 6);
-    // Bend it back the other way while it flies.
-    const Engine::Vector2 size = Engine::Screen::Size();
-    Engine::RawInput::BeginFrame();
-    Engine::RawInput::PointerDown(1, Engine::Vector2(0.3f, 0.5f) * size);
-    Engine::Runtime::RunFrame(false);
-    for (int i = 0; i < 12; ++i) {
-        Engine::RawInput::BeginFrame();
-        Engine::RawInput::PointerMove(1, Engine::Vector2(0.3f + 0.03f * i, 0.5f) * size);
-        Engine::Runtime::RunFrame(false);
-    }
-    Shot("swipe_curl_flight");
-    Frames(20);
-    Shot("swipe_curl_late");
 }
 
-TEST_F(Pictures, KeeperViewFromBehindTheGoal) {
+TEST_F(Pictures, ACurledGoal) {
+    Load(ShootSceneName, 960, 540);
+    GoalKeeperLevel::share->setLevel(0);
+    CurledSwipe({0.36f, 0.42f}, 0.22f);
+    Strip("swipe_curl", 6, 8);
+}
+
+TEST_F(Pictures, ASaveAtFullStretchInSlowMotion) {
+    Load(ShootSceneName, 960, 540);
+    GoalKeeperLevel::share->setLevel(12);
+    SlowMotion::share->settings.mode = SlowMotionMode::Always;
+    Swipe({0.5f, 0.17f}, {0.62f, 0.44f}, 6);
+    Frames(25);
+    Strip("swipe_slowsave", 6, 12);
+}
+
+TEST_F(Pictures, TheKeepersViewFromBehindTheGoal) {
     Load(GoalKeeperModeSceneName, 960, 540);
-    Frames(60);
-    Shot("swipe_keeper_view");
-    for (int i = 0; i < 60 * 4; ++i) {
-        Frames(1);
-        if (i % 20 == 0) Shot("swipe_keeper_shot_" + std::to_string(i / 20));
-    }
+    Frames(100);
+    Strip("swipe_behind", 6, 8);
 }
 
 }  // namespace

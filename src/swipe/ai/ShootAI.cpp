@@ -38,8 +38,8 @@ void ShootAI::shoot(Direction direction, float curveLevel, float difficulty) {
     EventShoot();
     _isShootByAI = true;
     const bool wallDown = Wall::share && !Wall::share->IsWall();
-    path_ = CreatePath(direction, curveLevel, difficulty, _ball->Position(), _ballControlLimit, wallDown,
-                       pathSettings, Engine::Random::Gameplay());
+    path_ = CreatePath(direction, curveLevel, difficulty, _ball->Position(), _ballControlLimit, wallDown, pathSettings,
+                       Engine::Random::Gameplay());
     EventChangeCurveRange(path_.curveOffset);
     _index = static_cast<int>(path_.points.size()) - 1;
 }

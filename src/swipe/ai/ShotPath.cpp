@@ -58,12 +58,13 @@ ShotPath CreatePath(Direction direction, float curveLevel, float difficulty, Vec
     const DataShootAI row = HeightsAt(distance, settings);
     float yMid = random.Range(row._yMid_Min, row._yMid_Max);
     const float u = std::min(std::abs(yMid - row._yMid_Min) / (row._yMid_Max - row._yMid_Min), 1.0f);
-    float yEnd = random.Range(row._yEnd_Min_When_Mid_Min + (row._yEnd_Min_When_Mid_Max - row._yEnd_Min_When_Mid_Min) * u,
-                              row._yEnd_Max_When_Mid_Min + (row._yEnd_Max_When_Mid_Max - row._yEnd_Max_When_Mid_Min) * u);
+    float yEnd =
+        random.Range(row._yEnd_Min_When_Mid_Min + (row._yEnd_Min_When_Mid_Max - row._yEnd_Min_When_Mid_Min) * u,
+                     row._yEnd_Max_When_Mid_Min + (row._yEnd_Max_When_Mid_Max - row._yEnd_Max_When_Mid_Min) * u);
 
     const float inner = settings.innerAtHardest * Math::Clamp01(difficulty);
-    const float xEnd = direction == Direction::Right ? random.Range(inner, settings.postX)
-                                                     : random.Range(-settings.postX, -inner);
+    const float xEnd =
+        direction == Direction::Right ? random.Range(inner, settings.postX) : random.Range(-settings.postX, -inner);
 
     const float range = settings.curveRange;
     if (std::abs(ball.z) > 32.0f) {

@@ -28,18 +28,18 @@ struct ShotPathSettings {
                                         {23.0f, 2.8f, 2.3f, 2.55f, 4.3f, 0.145f, 2.2f},
                                         {27.0f, 3.0f, 1.8f, 2.6f, 4.3f, 0.145f, 2.6f},
                                         {35.0f, 3.2f, 1.6f, 2.8f, 4.3f, 0.145f, 2.8f}}};
-    float postX = 3.45f;        ///< m: the farthest end point from the goal's centre.
-    float innerAtHardest = 3.3f;///< m: the nearest end point from the centre at difficulty 1.
-    float curveRange = 3.5f;    ///< m: the widest bend of the apex beside the straight line.
+    float postX = 3.45f;          ///< m: the farthest end point from the goal's centre.
+    float innerAtHardest = 3.3f;  ///< m: the nearest end point from the centre at difficulty 1.
+    float curveRange = 3.5f;      ///< m: the widest bend of the apex beside the straight line.
     /// Narrows the bend with distance (input 0..1 over 16.5 to 32 m). Empty: no narrowing.
     Engine::KeyframeCurve curveRangeByDistance;
     Engine::Ease ease = Engine::Ease::InOutCubic;
-    float endDepth = -3.0f;     ///< m: the path's last point stands this far short of the goal line.
+    float endDepth = -3.0f;  ///< m: the path's last point stands this far short of the goal line.
 };
 
 struct ShotPath {
-    std::vector<Engine::Vector3> points;  ///< Goal end first, ending just short of the ball.
-    std::vector<Engine::Vector3> samples; ///< Every sample of the curve, for a debug drawing.
+    std::vector<Engine::Vector3> points;   ///< Goal end first, ending just short of the ball.
+    std::vector<Engine::Vector3> samples;  ///< Every sample of the curve, for a debug drawing.
     float curveOffset = 0.0f;
     float maxLeft = -3.5f, maxRight = 3.5f;
     Direction side = Direction::Left;
@@ -48,8 +48,8 @@ struct ShotPath {
 
 /// Plans a shot from `ball`. `wallDown` is true where the scene has a wall but it stands aside: the
 /// heights are then free. `controlLimit` is the after-touch limit: samples from there on are dropped.
-ShotPath CreatePath(Direction direction, float curveLevel, float difficulty, Engine::Vector3 ball,
-                    float controlLimit, bool wallDown, const ShotPathSettings& settings, Engine::Random& random);
+ShotPath CreatePath(Direction direction, float curveLevel, float difficulty, Engine::Vector3 ball, float controlLimit,
+                    bool wallDown, const ShotPathSettings& settings, Engine::Random& random);
 
 /// The heights row for a spot `distance` metres from the goal centre, interpolated between rows.
 DataShootAI HeightsAt(float distance, const ShotPathSettings& settings);

@@ -28,7 +28,9 @@ CameraPlacement PlaceCameras(Vector3 ball, float distanceToBall, float mainY, fl
     const Vector3 toGoal = Math::Normalized(-ball);
     const float yaw = Math::Magnitude(toGoal) > 0.0f ? std::atan2(toGoal.x, toGoal.z) * Math::Rad2Deg : 0.0f;
     const float s = std::sin(yaw * Math::Deg2Rad), c = std::cos(yaw * Math::Deg2Rad);
-    return {{ball.x + s * distanceToBall, mainY, ball.z + c * distanceToBall}, yaw, {s * backDistance, backY, c * backDistance}};
+    return {{ball.x + s * distanceToBall, mainY, ball.z + c * distanceToBall},
+            yaw,
+            {s * backDistance, backY, c * backDistance}};
 }
 
 void CameraManager::Awake() { share = this; }
@@ -59,7 +61,8 @@ void CameraManager::reset() {
     _isCameraMoving = false;
     updateCameraFOV();
     if (ball && _cameraMain) {
-        const CameraPlacement at = PlaceCameras(ball->Position(), cameraMainDistanceToBall, cameraMainY, yBackCamera, backCameraDistance);
+        const CameraPlacement at =
+            PlaceCameras(ball->Position(), cameraMainDistanceToBall, cameraMainY, yBackCamera, backCameraDistance);
         _cameraMain->GetTransform().SetPosition(at.mainPosition);
         _cameraMain->GetTransform().SetEulerAngles({cameraPitch, at.yaw, 0.0f});
         if (_cameraBack) {
@@ -75,8 +78,8 @@ void CameraManager::MoveCameraWhenShoot() {
     _isCameraMoving = true;
     if (auto* look = _cameraMain->GetComponent<SmoothLookAt>()) look->target = ball;
     const Vector3 at = ball->Position();
-    _tweenCamera = &Engine::Tweens::Move(_cameraMain->GetTransform(), {at.x * testXZ, testY, at.z * testXZ},
-                                         flightSeconds);
+    _tweenCamera =
+        &Engine::Tweens::Move(_cameraMain->GetTransform(), {at.x * testXZ, testY, at.z * testXZ}, flightSeconds);
 }
 
 void CameraManager::turnOn() {
@@ -108,7 +111,8 @@ void SwitchCamera::SetIsFront(bool front) {
         Engine::Color color = material->GetColor();
         color.a = front ? frontAlpha_[i] : 0.4f * frontAlpha_[i];
         material->SetColor(color);
-        material->blend = front ? static_cast<Engine::Material::Blend>(frontBlend_[i]) : Engine::Material::Blend::Transparent;
+        material->blend =
+            front ? static_cast<Engine::Material::Blend>(frontBlend_[i]) : Engine::Material::Blend::Transparent;
     }
     if (Wall::share) Wall::share->setWallAlpha(front);
 }

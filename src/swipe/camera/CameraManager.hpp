@@ -33,8 +33,7 @@ struct CameraPlacement {
     float yaw;  ///< Degrees, toward the goal centre.
     Engine::Vector3 backPosition;
 };
-CameraPlacement PlaceCameras(Engine::Vector3 ball, float distanceToBall, float mainY, float backY,
-                             float backDistance);
+CameraPlacement PlaceCameras(Engine::Vector3 ball, float distanceToBall, float mainY, float backY, float backDistance);
 
 class CameraManager : public Engine::Component {
 public:
@@ -50,8 +49,8 @@ public:
     float backCameraDistance = 3.4f;  ///< m behind the goal centre: inside the boards, so nothing hides the pitch.
     float cameraMainDistanceToBall = -5.0f;  ///< Negative: behind the ball.
     float cameraMainY = 1.7f;
-    float cameraPitch = 6.0f;                ///< Degrees down.
-    float testXZ = 0.8f, testY = 5.0f;       ///< Kick flight target: ball x, z scaled, and height.
+    float cameraPitch = 6.0f;           ///< Degrees down.
+    float testXZ = 0.8f, testY = 5.0f;  ///< Kick flight target: ball x, z scaled, and height.
     float flightSeconds = 3.0f;
 
     void Awake() override;

@@ -10,9 +10,15 @@ void SlowMotionClock::OnKick(const SlowMotionSettings& settings) {
         return;
     }
     switch (settings.mode) {
-        case SlowMotionMode::Sometimes: armed_ = count_ / settings.period == 1; break;
-        case SlowMotionMode::Always: armed_ = true; break;
-        case SlowMotionMode::Never: armed_ = false; break;
+        case SlowMotionMode::Sometimes:
+            armed_ = count_ / settings.period == 1;
+            break;
+        case SlowMotionMode::Always:
+            armed_ = true;
+            break;
+        case SlowMotionMode::Never:
+            armed_ = false;
+            break;
     }
     count_ %= settings.period;
 }

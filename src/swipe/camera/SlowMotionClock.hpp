@@ -34,8 +34,8 @@ public:
 
 private:
     bool armed_ = false;
-    bool active_ = false;  ///< Running, or already run for this shot.
-    float elapsed_ = 0.0f; ///< Real seconds.
+    bool active_ = false;   ///< Running, or already run for this shot.
+    float elapsed_ = 0.0f;  ///< Real seconds.
     int count_ = 0;
 };
 

@@ -28,9 +28,12 @@ void ShowView(bool front) {
 }
 
 void ShootAfter(Engine::Component& owner, float seconds) {
-    RunAfter::Run(&owner, [] {
-        if (ShootAI::shareAI) ShootAI::shareAI->shoot();
-    }, seconds);
+    RunAfter::Run(
+        &owner,
+        [] {
+            if (ShootAI::shareAI) ShootAI::shareAI->shoot();
+        },
+        seconds);
 }
 
 }  // namespace
@@ -80,9 +83,12 @@ void DemoShoot::Reset(bool shouldRandomNewPos) {
 void AutoResetAfterShootFinish::OnEnable() {
     finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool, Area) {
         const bool random = RandomNewPos;
-        RunAfter::Run(this, [random] {
-            if (DemoShoot::share) DemoShoot::share->Reset(random);
-        }, resetAfter);
+        RunAfter::Run(
+            this,
+            [random] {
+                if (DemoShoot::share) DemoShoot::share->Reset(random);
+            },
+            resetAfter);
     });
     // A turn started some other way drops the pending reset.
     turn_ = ShootEvents::EventDidPrepareNewTurn.Connect(this, [this] { RunAfter::RemoveTasks(*this); });
@@ -140,7 +146,8 @@ void DemoShootAI::OnNewTurn() {
 }
 
 void SimpleMatchLogic::OnEnable() {
-    finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool goal, Area area) { EventShootFinish(goal, area); });
+    finish_ =
+        GoalDetermine::EventFinishShoot.Connect(this, [this](bool goal, Area area) { EventShootFinish(goal, area); });
     if (GoalKeeperLevel::share) GoalKeeperLevel::share->setLevel(0);
     OnChange_ShootAILevel(0.0f);
     if (onRunning) onRunning(true);
@@ -187,7 +194,9 @@ void SimpleMatchLogic::NextTurn() {
     ShowView(user);
     // The computer's kick must really be taken by the computer, not wait for a swipe.
     if (ShootAI::shareAI) ShootAI::shareAI->willBeShootByUser = user;
-    if (!user) RunAfter::Run(this, [this] { DoShootAI(); }, turnDelay);
+    if (!user)
+        RunAfter::Run(
+            this, [this] { DoShootAI(); }, turnDelay);
 }
 
 void SimpleMatchLogic::Reset() {
@@ -216,7 +225,8 @@ void SimpleMatchLogic::DoShootAI() {
 void SimpleMatchLogic::EventShootFinish(bool isGoal, Area) {
     shootout_.Judged(isGoal);
     ShowScores();
-    RunAfter::Run(this, [this] { NextTurn(); }, turnDelay);
+    RunAfter::Run(
+        this, [this] { NextTurn(); }, turnDelay);
 }
 
 void SimpleMatchLogic::Finalize() {

@@ -86,7 +86,7 @@ public:
     Engine::Ref<Engine::GameObject> panelResult;
     /// Told when the shoot-out starts (true) and stops (false), to show its score.
     std::function<void(bool)> onRunning;
-    float turnDelay = 2.0f;   ///< s of game time between a verdict and the next kick, and before the computer's.
+    float turnDelay = 2.0f;  ///< s of game time between a verdict and the next kick, and before the computer's.
     float _curveLevels[4] = {0.0f, 0.4f, 0.8f, 1.0f};
     float _difficultyShootLevels[4] = {0.0f, 0.4f, 0.8f, 1.0f};
 

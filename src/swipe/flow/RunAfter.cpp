@@ -24,9 +24,7 @@ void Prune() {
     std::erase_if(Table(), [](const Pending& p) { return !p.owner || *p.cancelled; });
 }
 
-bool SameOwner(const Pending& p, const Engine::Object& owner) {
-    return p.owner.Get() == &owner;
-}
+bool SameOwner(const Pending& p, const Engine::Object& owner) { return p.owner.Get() == &owner; }
 
 Engine::Task<> Later(std::shared_ptr<bool> cancelled, std::function<void()> task, float seconds) {
     co_await Engine::GameTime(seconds);
@@ -55,7 +53,8 @@ void RunAfter::RemoveTasks(const Engine::Object& owner) {
 
 int RunAfter::PendingCount(const Engine::Object& owner) {
     Prune();
-    return static_cast<int>(std::count_if(Table().begin(), Table().end(), [&](const Pending& p) { return SameOwner(p, owner); }));
+    return static_cast<int>(
+        std::count_if(Table().begin(), Table().end(), [&](const Pending& p) { return SameOwner(p, owner); }));
 }
 
 int RunAfter::TableSize() {

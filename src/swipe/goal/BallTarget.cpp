@@ -31,8 +31,8 @@ void BallTarget::FixedUpdate() {
     const Engine::Plane plane(_endPoint->Up(), _endPoint->Position());
     const Engine::LineHit hit = Engine::IntersectLine(plane, at, velocity);
     if (hit.kind == Engine::LineHit::Kind::Point) {
-        _ballTarget->SetPosition({Engine::Math::Clamp(hit.point.x, -5.0f, 5.0f), Engine::Math::Clamp(hit.point.y, 0.0f, 3.0f),
-                                  hit.point.z});
+        _ballTarget->SetPosition(
+            {Engine::Math::Clamp(hit.point.x, -5.0f, 5.0f), Engine::Math::Clamp(hit.point.y, 0.0f, 3.0f), hit.point.z});
     } else {
         _ballTarget->SetPosition({at.x, at.y, _endPoint->Position().z});
     }

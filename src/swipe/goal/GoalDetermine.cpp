@@ -73,11 +73,14 @@ void GoalDetermine::flashingHighScoreAreas() {
     for (auto& highlight : highlights) {
         if (highlight) highlight->SetActive(true);
     }
-    RunAfter::Run(this, [lights = highlights] {
-        for (auto& highlight : lights) {
-            if (highlight) highlight->SetActive(false);
-        }
-    }, flashSeconds);
+    RunAfter::Run(
+        this,
+        [lights = highlights] {
+            for (auto& highlight : lights) {
+                if (highlight) highlight->SetActive(false);
+            }
+        },
+        flashSeconds);
 }
 
 }  // namespace Morwick::Swipe

@@ -30,8 +30,8 @@ std::optional<Verdict> GoalJudge::Step(Vector3 ball, float speedSqr, float delta
     current_ = ball;
 
     if (ball.z >= mouth.line) {
-        const bool in = ball.z <= mouth.back && ball.x > mouth.left && ball.x < mouth.right && ball.y > 0.0f &&
-                        ball.y < mouth.top;
+        const bool in =
+            ball.z <= mouth.back && ball.x > mouth.left && ball.x < mouth.right && ball.y > 0.0f && ball.y < mouth.top;
         if (in) {
             beyondLine_ = 0.0f;
             judging_ = false;

@@ -18,17 +18,16 @@ struct Box {
 /// The goal box in world space: the ball is in when it is past the line, not past the back, strictly
 /// between the posts and strictly between the ground and the crossbar.
 struct GoalMouth {
-    float left = -3.66f;   ///< x of the left post's inner face.
-    float right = 3.66f;   ///< x of the right post's inner face.
-    float top = 2.44f;     ///< y of the crossbar.
-    float line = 0.0f;     ///< z of the goal line.
-    float back = 2.0f;     ///< z of the back of the net.
+    float left = -3.66f;  ///< x of the left post's inner face.
+    float right = 3.66f;  ///< x of the right post's inner face.
+    float top = 2.44f;    ///< y of the crossbar.
+    float line = 0.0f;    ///< z of the goal line.
+    float back = 2.0f;    ///< z of the back of the net.
 };
 
 /// The marked areas, tested in this order when a goal does not come off a post.
 struct AreaBoxes {
-    static constexpr std::array<Area, 5> order{Area::Top, Area::Left, Area::Right, Area::CornerLeft,
-                                               Area::CornerRight};
+    static constexpr std::array<Area, 5> order{Area::Top, Area::Left, Area::Right, Area::CornerLeft, Area::CornerRight};
     std::array<std::optional<Box>, 5> boxes;  ///< Indexed like `order`; an absent area never matches.
 };
 

@@ -20,7 +20,8 @@ void GoalKeeper::Awake() {
 
 void GoalKeeper::Start() {
     shoot_ = ShootEvents::EventShoot.Connect(this, [this] { eventShootBegin(); });
-    finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool goal, Area area) { eventShootFinish(goal, area); });
+    finish_ =
+        GoalDetermine::EventFinishShoot.Connect(this, [this](bool goal, Area area) { eventShootFinish(goal, area); });
     _isShootEnd = true;
     if (animator) animator->onIKPass = [this](Engine::Animator& a, int layer) { UpdateIK(a, layer); };
 }
@@ -116,7 +117,8 @@ float GoalKeeper::GetHitWeight(const Engine::KeyframeCurve& curve) const {
     const Vector3 target = ballTarget->Position();
     if (!(state.IsName("save") || state.IsName("save center")) || target.y >= 2.5f) return 0.0f;
     const float byTime = curve.Empty() ? 1.0f : curve.Evaluate(state.normalizedTime);
-    const float byDistance = distanceWeight.Empty() ? 1.0f : distanceWeight.Evaluate(std::abs(target.z - ball->Position().z));
+    const float byDistance =
+        distanceWeight.Empty() ? 1.0f : distanceWeight.Evaluate(std::abs(target.z - ball->Position().z));
     return byTime * static_cast<float>(_isTouchedTheBall) * byDistance;
 }
 
@@ -126,7 +128,8 @@ void GoalKeeper::UpdateIK(Engine::Animator& a, int layer) {
     const Vector3 target = ballTarget->Position();
     a.SetIKPosition(Engine::IKGoal::LeftHand, target);
     a.SetIKPosition(Engine::IKGoal::RightHand, target);
-    a.SetIKPositionWeight(Engine::IKGoal::LeftHand, Engine::Math::Clamp01(blend_.direction * 2.0f * hitWeight * _weight));
+    a.SetIKPositionWeight(Engine::IKGoal::LeftHand,
+                          Engine::Math::Clamp01(blend_.direction * 2.0f * hitWeight * _weight));
     a.SetIKPositionWeight(Engine::IKGoal::RightHand,
                           Engine::Math::Clamp01((1.0f - blend_.direction) * 2.0f * hitWeight * _weight));
 }

@@ -41,7 +41,7 @@ public:
     DiveRanges ranges;
     float _predictFactor = 1.0f;  ///< 1 has the hands peak as the ball arrives.
     float contactShare = 0.45f;   ///< Share of the save clip after which the hands are furthest out.
-    float _delayFactor = 1.0f;  ///< Set by the level.
+    float _delayFactor = 1.0f;    ///< Set by the level.
     float _goalKeeperZ = -0.5f;
     ArmSystem armLeft, armRight;
 

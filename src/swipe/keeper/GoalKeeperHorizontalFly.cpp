@@ -79,7 +79,8 @@ void GoalKeeperHorizontalFly::Plan() {
     if (!ballTarget) return;
     const GoalKeeperClone* clone = GoalKeeperClone::share.Get();
     const DiveBlend blend = GoalKeeper::share ? GoalKeeper::share->Blend() : DiveBlend{};
-    const float fullReach = clone ? (blend.direction == 0.0f ? clone->nearDistanceRight : clone->nearDistanceLeft) : 1.0f;
+    const float fullReach =
+        clone ? (blend.direction == 0.0f ? clone->nearDistanceRight : clone->nearDistanceLeft) : 1.0f;
     // A short dive stretches the arm less: the hand's reach follows the blend toward the far clips.
     const float reach = fullReach * (0.45f + 0.55f * blend.distance);
     plan_ = PlanFlight(ballTarget->Position().x, GetTransform().Position().x, reach, _deltaDistance, _isAIControl);
@@ -95,7 +96,8 @@ void GoalKeeperHorizontalFly::Update() {
             Plan();
         } else if (state.IsName("save")) {
             if (_superGoalKeeper && state.normalizedTime < 0.5f) Plan();
-            const float covered = Engine::Math::Clamp01(_curve.Empty() ? state.normalizedTime : _curve.Evaluate(state.normalizedTime));
+            const float covered =
+                Engine::Math::Clamp01(_curve.Empty() ? state.normalizedTime : _curve.Evaluate(state.normalizedTime));
             Engine::Vector3 at = GetTransform().Position();
             at.x = plan_.beginX + (plan_.endX - plan_.beginX) * covered;
             GetTransform().SetPosition(at);

@@ -24,8 +24,8 @@ public:
 
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Transform> ballTarget;
-    bool _superGoalKeeper = false;   ///< Re-plan the flight during the first half of the save.
-    Engine::KeyframeCurve _curve;    ///< Share of the flight covered by the save's normalised time.
+    bool _superGoalKeeper = false;  ///< Re-plan the flight during the first half of the save.
+    Engine::KeyframeCurve _curve;   ///< Share of the flight covered by the save's normalised time.
     float _postSaveMoveDuration = 1.0f;
 
     void Awake() override;

@@ -13,15 +13,15 @@ DiveBlend EvaluateBlend(Vector3 target, Vector3 keeper, const DiveRanges& ranges
     DiveBlend blend;
     blend.distance = (Math::Clamp(std::abs(dx), ranges.minDistance, ranges.maxDistance) - ranges.minDistance) /
                      (ranges.maxDistance - ranges.minDistance);
-    blend.direction = (ranges.minDistance + Math::Clamp(dx, -ranges.minDistance, ranges.minDistance)) /
-                      (2.0f * ranges.minDistance);
+    blend.direction =
+        (ranges.minDistance + Math::Clamp(dx, -ranges.minDistance, ranges.minDistance)) / (2.0f * ranges.minDistance);
     blend.height = (Math::Clamp(target.y, ranges.minHeight, ranges.maxHeight) - ranges.minHeight) /
                    (ranges.maxHeight - ranges.minHeight);
     return blend;
 }
 
-std::optional<float> DiveStart(float saveLength, float contactShare, float delayFactor, float ballSpeedZ,
-                               float targetZ, float ballZ, float predictFactor) {
+std::optional<float> DiveStart(float saveLength, float contactShare, float delayFactor, float ballSpeedZ, float targetZ,
+                               float ballZ, float predictFactor) {
     if (saveLength <= 0.0f) return std::nullopt;
     const float window = saveLength * contactShare * delayFactor;
     if (ballSpeedZ <= 0.0f) return std::nullopt;

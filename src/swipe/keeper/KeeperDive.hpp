@@ -28,21 +28,20 @@ DiveBlend EvaluateBlend(Engine::Vector3 target, Engine::Vector3 keeper, const Di
 /// ball's speed toward the goal, `targetZ` the depth of the predicted arrival point. The dive starts once
 /// the ball will arrive within the window, far enough into the clip that the hands peak as it arrives
 /// (`predictFactor` above 1 starts it further in). Returns the normalised start time, or none.
-std::optional<float> DiveStart(float saveLength, float contactShare, float delayFactor, float ballSpeedZ,
-                               float targetZ, float ballZ, float predictFactor);
+std::optional<float> DiveStart(float saveLength, float contactShare, float delayFactor, float ballSpeedZ, float targetZ,
+                               float ballZ, float predictFactor);
 
 /// Where the keeper stands for a ball at `ball`: on the bisector of the angle the posts make at the ball,
 /// at depth `keeperZ` (heights ignored).
-Engine::Vector3 PlaceKeeper(Engine::Vector3 ball, Engine::Vector3 poleLeft, Engine::Vector3 poleRight,
-                            float keeperZ);
+Engine::Vector3 PlaceKeeper(Engine::Vector3 ball, Engine::Vector3 poleLeft, Engine::Vector3 poleRight, float keeperZ);
 
 /// The sideways flight of a dive.
 struct FlyPlan {
-    float sign = 1.0f;     ///< +1 toward +x.
-    float deltaX = 0.0f;   ///< m; negative when the target is inside the hand's reach.
+    float sign = 1.0f;    ///< +1 toward +x.
+    float deltaX = 0.0f;  ///< m; negative when the target is inside the hand's reach.
     float beginX = 0.0f;
     float endX = 0.0f;
-    int move = 0;          ///< The computer keeper's step before the dive: -1, 0 or +1 ("move").
+    int move = 0;  ///< The computer keeper's step before the dive: -1, 0 or +1 ("move").
     float driftSpeed = 0.0f;
 };
 /// `reach` is how far the clone's hand gets to that side, `flyDistance` the level's extra carry.

@@ -22,19 +22,19 @@ public:
     static int MaxLevel() { return Count - 1; }
 
     std::array<LevelGK, Count> levels{{{0.2f, 0.5f},
-                                        {0.5f, 0.9f},
-                                        {0.8f, 1.1f},
-                                        {1.1f, 1.2f},
-                                        {1.4f, 1.3f},
-                                        {1.7f, 1.4f},
-                                        {2.0f, 1.5f},
-                                        {2.3f, 1.6f},
-                                        {2.6f, 1.7f},
-                                        {2.9f, 1.8f},
-                                        {3.0f, 1.9f},
-                                        {3.0f, 2.0f},
-                                        {3.0f, 2.1f},
-                                        {2.6f, 1.1f}}};
+                                       {0.5f, 0.9f},
+                                       {0.8f, 1.1f},
+                                       {1.1f, 1.2f},
+                                       {1.4f, 1.3f},
+                                       {1.7f, 1.4f},
+                                       {2.0f, 1.5f},
+                                       {2.3f, 1.6f},
+                                       {2.6f, 1.7f},
+                                       {2.9f, 1.8f},
+                                       {3.0f, 1.9f},
+                                       {3.0f, 2.0f},
+                                       {3.0f, 2.1f},
+                                       {2.6f, 1.1f}}};
 };
 
 /// Which level holds, and the computer level to go back to once the user stops keeping goal.

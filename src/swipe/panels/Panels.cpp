@@ -28,7 +28,9 @@ std::string FormatFour(float value) {
 }
 
 namespace PanelMaps {
-float SpeedZ(float slider, float speedMin, float speedMax) { return speedMin + Math::Clamp01(slider) * (speedMax - speedMin); }
+float SpeedZ(float slider, float speedMin, float speedMax) {
+    return speedMin + Math::Clamp01(slider) * (speedMax - speedMin);
+}
 float BallZ(float slider, float distanceMinZ, float distanceMaxZ) {
     if (slider == 0.0f) return -16.5f;
     return -std::trunc(distanceMinZ + Math::Clamp01(slider) * (distanceMaxZ - distanceMinZ));
@@ -37,7 +39,9 @@ float BallX(float slider, float distanceMinX, float distanceMaxX) {
     return std::trunc(distanceMinX + Math::Clamp01(slider) * (distanceMaxX - distanceMinX));
 }
 float ControlLimit(float slider) { return std::trunc(Math::Clamp01(slider) * 10.0f); }
-int KeeperLevel(float slider) { return static_cast<int>(Math::Clamp01(slider) * static_cast<float>(KeeperLevels::MaxLevel())); }
+int KeeperLevel(float slider) {
+    return static_cast<int>(Math::Clamp01(slider) * static_cast<float>(KeeperLevels::MaxLevel()));
+}
 float PredictFactor(float slider) { return std::trunc(Math::Clamp01(slider) * 19.0f) + 1.0f; }
 float FlyDistance(float slider) { return Math::Clamp01(slider) * 4.0f; }
 }  // namespace PanelMaps
@@ -182,7 +186,8 @@ void GKDebug::onValueChange_PredictFactor(float val) {
 
 void GKHorizontalFlyDebug::Start() {
     fly_ = KeeperEvents::EventChangeFlyDistance.Connect(this, [this](float v) { Move(sliderGKDeltaDistance, v); });
-    control_ = KeeperEvents::EventChangeIsAIControl.Connect(this, [this](bool computer) { OnChangeIsAIControl(computer); });
+    control_ =
+        KeeperEvents::EventChangeIsAIControl.Connect(this, [this](bool computer) { OnChangeIsAIControl(computer); });
 }
 
 void GKHorizontalFlyDebug::OnDestroy() {

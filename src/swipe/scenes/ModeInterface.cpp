@@ -67,31 +67,40 @@ void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> dra
     Engine::Ref<GameObject> modeRef = &mode;
     auto left = Ui::Row(8).Name("TopLeft").Anchor(Align::TopLeft, {12, -12}).Fit(true, true);
     canvas.Add(left);
-    left.Add(Ui::Button("Back", [] {
-        Sound([] { LoadScene().LoadSceneName("MainMenu"); });
-    }).Name("LoadSceneName").Size(90, 0));
+    left.Add(Ui::Button("Back", [] { Sound([] { LoadScene().LoadSceneName("MainMenu"); }); })
+                 .Name("LoadSceneName")
+                 .Size(90, 0));
     left.Add(Ui::Toggle("Pause", false, [](bool on) {
-        if (!SlowMotion::share) return;
-        on ? SlowMotion::share->pause() : SlowMotion::share->unPause();
-    }).Name("Pause"));
+                 if (!SlowMotion::share) return;
+                 on ? SlowMotion::share->pause() : SlowMotion::share->unPause();
+             }).Name("Pause"));
     auto right = Ui::Row(8).Name("TopRight").Anchor(Align::TopRight, {-12, -12}).Fit(true, true);
     canvas.Add(right);
-    right.Add(Ui::Button("New Turn", [] {
-        Sound([] {
-            if (DemoShoot::share) DemoShoot::share->OnClick_NewTurnRandomPosition();
-        });
-    }).Name("OnClick_NewTurnRandomPosition").Size(110, 0));
-    right.Add(Ui::Button("Replay", [modeRef] {
-        Sound([modeRef] {
-            if (modeRef) modeRef->GetComponent<RecordDebug>()->Replay();
-        });
-    }).Name("Replay").Size(90, 0));
+    right.Add(Ui::Button("New Turn",
+                         [] {
+                             Sound([] {
+                                 if (DemoShoot::share) DemoShoot::share->OnClick_NewTurnRandomPosition();
+                             });
+                         })
+                  .Name("OnClick_NewTurnRandomPosition")
+                  .Size(110, 0));
+    right.Add(Ui::Button("Replay",
+                         [modeRef] {
+                             Sound([modeRef] {
+                                 if (modeRef) modeRef->GetComponent<RecordDebug>()->Replay();
+                             });
+                         })
+                  .Name("Replay")
+                  .Size(90, 0));
     // The drawer of tuning panels is closed at first.
-    right.Add(Ui::Button("Tune", [drawer] {
-        Sound([drawer] {
-            if (drawer) drawer->SetActive(!drawer->ActiveSelf());
-        });
-    }).Name("Drawer").Size(80, 0));
+    right.Add(Ui::Button("Tune",
+                         [drawer] {
+                             Sound([drawer] {
+                                 if (drawer) drawer->SetActive(!drawer->ActiveSelf());
+                             });
+                         })
+                  .Name("Drawer")
+                  .Size(80, 0));
 }
 
 void BuildScorePanel(Ui::Node& canvas, SimpleMatchLogic& match) {
@@ -100,8 +109,15 @@ void BuildScorePanel(Ui::Node& canvas, SimpleMatchLogic& match) {
     auto cpu = Ui::Text("0", 22).Bold();
     auto pair = Ui::Text("1", 16);
     auto level = Ui::Text("0", 16);
-    score.Add(Ui::Text("YOU", 16)).Add(you).Add(Ui::Text("-", 22)).Add(cpu).Add(Ui::Text("CPU", 16))
-        .Add(Ui::Text("PAIR", 13)).Add(pair).Add(Ui::Text("LEVEL", 13)).Add(level);
+    score.Add(Ui::Text("YOU", 16))
+        .Add(you)
+        .Add(Ui::Text("-", 22))
+        .Add(cpu)
+        .Add(Ui::Text("CPU", 16))
+        .Add(Ui::Text("PAIR", 13))
+        .Add(pair)
+        .Add(Ui::Text("LEVEL", 13))
+        .Add(level);
     canvas.Add(score);
     match.textCountGoalMe = LabelOf(you);
     match.textCountGoalAI = LabelOf(cpu);
@@ -109,13 +125,14 @@ void BuildScorePanel(Ui::Node& canvas, SimpleMatchLogic& match) {
     match.textLevelShootAI = LabelOf(level);
 
     Engine::Ref<SimpleMatchLogic> logic = &match;
-    auto result = Ui::Panel("ShootoutResult").Anchor(Align::Center).Fit(true, true).Column(12, {24, 20, 24, 20}, Align::Top);
+    auto result =
+        Ui::Panel("ShootoutResult").Anchor(Align::Center).Fit(true, true).Column(12, {24, 20, 24, 20}, Align::Top);
     auto resultText = Ui::Heading("Duel");
     result.Add(resultText).Add(Ui::Button("Play Again", [logic] {
-        Sound([logic] {
-            if (logic) logic->OnClick_RestartGame();
-        });
-    }).Name("OnClick_RestartGame"));
+                                   Sound([logic] {
+                                       if (logic) logic->OnClick_RestartGame();
+                                   });
+                               }).Name("OnClick_RestartGame"));
     canvas.Add(result);
     result.Active(false);
     match.textResult = LabelOf(resultText);
@@ -139,11 +156,11 @@ Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject&
 
     scroll.Add(Ui::Text("SOUND", 13).Bold());
     scroll.Add(Ui::Toggle("Music", true, [](bool on) {
-        if (SoundManager::share) SoundManager::share->SetBGMusicOn(on);
-    }).Name("Music"));
+                   if (SoundManager::share) SoundManager::share->SetBGMusicOn(on);
+               }).Name("Music"));
     scroll.Add(Ui::Toggle("Sound", true, [](bool on) {
-        if (SoundManager::share) SoundManager::share->SetSFXOn(on);
-    }).Name("Sound"));
+                   if (SoundManager::share) SoundManager::share->SetSFXOn(on);
+               }).Name("Sound"));
 
     if (kind == ModeKind::Shoot) {
         Engine::Ref<GameObject> drivers = &mode;
@@ -157,14 +174,20 @@ Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject&
         scroll.Add(Ui::Text("PLAY", 13).Bold());
         scroll.Add(Ui::Row(6)
                        .Add(Ui::Button("Free Kicks", choose([](GameObject& d) -> Engine::Component* {
-                                return d.GetComponent<AutoResetAfterShootFinish>();
-                            })).Name("FreeKicks").Size(96, 0))
+                                           return d.GetComponent<AutoResetAfterShootFinish>();
+                                       }))
+                                .Name("FreeKicks")
+                                .Size(96, 0))
                        .Add(Ui::Button("Shoot-out", choose([](GameObject& d) -> Engine::Component* {
-                                return d.GetComponent<SimpleMatchLogic>();
-                            })).Name("SimpleMatchLogic").Size(96, 0))
+                                           return d.GetComponent<SimpleMatchLogic>();
+                                       }))
+                                .Name("SimpleMatchLogic")
+                                .Size(96, 0))
                        .Add(Ui::Button("Demo", choose([](GameObject& d) -> Engine::Component* {
-                                return d.GetComponent<DemoShootAI>();
-                            })).Name("DemoShootAI").Size(96, 0)));
+                                           return d.GetComponent<DemoShootAI>();
+                                       }))
+                                .Name("DemoShootAI")
+                                .Size(96, 0)));
     }
 
     auto& shot = mode.GetComponent<ShootDebug>() ? *mode.GetComponent<ShootDebug>() : mode.AddComponent<ShootDebug>();
@@ -190,18 +213,21 @@ Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject&
     shot.labelBallX = LabelOf(acrossLabel);
     shot.sliderBallControlLimit = ViewOf(limit);
     shot.labelBallControlLimit = LabelOf(limitLabel);
-    scroll.Add(Ui::Button("Same Spot", [] {
-        Sound([] {
-            if (DemoShoot::share) DemoShoot::share->OnClick_NewTurnSamePosition();
-        });
-    }).Name("OnClick_NewTurnSamePosition").Size(140, 0));
+    scroll.Add(Ui::Button("Same Spot",
+                          [] {
+                              Sound([] {
+                                  if (DemoShoot::share) DemoShoot::share->OnClick_NewTurnSamePosition();
+                              });
+                          })
+                   .Name("OnClick_NewTurnSamePosition")
+                   .Size(140, 0));
 
     auto& ai = mode.AddComponent<ShootAIDebug>();
     Engine::Ref<ShootAIDebug> aiRef = &ai;
     scroll.Add(Ui::Text("COMPUTER SHOT", 13).Bold());
     scroll.Add(Ui::Dropdown({"Left", "Right", "Both"}, 2, [aiRef](int v) {
-        if (aiRef) aiRef->onValueChanged_PopupShootDirection(v);
-    }).Name("ShootDirection"));
+                   if (aiRef) aiRef->onValueChanged_PopupShootDirection(v);
+               }).Name("ShootDirection"));
     SliderRow(scroll, "Curve", 0.0f, [aiRef](float v) {
         if (aiRef) aiRef->onChange_CurveLevel(v);
     });
@@ -212,11 +238,14 @@ Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject&
     bend.Interactable(false);
     ai.sliderCurveRange = ViewOf(bend);
     ai.labelCurve = LabelOf(bendLabel);
-    auto shootButton = Ui::Button("Shoot", [aiRef] {
-        Sound([aiRef] {
-            if (aiRef) aiRef->OnClick_Shoot();
-        });
-    }).Name("OnClick_Shoot").Size(140, 0);
+    auto shootButton = Ui::Button("Shoot",
+                                  [aiRef] {
+                                      Sound([aiRef] {
+                                          if (aiRef) aiRef->OnClick_Shoot();
+                                      });
+                                  })
+                           .Name("OnClick_Shoot")
+                           .Size(140, 0);
     scroll.Add(shootButton);
 
     auto& gk = mode.AddComponent<GKDebug>();

@@ -121,7 +121,8 @@ void DressWallPlayer(GameObject& model, int index) {
         kit.SetColor("_FirstColor", Engine::Color(0.75f, 0.06f, 0.08f, 1.0f));
         kit.SetColor("_SecondColor", Engine::Color(0.95f, 0.95f, 0.95f, 1.0f));
         const float skin[] = {0.85f, 0.62f, 0.45f, 0.3f, 0.7f, 0.55f};
-        kit.SetColor("_SkinColor", Engine::Color(skin[index % 6], skin[index % 6] * 0.72f, skin[index % 6] * 0.55f, 1.0f));
+        kit.SetColor("_SkinColor",
+                     Engine::Color(skin[index % 6], skin[index % 6] * 0.72f, skin[index % 6] * 0.55f, 1.0f));
     }
 }
 
@@ -143,26 +144,32 @@ PitchParts BuildPitch() {
     light.shadows = true;
 
     Solid("Ground", {0.0f, -0.5f, -20.0f}, {140.0f, 1.0f, 140.0f}, "Untagged")
-        .GetComponent<Engine::BoxCollider>()->SetMaterial({0.6f, 0.55f});
+        .GetComponent<Engine::BoxCollider>()
+        ->SetMaterial({0.6f, 0.55f});
 
     GameObject& goal = GameObject::Create("Goal");
     const float postX = halfGoal + postRadius;
     parts.poleLeft = &Post("PoleLeft", {-postX, barHeight / 2.0f, 0.0f}, Engine::CapsuleCollider::Axis::Y,
-                           barHeight + postRadius, Area::CornerLeft, goal.GetTransform()).GetTransform();
+                           barHeight + postRadius, Area::CornerLeft, goal.GetTransform())
+                          .GetTransform();
     parts.poleRight = &Post("PoleRight", {postX, barHeight / 2.0f, 0.0f}, Engine::CapsuleCollider::Axis::Y,
-                            barHeight + postRadius, Area::CornerRight, goal.GetTransform()).GetTransform();
+                            barHeight + postRadius, Area::CornerRight, goal.GetTransform())
+                           .GetTransform();
     Post("Crossbar", {0.0f, barHeight + postRadius, 0.0f}, Engine::CapsuleCollider::Axis::X, 2.0f * postX, Area::Top,
          goal.GetTransform());
     // The net: a soft back and sides that swallow the ball's pace.
     const Engine::PhysicsMaterial net{0.9f, 0.05f};
     Solid("NetBack", {0.0f, 1.25f, netDepth + 0.05f}, {2.0f * postX + 0.2f, 2.6f, 0.1f}, "Net", &goal.GetTransform())
-        .GetComponent<Engine::BoxCollider>()->SetMaterial(net);
+        .GetComponent<Engine::BoxCollider>()
+        ->SetMaterial(net);
     Solid("NetTop", {0.0f, 2.6f, netDepth / 2.0f}, {2.0f * postX + 0.2f, 0.1f, netDepth}, "Net", &goal.GetTransform())
-        .GetComponent<Engine::BoxCollider>()->SetMaterial(net);
+        .GetComponent<Engine::BoxCollider>()
+        ->SetMaterial(net);
     for (float side : {-1.0f, 1.0f}) {
         Solid(side < 0 ? "NetLeft" : "NetRight", {side * (postX + 0.05f), 1.25f, netDepth / 2.0f},
               {0.1f, 2.6f, netDepth}, "Net", &goal.GetTransform())
-            .GetComponent<Engine::BoxCollider>()->SetMaterial(net);
+            .GetComponent<Engine::BoxCollider>()
+            ->SetMaterial(net);
     }
     // Catches the ray of a swipe that ends above the goal; the ball passes through it.
     GameObject& backdrop = Solid("SwipeBackdrop", {0.0f, 10.0f, 12.0f}, {120.0f, 40.0f, 0.2f}, "Untagged");
@@ -300,7 +307,8 @@ GameObject* BuildWall(const PitchParts& pitch) {
             std::vector<Engine::SkinnedMeshRenderer*> skins;
             man.GetComponentsInChildren(skins, true);
             for (auto* skin : skins) {
-                if (skin->Owner().Name() == "Body" || skin->Owner().Name() == "BodyLod") wall._renderers.push_back(skin);
+                if (skin->Owner().Name() == "Body" || skin->Owner().Name() == "BodyLod")
+                    wall._renderers.push_back(skin);
             }
         }
         man.AddComponent<Engine::Animator>().controller = graph;

@@ -88,7 +88,7 @@ void SetUpJudge(GoalDetermine& judge, const PitchParts& pitch, Engine::Transform
     judge.ball = &ball;
     judge.mouth = GoalMouth{-3.66f, 3.66f, 2.44f, 0.0f, 2.1f};
     constexpr float side = 2.6f, high = 1.6f;
-    judge.areas.boxes[0] = Box{{-side, 1.8f, 0.0f}, {side, 2.44f, 2.1f}};     // Top
+    judge.areas.boxes[0] = Box{{-side, 1.8f, 0.0f}, {side, 2.44f, 2.1f}};    // Top
     judge.areas.boxes[1] = Box{{-3.66f, 0.0f, 0.0f}, {-side, high, 2.1f}};   // Left
     judge.areas.boxes[2] = Box{{side, 0.0f, 0.0f}, {3.66f, high, 2.1f}};     // Right
     judge.areas.boxes[3] = Box{{-3.66f, high, 0.0f}, {-side, 2.44f, 2.1f}};  // CornerLeft
@@ -98,14 +98,14 @@ void SetUpJudge(GoalDetermine& judge, const PitchParts& pitch, Engine::Transform
     const auto gold = Glow({1.0f, 0.62f, 0.05f, 0.5f});
     for (const Box& box : {*judge.areas.boxes[0], *judge.areas.boxes[3], *judge.areas.boxes[4]}) {
         const Vector3 centre = (box.min + box.max) * 0.5f;
-        GameObject& light = Quad("AreaHighlight", {centre.x, centre.y, 0.02f},
-                                 {box.max.x - box.min.x, box.max.y - box.min.y}, gold);
+        GameObject& light =
+            Quad("AreaHighlight", {centre.x, centre.y, 0.02f}, {box.max.x - box.min.x, box.max.y - box.min.y}, gold);
         light.SetActive(false);
         judge.highlights.push_back(&light);
     }
     GameObject& icon = Quad("GoalIcon", Vector3(0.0f), {1.2f, 1.2f}, Glow({1.0f, 1.0f, 1.0f, 0.9f}));
-    GameObject& critical = Quad("GoalIconCritical", Vector3(0.0f), {1.6f, 1.6f}, Glow({1.0f, 0.7f, 0.1f, 0.9f}),
-                                &icon.GetTransform());
+    GameObject& critical =
+        Quad("GoalIconCritical", Vector3(0.0f), {1.6f, 1.6f}, Glow({1.0f, 0.7f, 0.1f, 0.9f}), &icon.GetTransform());
     critical.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.01f});
     judge.goalSuccessIcon = &icon;
     judge.iconCritical = &critical;
@@ -146,7 +146,8 @@ void BuildModeScene(ModeKind kind) {
     std::vector<Engine::Renderer*> keeperLooks;
     keeper.keeper->GetComponentsInChildren(keeperLooks, true);
     for (Engine::Renderer* look : keeperLooks) {
-        if (look->Owner().Name() == "Body" || look->Owner().Name() == "BodyLod") view.seeThrough.push_back(look->SharedMaterial());
+        if (look->Owner().Name() == "Body" || look->Owner().Name() == "BodyLod")
+            view.seeThrough.push_back(look->SharedMaterial());
     }
     mode.AddComponent<SlowMotion>().ball = &ball.ball->GetTransform();
     mode.AddComponent<SoundManager>();

@@ -45,7 +45,8 @@ void Shoot::Start() {
     reset();
     if (CameraManager::share) CameraManager::share->reset();
     if (GoalKeeper::share) GoalKeeper::share->reset();
-    finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool isGoal, Area area) { goalEvent(isGoal, area); });
+    finish_ =
+        GoalDetermine::EventFinishShoot.Connect(this, [this](bool isGoal, Area area) { goalEvent(isGoal, area); });
 }
 
 void Shoot::OnDestroy() {
@@ -60,10 +61,10 @@ void Shoot::calculateFactors() {
     const float h = static_cast<float>(Engine::Screen::Height());
     screenHeight_ = Engine::Screen::Height();
     factors_ = SwipeFactors::ForScreen(w, h, tuning);
-    Engine::Log::Info("Orientation : {}\t Screen height = {}\t Screen width = {}\t factorUp = {}\t factorDown = {}"
-                      "\t factorLeftRight = {}\t minDistance = {}",
-                      h > w ? "Portrait" : "Landscape", h, w, factors_.up, factors_.down, factors_.leftRight,
-                      factors_.minDistance);
+    Engine::Log::Info(
+        "Orientation : {}\t Screen height = {}\t Screen width = {}\t factorUp = {}\t factorDown = {}"
+        "\t factorLeftRight = {}\t minDistance = {}",
+        h > w ? "Portrait" : "Landscape", h, w, factors_.up, factors_.down, factors_.leftRight, factors_.minDistance);
 }
 
 void Shoot::LateUpdate() {
@@ -184,9 +185,12 @@ void Shoot::reset(float x, float z) {
         _effect->Clear();
         _effect->time = 0.0f;
         Engine::Ref<Engine::TrailRenderer> trail = _effect;
-        RunAfter::Run(this, [trail] {
-            if (trail) trail->time = 1.0f;
-        }, 0.1f);
+        RunAfter::Run(
+            this,
+            [trail] {
+                if (trail) trail->time = 1.0f;
+            },
+            0.1f);
     }
     _ballPostitionX = x;
     EventChangeBallX(x);
@@ -208,8 +212,8 @@ void Shoot::reset(float x, float z) {
         target.x = 0.0f;
         _ballTarget->SetPosition(target);
     }
-    const float distance = _ballParent ? std::abs(_ballParent->InverseTransformPoint({x, 0.16f, z}).z)
-                                       : std::sqrt(x * x + z * z);
+    const float distance =
+        _ballParent ? std::abs(_ballParent->InverseTransformPoint({x, 0.16f, z}).z) : std::sqrt(x * x + z * z);
     _zVelocity = SpotSpeed(distance, _distanceMinZ, _distanceMaxZ, _speedMin, _speedMax);
     EventChangeSpeedZ(_zVelocity);
     EventDidPrepareNewTurn();

@@ -9,11 +9,11 @@ namespace Morwick::Swipe {
 
 /// Numerators of the per-pixel factors; the screen's height (or width) divides them.
 struct SwipeTuning {
-    float upConstant = 16.32f;        ///< m/s of lift per screen height swiped upward.
-    float downConstant = 5.76f;       ///< m/s of dip per screen height swiped downward, after the kick.
-    float leftRightConstant = 15.04f; ///< rad/s of spin per screen width swiped sideways.
-    float leftRightMultiply = 0.8f;   ///< Share of the sideways factor that goes into velocity.
-    float minDistancePer960 = 100.0f; ///< Pixels a stroke must cover before it kicks, per 960 pixels of height.
+    float upConstant = 16.32f;         ///< m/s of lift per screen height swiped upward.
+    float downConstant = 5.76f;        ///< m/s of dip per screen height swiped downward, after the kick.
+    float leftRightConstant = 15.04f;  ///< rad/s of spin per screen width swiped sideways.
+    float leftRightMultiply = 0.8f;    ///< Share of the sideways factor that goes into velocity.
+    float minDistancePer960 = 100.0f;  ///< Pixels a stroke must cover before it kicks, per 960 pixels of height.
     /// Metres the swipe's ray must land ahead of the ball. A ray that lands level with or behind the ball
     /// would give an unbounded or backward sideways speed.
     float minAhead = 1.0f;

@@ -64,7 +64,11 @@ void Wall::setWallUniform() {
     for (auto& renderer : _renderers) {
         if (!renderer) continue;
         const std::string path = "Numbers/number" + std::to_string(random.Range(2, 22));
-        renderer->GetMaterial().SetTexture("_PlayerNumberRenderTexture", Engine::Assets::Load<Engine::Texture>(path) ? std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>(path)) : nullptr);
+        renderer->GetMaterial().SetTexture(
+            "_PlayerNumberRenderTexture",
+            Engine::Assets::Load<Engine::Texture>(path)
+                ? std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>(path))
+                : nullptr);
     }
 }
 

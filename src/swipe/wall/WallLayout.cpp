@@ -29,7 +29,8 @@ std::vector<Vector3> WallSpots(Vector3 ball, Vector3 poleLeft, Vector3 poleRight
     const Vector3 post = angle > 0.0f ? poleLeft : poleRight;
     const Engine::Plane plane(Math::Forward, Vector3(0.0f, 0.0f, ball.z + settings.depth));
     const Engine::LineHit hit = Engine::IntersectLine(plane, ball, post - ball);
-    Vector3 start = hit.kind == Engine::LineHit::Kind::Point ? hit.point : Vector3(post.x, 0.0f, ball.z + settings.depth);
+    Vector3 start =
+        hit.kind == Engine::LineHit::Kind::Point ? hit.point : Vector3(post.x, 0.0f, ball.z + settings.depth);
     start.y = 0.0f;
     const float s = angle >= 0.0f ? 1.0f : -1.0f;
     std::vector<Vector3> spots;
