@@ -61,8 +61,8 @@ TEST_F(KeeperFan, HarderLevelsSaveMoreOfTheSameShotsAndNoneSavesAll) {
     EXPECT_LT(l4.saves, l8.saves);
     EXPECT_LT(l8.saves, l12.saves);
     // The aim is 30 points more of the shots on target at level 12 than at level 0; the keeper now
-    // reaches about 20, and must not fall back below 15.
-    EXPECT_GE(100 * l12.saves / l12.onTarget - 100 * l0.saves / l0.onTarget, 15);
+    // reaches about 23, and must not fall back below 18.
+    EXPECT_GE(100 * l12.saves / l12.onTarget - 100 * l0.saves / l0.onTarget, 18);
     EXPECT_LT(l12.saves, l12.onTarget);
     // A plain swipe at the goal is on target at least 7 times in 10.
     EXPECT_GE(l0.onTarget * 10, count * 7);
