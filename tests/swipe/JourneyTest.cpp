@@ -168,3 +168,22 @@ TEST_F(KeeperJourney, TheComputerMostlyHitsTheTargetAndTheUserKeepsGoalTurnAfter
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Journey, AStrokeThatStartsOnTheInterfaceNeverKicks) {
+    Load(ShootSceneName);
+    Listen();
+    Engine::Transform* drawer = Engine::World::FindRoot("SwipeInterface")->GetTransform().FindDeep("TuningDrawer");
+    ASSERT_TRUE(drawer);
+    drawer->Owner().SetActive(true);
+    Frames(2);
+    Swipe({0.85f, 0.3f}, {0.8f, 0.75f});  // Up across the open drawer.
+    EXPECT_EQ(kicks, 0);
+    drawer->Owner().SetActive(false);
+    Frames(2);
+    Swipe({0.5f, 0.17f}, {0.55f, 0.5f});
+    EXPECT_EQ(kicks, 1);
+}
+
+}  // namespace

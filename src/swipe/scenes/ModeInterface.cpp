@@ -146,7 +146,7 @@ void BuildScorePanel(Ui::Node& canvas, SimpleMatchLogic& match) {
 }
 
 Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject& mode) {
-    auto drawer = Ui::Panel("Drawer").Anchor(Align::Right, {-12, -20}).Size(330, 300);
+    auto drawer = Ui::Panel("TuningDrawer").Anchor(Align::Right, {-12, -20}).Size(330, 300);
     auto scroll = Ui::ScrollView(true, 6);
     scroll.Stretch({8, 8, 8, 8});
     drawer.Add(scroll);
@@ -285,11 +285,8 @@ void BuildInterface(ModeKind kind, GameObject& mode) {
         canvas.Add(Ui::PadButton("KeeperRight", ">", 96).Name("MoveGKToRight").Anchor(Align::BottomRight, {-70, 70}));
         canvas.Object().AddComponent<KeeperButtons>();
     }
-    // A touch that lands on a control never kicks.
-    Shoot::pointerOverControl = [](Engine::Vector2 pixel) {
-        GameObject* hit = Engine::EventSystem::Raycast(pixel);
-        return hit && hit->GetComponentInParent<Engine::Selectable>() != nullptr;
-    };
+    // A touch that lands on the interface (a control, or the drawer around them) never kicks.
+    Shoot::pointerOverControl = [](Engine::Vector2 pixel) { return Engine::EventSystem::Raycast(pixel) != nullptr; };
 }
 
 }  // namespace Morwick::Swipe
