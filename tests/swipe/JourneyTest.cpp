@@ -155,16 +155,14 @@ protected:
     }
 };
 
-TEST_F(KeeperJourney, TheComputerMostlyHitsTheTargetAndTheUserKeepsGoalTurnAfterTurn) {
+TEST_F(KeeperJourney, TheComputerMostlyHitsTheTargetAndAKeeperWhoMovesSavesMore) {
     const KeeperTally standing = Keep(false, 40);
     const KeeperTally moving = Keep(true, 40);
     ASSERT_EQ(standing.shots, 40);
     ASSERT_EQ(moving.shots, 40);
     EXPECT_GE(standing.onTarget * 10, standing.shots * 6);
     EXPECT_GT(standing.saves, 0);
-    // Not yet true: moving toward the ball makes no difference to the saves, since the dive's own
-    // flight decides the reach. Kept as a measurement until the user keeper's dive answers to him.
-    std::printf("saves standing %d, moving %d\n", standing.saves, moving.saves);
+    EXPECT_GT(moving.saves, standing.saves);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ void GoalKeeperHorizontalFly::Update() {
             Plan();
         } else if (state.IsName("save")) {
             if (_superGoalKeeper && state.normalizedTime < 0.5f) Plan();
+            if (!_isAIControl) SteerDive(Engine::Time::DeltaTime());
             const float covered =
                 Engine::Math::Clamp01(_curve.Empty() ? state.normalizedTime : _curve.Evaluate(state.normalizedTime));
             Engine::Vector3 at = GetTransform().Position();
@@ -113,6 +114,15 @@ void GoalKeeperHorizontalFly::Update() {
     if (!_isAIControl && IsStanding(state) && !Engine::PrimaryPointer::Held() && _animator->Enabled()) {
         _animator->SetInteger("move", 0);  // The keeper stops when the user lets go.
     }
+}
+
+void GoalKeeperHorizontalFly::SteerDive(float deltaTime) {
+    // The user's keeper answers to his buttons in the air too: the dive carries him further that way.
+    const int move = _animator->GetInteger("move");
+    const float speed = GoalKeeperRootMotion::share ? GoalKeeperRootMotion::share->WalkSpeed() : 0.0f;
+    const float shift = -static_cast<float>(move) * speed * deltaTime;
+    plan_.beginX += shift;
+    plan_.endX += shift;
 }
 
 void GoalKeeperHorizontalFly::Drift(float deltaTime) {

@@ -45,6 +45,7 @@ public:
 
 private:
     void Plan();
+    void SteerDive(float deltaTime);
     void Drift(float deltaTime);
 
     float _deltaDistance = 1.0f;
@@ -68,6 +69,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    /// m/s at the current level, 0 before a level is known.
+    float WalkSpeed() const { return level_ ? level_->_moveSpeed * baseSpeed : 0.0f; }
 
 private:
     void Walk(Engine::Animator& animator);
