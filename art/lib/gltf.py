@@ -35,11 +35,13 @@ class Gltf:
             self._json["nodes"][parent].setdefault("children", []).append(index)
         return index
 
-    def primitive(self, material, positions, normals, triangles, uvs=None, colors=None, joints=None, weights=None):
+    def primitive(self, material, positions, normals, triangles, uvs=None, colors=None, joints=None, weights=None,
+                  uvs1=None):
         """Triangles drawn with the game's material "Materials/<material>". Colours, joints and weights are N x 4."""
         attributes = {"POSITION": self._accessor(_MIRROR * positions, bounds=True),
                       "NORMAL": self._accessor(_MIRROR * normals)}
-        for name, values, kind in (("TEXCOORD_0", uvs, "float32"), ("COLOR_0", colors, "float32"),
+        for name, values, kind in (("TEXCOORD_0", uvs, "float32"), ("TEXCOORD_1", uvs1, "float32"),
+                                   ("COLOR_0", colors, "float32"),
                                    ("JOINTS_0", joints, "uint8"), ("WEIGHTS_0", weights, "float32")):
             if values is not None:
                 attributes[name] = self._accessor(values, kind)

@@ -8,7 +8,7 @@
 namespace Morwick::App {
 
 std::optional<int> Parse(int argc, char** argv, std::string description, CommonOptions& common, GameOptions* game,
-                         const ExtraOptions& extra) {
+                         const ExtraOptions& extra, bool fullscreen) {
     CLI::App app(std::move(description));
     app.add_option("--prefs", common.prefs, "Folder for the preferences file")->type_name("DIR");
     app.add_option("--assets", common.assets, "The assets folder")->type_name("DIR");
@@ -18,7 +18,7 @@ std::optional<int> Parse(int argc, char** argv, std::string description, CommonO
     std::string size;
     if (game) {
         app.add_option("--size", size, "Window size in points, such as 1280x720")->type_name("WxH");
-        app.add_flag("--fullscreen", game->fullscreen, "Fill the screen");
+        if (fullscreen) app.add_flag("--fullscreen", game->fullscreen, "Fill the screen");
         app.add_option("--seed", game->seed, "Seed of the game's random draws")->type_name("N");
     }
     if (extra) extra(&app);

@@ -28,8 +28,9 @@ using ExtraOptions = std::function<void(void* app)>;
 
 /// Parses `argv`. Returns the status to exit with when the program should stop now (0 after --help, 2 after
 /// a bad argument), or nothing to go on.
+/// With `game`, --size and --seed are read into it, and --fullscreen too when `fullscreen` is set.
 std::optional<int> Parse(int argc, char** argv, std::string description, CommonOptions& common,
-                         GameOptions* game = nullptr, const ExtraOptions& extra = {});
+                         GameOptions* game = nullptr, const ExtraOptions& extra = {}, bool fullscreen = true);
 
 /// Applies the log level and finds the assets. False, after one line on standard error, if that fails.
 bool ApplyCommon(const CommonOptions& options, const char* programPath);

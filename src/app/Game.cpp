@@ -12,6 +12,7 @@
 #include "engine/runtime/FrameClock.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace Morwick::App {
 namespace {
@@ -34,6 +35,7 @@ void SeedRandom(uint64_t seed) {
 
 bool Session::Open(const CommonOptions& options, const GameOptions* windowOptions) {
     Engine::Platform::Install();
+    Engine::UiSystem::Install();  // After the platform, so pointers are read once the events are in.
     if (!Engine::Prefs::Open(options.prefs)) return false;
     Engine::Audio::Open();
     if (windowOptions) {
@@ -57,6 +59,7 @@ Session::~Session() {
     Engine::Prefs::Close();  // Writes what the last frames changed.
     Engine::Audio::Close();
     window.reset();
+    Engine::UiSystem::Uninstall();
     Engine::Platform::Shutdown();
 }
 

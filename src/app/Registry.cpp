@@ -1,4 +1,6 @@
 #include "app/Game.hpp"
+#include "core/joystick/InputMobile.hpp"
+#include "widgets/theme/Theme.hpp"
 
 namespace Morwick::App {
 
@@ -7,6 +9,8 @@ void RegisterGame() {
     if (registered) return;
     registered = true;
     // Each module adds its scenes and templates here as it arrives.
+    UI::Theme::Apply();  // Before any screen is built: everything the builder makes wears the theme.
+    Input::InputMobile::RegisterTemplate();
 }
 
 }  // namespace Morwick::App

@@ -88,8 +88,9 @@ void Animator::ComputePose() {
             }
         }
     }
-    if ((applyRootMotion || onRootMotion) && rootBone_ >= 0) {
-        // The travel has gone to the object; the hips stay over it.
+    if (rootBone_ >= 0) {
+        // Clips carry their travel in the root bone. It goes to the object as root motion, or nowhere when
+        // code moves the object; either way the hips stay over it, so a run never leaves its body behind.
         BonePose& root = final_[static_cast<size_t>(rootBone_)];
         const BonePose& rest = rest_[static_cast<size_t>(rootBone_)];
         root.position.x = rest.position.x;

@@ -1,5 +1,8 @@
 #include "engine/audio/Audio.hpp"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -58,10 +61,24 @@ bool OpenDevice(const AudioSettings& settings) {
     return true;
 }
 
+// Whether this machine could have a sound server or card at all. Without one, trying ALSA only fills the
+// terminal with its own complaints before failing, so the dummy driver is taken straight away.
+bool MaySound() {
+    if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver && *driver) return true;
+    std::error_code error;
+    if (std::filesystem::exists("/dev/snd", error)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    const std::filesystem::path folder(runtime);
+    return std::filesystem::exists(folder / "pulse" / "native", error) ||
+           std::filesystem::exists(folder / "pipewire-0", error);
+}
+
 bool OpenMixer(const AudioSettings& settings) {
     S().tried = true;
     S().settings = settings;
-    if (!OpenDevice(settings)) {
+    if (!MaySound()) SDL_SetError("no sound card or sound server");
+    if (!MaySound() || !OpenDevice(settings)) {
         const std::string why = SDL_GetError();
         // No sound device: the dummy driver keeps every clip and length real, and silent.
         // Overriding, because a driver named in the environment would otherwise win again.

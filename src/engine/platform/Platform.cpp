@@ -270,4 +270,6 @@ bool Platform::OpenLink(std::string_view url) {
 
 void Platform::SetLinkOpener(std::function<bool(std::string_view)> opener) { S().opener = std::move(opener); }
 
+std::string_view Platform::Name() { return SDL_GetPlatform(); }
+
 }  // namespace Engine

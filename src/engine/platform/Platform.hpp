@@ -35,6 +35,9 @@ public:
     /// In the background or minimised.
     static bool Paused();
 
+    /// The running system's name: "Linux", "Android", "iOS", "Windows", "Mac OS X"...
+    static std::string_view Name();
+
     /// Opens an http or https address in the system's browser. Any other scheme is refused with a
     /// warning and nothing is opened. False when refused or when the system could not open it.
     static bool OpenLink(std::string_view url);

@@ -27,8 +27,11 @@ public:
     using Settings = TextureSettings;
 
     /// `pixels` rows run from the picture's top; 4 bytes per pixel for Rgba8, 1 for Alpha8.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> pixels, Format format,
+                                               Settings settings);
+    /// The same with the default settings (a default argument of a nested struct does not compile here).
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> pixels,
-                                               Format format = Format::Rgba8, Settings settings = {});
+                                               Format format = Format::Rgba8);
     /// A single colour, 1 by 1.
     static std::shared_ptr<Texture> Solid(Color color);
 

@@ -16,8 +16,9 @@ struct Registry {
     uint32_t live = 0;
 };
 Registry& Slots() {
-    static Registry registry;
-    return registry;
+    // Never destroyed: objects held by other statics may die after this file's statics at exit.
+    static Registry* registry = new Registry;
+    return *registry;
 }
 }  // namespace
 

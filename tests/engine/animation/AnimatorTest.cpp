@@ -292,7 +292,10 @@ TEST_F(AnimatorTest, ControllerSwapKeepsParametersAndRestartsStates) {
 }
 
 TEST_F(AnimatorTest, PlaybackShowsTheRecordedPoseAtAGivenTime) {
-    Animator& animator = Fixture::Place(Fixture::Figure(), Fixture::BaseGraph);
+    // With the spine as the root bone the hips keep their travel in the pose, which makes it easy to read.
+    std::string graph = Fixture::BaseGraph;
+    graph.replace(graph.find('{'), 1, R"({"rootBone": "Spine",)");
+    Animator& animator = Fixture::Place(Fixture::Figure(), graph);
     animator.Play("Walk");
     Transform* hips = animator.GetBoneTransform("Hips");
     animator.StartRecording();
@@ -406,3 +409,15 @@ TEST_F(AnimatorTest, HandIKAndLookAtActOnTheWrittenPose) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, TravelInTheRootBoneNeverLeavesTheBodyBehind) {
+    // Code moves this figure (no root motion taken), so the walk must play in place.
+    Animator& animator = Fixture::Place(Fixture::Figure(), Fixture::BaseGraph);
+    animator.Play("Walk");
+    Transform* hips = animator.GetBoneTransform("Hips");
+    for (int i = 0; i < 45; ++i) {
+        Frames(1);
+        ASSERT_NEAR(hips->LocalPosition().z, 0.0f, 1e-6f) << i;
+        ASSERT_NEAR(hips->LocalPosition().y, 0.95f, 1e-5f) << i;
+    }
+}

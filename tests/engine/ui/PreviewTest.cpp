@@ -1,6 +1,5 @@
-// Draws a sample screen on the processor into a raw RGBA file, to look at what the toolkit makes without a
-// renderer. Runs only when MORWICK_UI_PREVIEW names the output file (8-bit sRGB RGBA, rows from the top,
-// preceded by the width and height as two 32-bit integers). MORWICK_UI_PREVIEW_SIZE=WxH picks the screen.
+// Draws a sample screen through the renderer, offscreen, into PNG files, to look at what the toolkit makes.
+// Runs only when MORWICK_UI_PREVIEW names the output file; MORWICK_UI_PREVIEW_SIZE=WxH picks the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +11,9 @@
 #include <vector>
 
 #include "UiFixture.hpp"
-#include "engine/render/Texture.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Dropdown.hpp"
 #include "engine/ui/Font.hpp"
@@ -23,95 +24,18 @@
 using namespace Engine;
 using Engine::Testing::UiTest;
 
-namespace Engine::Testing {
-const std::vector<uint8_t>* PixelsOf(const Texture* texture);
-}
-
-namespace {
-
-struct Raster {
-    int width, height;
-    std::vector<Color> pixels;
-    const Font* font = nullptr;
-
-    Raster(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w * h), Color(0.02f, 0.18f, 0.05f, 1.0f)) {}
-
-    float Coverage(const UiQuad& quad, Vector2 uv) const {
-        if (!quad.texture) return 1.0f;
-        if (!font || quad.texture != font->AtlasTexture()) {
-            const auto* kept = Engine::Testing::PixelsOf(quad.texture);
-            if (!kept || quad.texture->PixelFormat() != Texture::Format::Rgba8) return 1.0f;
-            const int w = quad.texture->Width(), h = quad.texture->Height();
-            const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(w)), 0, w - 1);
-            const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(h)), 0, h - 1);
-            return static_cast<float>((*kept)[static_cast<size_t>((y * w + x) * 4 + 3)]) / 255.0f;
-        }
-        const int size = font->AtlasSize();
-        const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(size)), 0, size - 1);
-        const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(size)), 0, size - 1);
-        return static_cast<float>(font->AtlasPixels()[static_cast<size_t>(y * size + x)]) / 255.0f;
-    }
-
-    // A pixel belongs to the quad when its centre lies in either triangle; it is blended once.
-    void Quad(const UiQuad& quad, float scale) {
-        const auto& v = quad.corners;
-        Vector2 p[4];
-        UiRect box{Vector2(1e9f), Vector2(-1e9f)};
-        for (int i = 0; i < 4; ++i) {
-            p[i] = Vector2(v[static_cast<size_t>(i)].position) * scale;
-            box = {glm::min(box.min, p[i]), glm::max(box.max, p[i])};
-        }
-        if (quad.clip) box = box.Intersect({quad.clip->min * scale, quad.clip->max * scale});
-        const int tris[2][3] = {{0, 1, 2}, {0, 2, 3}};
-        for (int y = std::max(0, static_cast<int>(box.min.y));
-             y < std::min(height, static_cast<int>(std::ceil(box.max.y))); ++y) {
-            for (int x = std::max(0, static_cast<int>(box.min.x));
-                 x < std::min(width, static_cast<int>(std::ceil(box.max.x))); ++x) {
-                const Vector2 c(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                for (const auto& t : tris) {
-                    const Vector2 a = p[t[0]], b = p[t[1]], d = p[t[2]];
-                    const float area = (b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y);
-                    if (std::abs(area) < 1e-6f) continue;
-                    const float w0 = ((b.x - c.x) * (d.y - c.y) - (d.x - c.x) * (b.y - c.y)) / area;
-                    const float w1 = ((d.x - c.x) * (a.y - c.y) - (a.x - c.x) * (d.y - c.y)) / area;
-                    const float w2 = 1.0f - w0 - w1;
-                    if (w0 < -1e-6f || w1 < -1e-6f || w2 < -1e-6f) continue;
-                    const Vector2 uv = v[static_cast<size_t>(t[0])].uv * w0 + v[static_cast<size_t>(t[1])].uv * w1 +
-                                       v[static_cast<size_t>(t[2])].uv * w2;
-                    const Color colour = v[0].color;
-                    const float alpha = colour.a * Coverage(quad, uv);
-                    Color& out = pixels[static_cast<size_t>((height - 1 - y) * width + x)];
-                    out = Color(Vector3(out) * (1.0f - alpha) + Vector3(colour) * alpha, 1.0f);
-                    break;
-                }
-            }
-        }
-    }
-
-    void Save(const char* path) const {
-        std::ofstream file(path, std::ios::binary);
-        const int32_t size[2] = {width, height};
-        file.write(reinterpret_cast<const char*>(size), sizeof(size));
-        for (const Color& c : pixels) {
-            for (int i = 0; i < 4; ++i) {
-                const float linear = std::clamp(i == 3 ? 1.0f : c[i], 0.0f, 1.0f);
-                const float srgb =
-                    linear <= 0.0031308f ? linear * 12.92f : 1.055f * std::pow(linear, 1 / 2.4f) - 0.055f;
-                const auto byte = static_cast<char>(static_cast<uint8_t>(std::lround(srgb * 255.0f)));
-                file.write(&byte, 1);
-            }
-        }
-    }
-};
-
-}  // namespace
-
 TEST_F(UiTest, PreviewSampleScreen) {
     const char* out = std::getenv("MORWICK_UI_PREVIEW");
     if (!out) GTEST_SKIP() << "set MORWICK_UI_PREVIEW to draw the sample screen";
     // A phone held sideways (844 x 390 points) unless MORWICK_UI_PREVIEW_SIZE says WIDTHxHEIGHT.
     int width = 1688, height = 780;
     if (const char* size = std::getenv("MORWICK_UI_PREVIEW_SIZE")) std::sscanf(size, "%dx%d", &width, &height);
+    WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    auto window = Window::Open(settings);
+    if (!window) GTEST_SKIP() << "no window: " << Window::LastError();
+    Graphics::Install();
     Screen::Set(width, height, 2.0f);
     const Ui::Style& style = Ui::CurrentStyle();
 
@@ -153,23 +77,13 @@ TEST_F(UiTest, PreviewSampleScreen) {
     Frame();
 
     const auto draw = [](const std::string& path) {
-        Raster raster(Screen::Width(), Screen::Height());
-        for (Canvas* each : Canvas::All()) {
-            each->Collect();
-            for (const UiQuad& quad : each->BuildQuads()) {
-                // Bold text uses another atlas; sample it from that font.
-                const Font* bold = Font::DefaultBold().get();
-                raster.font =
-                    quad.texture && bold && quad.texture == bold->AtlasTexture() ? bold : Font::Default().get();
-                raster.Quad(quad, each->ScaleFactor());
-            }
-        }
-        raster.Save(path.c_str());
+        Runtime::RunFrame(true);
+        EXPECT_TRUE(Graphics::SaveScreenshot(path)) << path;
     };
     draw(out);
     // Then with the drop-down open over everything.
     auto* dropdown = canvas.Object().GetComponentInChildren<Dropdown>();
     Tap(1, dropdown->Owner().GetComponent<RectTransform>()->ScreenRect().Center());
     Frame();
-    draw(std::string(out) + ".open");
+    draw(std::string(out) + ".open.png");
 }

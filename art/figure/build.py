@@ -1,0 +1,230 @@
+"""The footballer: assets/models/footballer.glb and its materials.
+
+`art/make figure` builds the model from the reduced meshes in meshes.npz; `art/make figure sculpt [NAME...]`
+remakes those meshes first (with Blender), `art/make figure preview` draws the sheets in docs/art/.
+"""
+import json
+import struct
+
+import numpy as np
+
+from lib import ASSETS, skeleton
+from lib.gltf import Gltf
+from figure import body, parts, polygonise, sculpt, seams, skinning
+
+FLAT = {"transparent": False, "doubleSided": False}
+MATERIALS = {
+    "footballer": {"shader": "footballer", "color": [1, 1, 1, 1], "properties": {
+        "_FirstColor": [0.75, 0.08, 0.1, 1], "_SecondColor": [1, 1, 1, 1], "_KitPattern": "textures/kits/plain.png",
+        "_SkinColor": [0.8, 0.56, 0.42, 1], "_BootColor": [0.08, 0.08, 0.09, 1],
+        "_SockAccessoriesColor": [1, 1, 1, 1], "_GKGlovesColor": [0.2, 0.8, 0.3, 0], "_FakeClothPower": 1.0,
+        "_Glossiness": 0.25}, **FLAT},
+    "eyes": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.8}, **FLAT},
+    "hair": {"shader": "hair", "color": [1, 1, 1, 1], "properties": {"_Color": [0.12, 0.08, 0.05, 1], "_Glossiness": 0.3},
+             **FLAT},
+    "flag": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.1},
+             "transparent": False, "doubleSided": True},
+}
+
+
+def _normals(positions, triangles):
+    a, b, c = (positions[triangles[:, i]] for i in range(3))
+    face = np.cross(b - a, c - a)
+    n = np.zeros_like(positions)
+    for i in range(3):
+        np.add.at(n, triangles[:, i], face)
+    return n / np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-12)
+
+
+def _near(value, centre, half):
+    return np.abs(value - centre) < half
+
+
+def _hand_side(p):
+    """Positive on the hands, past the wrist."""
+    q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
+    along = (q - body.ARM.wrist) @ body.ARM.along + 0.012
+    return np.where(np.linalg.norm(q - body.ARM.wrist, axis=1) < 0.2, along, -1.0)
+
+
+def _boot_edge(p, fields):
+    kit = np.minimum.reduce([fields[n] for n in ("shirt", "shorts", "socks")])
+    return np.where(p[:, 1] < 0.2, kit - fields["boots"], -1.0)
+
+
+def _on_arm(p, fields):
+    q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
+    return np.where(np.abs(p[:, 0]) > 0.2, body.sleeve_hem(q), -1.0)
+
+
+def _neck(p, fields):
+    """Round the collar: the fields' verdict near it, plainly neck above and shirt below."""
+    q = np.abs(p[:, 0:1]) * np.array([[1, 0, 0]]) + p * np.array([[0, 1, 1]])
+    line = body.collar_height(q)
+    near = (np.abs(p[:, 1] - line) < 0.03) & (np.abs(body.neck_ring(q)) < 0.03)
+    return np.where(near, fields["skin"] - fields["shirt"], np.where(p[:, 1] > line, -1.0, 1.0))
+
+
+# Scalars whose zero lines are the colour edges of the body: the hems where the clothes stop, the boots' tops
+# (twice, since a field is not linear along an edge), the sock band, the soles and the wrists.
+CUTS = [_on_arm, _neck, _neck, lambda p, fields: p[:, 1] - body.HEMS[1], lambda p, fields: p[:, 1] - body.HEMS[2],
+        _boot_edge, _boot_edge,
+        lambda p, fields: p[:, 1] - ACCESSORY_LINE,  # only the legs reach these heights
+        lambda p, fields: SOLE_LINE - p[:, 1],
+        lambda p, fields: _hand_side(p)]
+
+
+ACCESSORY_LINE, SOLE_LINE = 0.398, 0.013
+KIT, ACCESSORY, SKIN, HAND, BOOT, SOLE = range(6)
+CLASS_COLOUR = {KIT: (1, 0, 0, 0), ACCESSORY: (1, 0, 0, 1), SKIN: (0, 1, 0, 0), HAND: (0, 1, 0, 0),
+                BOOT: (0, 0, 1, 0), SOLE: (0, 0, 0.2, 0)}
+
+
+def classify(p):
+    """The colour class of points on the body."""
+    layer = body.layer_of(p)
+    y = p[:, 1]
+    out = np.full(len(p), SKIN)
+    out[np.isin(layer, ["shirt", "shorts", "socks"])] = KIT
+    out[(layer == "socks") & (y > ACCESSORY_LINE)] = ACCESSORY
+    out[layer == "boots"] = np.where(y[layer == "boots"] < SOLE_LINE, SOLE, BOOT)
+    out[(out == SKIN) & (_hand_side(p) > 0)] = HAND
+    return out
+
+
+def face_paint(p):
+    """Green of the skin's vertices: baked brows, lips and lash lines darken it."""
+    x, y, z = np.abs(p[:, 0]), p[:, 1], p[:, 2]
+    g = np.ones(len(p))
+    brow_y = 1.6285 + 0.0035 * np.clip((x - 0.012) / 0.03, 0, 1) - 0.004 * np.clip((x - 0.044) / 0.01, 0, 1)
+    brows = (z > 0.055) & (x > 0.010) & (x < 0.054) & _near(y, brow_y, 0.0045 - 0.002 * np.clip((x - 0.04) / 0.014, 0, 1))
+    g[brows] = 0.3
+    lips = (z > 0.07) & _near(y, 1.546, 0.0115) & (x < 0.021)
+    g[lips] = 0.8
+    g[(z > 0.07) & _near(y, 1.5455 + 0.005 * (x / 0.021) ** 2, 0.0022) & (x < 0.021)] = 0.45
+    lids = np.linalg.norm(np.stack([x, y, z], axis=1) - body.EYE, axis=1) < body.EYE_RADIUS + 0.0035
+    g[lids] = np.minimum(g[lids], np.where(y[lids] > body.EYE[1] - 0.002, 0.6, 0.85))
+    return g
+
+
+def kit_uvs(p):
+    """Angle about the vertical axis from the front, toward the figure's right; height over 1.8 m."""
+    u = np.mod(np.arctan2(p[:, 0], p[:, 2]) / (2 * np.pi), 1.0)
+    return np.stack([u, p[:, 1] / 1.8], axis=1)
+
+
+def body_mesh(vertices, triangles, cuts=CUTS):
+    """Everything the Body and BodyLod primitives need. The lighter body, seen from afar, goes without cuts."""
+    pinned = np.zeros(len(vertices), dtype=bool)
+    for edge in cuts:
+        vertices, triangles, pinned = seams.cut(vertices, triangles, edge(vertices, body.layers(vertices)), pinned)
+    vertices = polygonise.project(body.field, vertices, steps=2)
+    a, b, c = (vertices[triangles[:, i]] for i in range(3))
+    labels = classify((a + b + c) / 3 + _normals(vertices, triangles)[triangles].mean(axis=1) * 0.0005)
+    w = skinning.smooth_over(skinning.weights(vertices), triangles, rounds=3)
+    joints, weights = skinning.top_four(w)
+    normals = _normals(vertices, triangles)
+    triangles, source, label = seams.split_by_label(triangles, labels)
+    colour = np.array([CLASS_COLOUR[k] for k in range(6)], dtype=np.float64)[label]
+    skin = label == SKIN
+    colour[skin, 1] = face_paint(vertices[source][skin])
+    uv1 = np.zeros((len(source), 2))
+    uv1[label == HAND] = [1, 0]
+    p = vertices[source]
+    return dict(positions=p, normals=normals[source], triangles=triangles, uvs=kit_uvs(p), uvs1=uv1,
+                colors=colour, joints=joints[source], weights=weights[source])
+
+
+def rigid_mesh(vertices, triangles, colours, bone):
+    n = len(vertices)
+    joints = np.zeros((n, 4), dtype=np.uint8)
+    joints[:, 0] = skeleton.NAMES.index(bone)
+    weights = np.zeros((n, 4))
+    weights[:, 0] = 1
+    rgba = np.ones((n, 4))
+    rgba[:, :3] = colours
+    return dict(positions=vertices, normals=_normals(vertices, triangles), triangles=triangles, colors=rgba,
+                joints=joints, weights=weights)
+
+
+def hair_colours(vertices):
+    """A little darker toward the roots and the hairline, so hair does not read as a cap."""
+    inside = -body.head_field(vertices)
+    shade = np.clip(0.78 + 25 * (-inside), 0.78, 1.0)
+    return np.repeat(shade[:, None], 3, axis=1)
+
+
+def meshes():
+    """Node name -> (material, primitive arrays)."""
+    stored = np.load(sculpt.MESHES)
+    out = {}
+    for name, cuts in (("Body", CUTS), ("BodyLod", [])):
+        out[name] = ("footballer", body_mesh(stored[f"{name}_vertices"], stored[f"{name}_triangles"], cuts))
+    out["Eyes"] = ("eyes", rigid_mesh(*parts.eyes(), "Head"))
+    for name in list(parts.HAIR) + list(parts.BEARDS):
+        v = stored[f"{name}_vertices"]
+        out[name] = ("hair", rigid_mesh(v, stored[f"{name}_triangles"], hair_colours(v), "Head"))
+    out["Flag"] = ("flag", rigid_mesh(*parts.flag(), "RightHand"))
+    return out
+
+
+def write_model(path):
+    gltf = Gltf()
+    nodes = skeleton.add_to(gltf)
+    bones = [nodes[name] for name in skeleton.NAMES]
+    skin = gltf.skin(bones, np.array([skeleton.JOINT[name] for name in skeleton.NAMES]))
+    for name, (material, mesh) in meshes().items():
+        gltf.node(name, primitives=[gltf.primitive(material, **mesh)], skin=skin)
+    gltf.write(path)
+
+
+def write_materials():
+    for name, material in MATERIALS.items():
+        path = ASSETS / "materials" / f"{name}.json"
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(json.dumps(material, indent=2) + "\n")
+
+
+def check(path):
+    """Reads the written model back and fails on anything that breaks its contract."""
+    blob = path.read_bytes()
+    length = struct.unpack("<I", blob[12:16])[0]
+    model = json.loads(blob[20:20 + length])
+    binary = blob[28 + length:]
+
+    def read(accessor, kind, width):
+        view = model["bufferViews"][model["accessors"][accessor]["bufferView"]]
+        data = np.frombuffer(binary, dtype=kind, count=model["accessors"][accessor]["count"] * width,
+                             offset=view["byteOffset"])
+        return data.reshape(-1, width)
+
+    meshes = {node["name"]: model["meshes"][node["mesh"]] for node in model["nodes"] if "mesh" in node}
+    wanted = ["Body", "BodyLod", "Eyes", *parts.HAIR, *parts.BEARDS, "Flag"]
+    assert sorted(meshes) == sorted(wanted), sorted(meshes)
+    assert [model["nodes"][j]["name"] for j in model["skins"][0]["joints"]] == skeleton.NAMES
+    for name, mesh in meshes.items():
+        primitive = mesh["primitives"][0]
+        material = model["materials"][primitive["material"]]["name"]
+        assert material in MATERIALS and (material == "footballer") == name.startswith("Body"), (name, material)
+        weights = read(primitive["attributes"]["WEIGHTS_0"], np.float32, 4)
+        assert np.allclose(weights.sum(axis=1), 1, atol=1e-4), name
+    triangles = {name: model["accessors"][meshes[name]["primitives"][0]["indices"]]["count"] // 3
+                 for name in ("Body", "BodyLod")}
+    assert 3500 <= triangles["Body"] <= 4500 and 1000 <= triangles["BodyLod"] <= 1500, triangles
+    body_attributes = meshes["Body"]["primitives"][0]["attributes"]
+    colours = read(body_attributes["COLOR_0"], np.float32, 4)
+    glove = read(body_attributes["TEXCOORD_1"], np.float32, 2)[:, 0] == 1
+    assert glove.any() and np.all(colours[glove] == [0, 1, 0, 0]), "hands must be plain skin with TEXCOORD_1 (1, 0)"
+    return triangles
+
+
+def build(names):
+    if names[:1] == ["sculpt"]:
+        sculpt.sculpt(names[1:])
+    if names[:1] == ["preview"]:
+        from figure import sheets
+        sheets.draw()
+        return
+    write_model(ASSETS / "models" / "footballer.glb")
+    write_materials()
+    print("footballer.glb:", check(ASSETS / "models" / "footballer.glb"))

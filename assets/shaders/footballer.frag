@@ -1,0 +1,70 @@
+// The kit comes from properties: the vertex colour says which part each vertex is (red kit, green skin,
+// blue boots; alpha turns kit into the sock accessory); what is left of one is the dark colour (brows, lips,
+// soles).
+in vec3 v_WorldPos;
+in vec3 v_Normal;
+in vec3 v_Rest;
+in vec3 v_RestNormal;
+in vec2 v_Uv1;
+in vec4 v_Color;
+out vec4 fragColor;
+
+uniform vec4 _FirstColor; // default 0.8 0.1 0.1 1
+uniform vec4 _SecondColor; // default 1 1 1 1
+uniform sampler2D _KitPattern;
+uniform vec4 _SkinColor; // default 0.62 0.42 0.30 1
+uniform vec4 _BootColor; // default 0.05 0.05 0.05 1
+uniform vec4 _SockAccessoriesColor; // default 1 1 1 1
+uniform vec4 _GKGlovesColor; // default 0.9 0.9 0.2 0
+uniform float _FakeClothPower; // default 0.5
+uniform sampler2D _PlayerNumberRenderTexture;
+uniform sampler2D _PlayerNameRenderTexture;
+uniform vec4 _Color; // default 1 1 1 1
+uniform float _Glossiness; // default 0.15
+
+const float PI = 3.14159265;
+const vec3 DARK = vec3(0.035, 0.025, 0.022);
+
+// What is printed on the back at this rest position: rgb and coverage.
+vec4 BackPrint(vec3 p, vec3 n) {
+    if (n.z > -0.2) return vec4(0.0);
+    vec4 print = vec4(0.0);
+    if (abs(p.x) < 0.16 && p.y > 1.06 && p.y < 1.32) {
+        vec2 uv = vec2(0.5 + p.x / 0.32, (1.32 - p.y) / 0.26);
+        print = texture(_PlayerNumberRenderTexture, uv);
+    }
+    if (abs(p.x) < 0.16 && p.y > 1.33 && p.y < 1.41) {
+        // The name's square picture keeps its proportions: its middle band spans the strip.
+        vec2 uv = vec2(0.5 + p.x / 0.32, 0.375 + (1.41 - p.y) / 0.32);
+        vec4 name = texture(_PlayerNameRenderTexture, uv);
+        print = mix(print, name, name.a);
+    }
+    return print;
+}
+
+void main() {
+    float u = fract(atan(v_Rest.x, v_Rest.z) / (2.0 * PI));
+    float v = clamp(v_Rest.y / 1.8, 0.0, 1.0);
+    float share = texture(_KitPattern, vec2(u, v)).r;
+    vec3 kit = mix(_SecondColor.rgb, _FirstColor.rgb, share);
+    vec4 print = BackPrint(v_Rest, v_RestNormal);
+    kit = mix(kit, print.rgb, print.a);
+
+    vec4 w = v_Color;
+    vec3 skin = _SkinColor.rgb;
+    // Hands carry the second texture coordinate (1, 0): gloves cover them when shown.
+    float glove = step(0.5, v_Uv1.x) * step(v_Uv1.y, 0.5) * _GKGlovesColor.a;
+    skin = mix(skin, _GKGlovesColor.rgb, glove);
+    float rest = clamp(1.0 - w.r - w.g - w.b, 0.0, 1.0);
+    vec3 kitPart = mix(kit, _SockAccessoriesColor.rgb, w.a);
+    vec3 albedo = kitPart * w.r + skin * w.g + _BootColor.rgb * w.b + DARK * rest;
+    albedo *= _Color.rgb;
+
+    vec3 n = normalize(v_Normal);
+    // Cloth catches less light at grazing angles: a cheap sense of folds and thickness.
+    vec3 view = normalize(u_CameraPos - v_WorldPos);
+    float grazing = 1.0 - max(dot(n, view), 0.0);
+    albedo *= 1.0 - _FakeClothPower * 0.35 * grazing * grazing * w.r;
+    vec3 color = Lit(albedo, n, v_WorldPos, _Glossiness * (1.0 - w.r * 0.7), SunShadow(v_WorldPos, n));
+    fragColor = Output(Fog(color, v_WorldPos), 1.0);
+}

@@ -1,0 +1,118 @@
+#include "engine/render/SpawnModel.hpp"
+
+#include <map>
+#include <memory>
+
+#include "engine/assets/ModelInstance.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/ShaderLibrary.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+
+namespace Engine {
+
+namespace {
+
+struct CachedMesh {
+    std::weak_ptr<const ModelData> model;
+    std::weak_ptr<Mesh> mesh;
+};
+
+/// One GPU mesh per model primitive, however many times the model is placed.
+std::shared_ptr<Mesh> MeshOf(const AssetPtr<ModelData>& model, int mesh, int primitive) {
+    static std::map<std::tuple<const ModelData*, int, int>, CachedMesh> cache;
+    auto& entry = cache[{model.get(), mesh, primitive}];
+    if (auto alive = entry.mesh.lock(); alive && entry.model.lock() == model) return alive;
+    auto made = Mesh::Create(model->meshes[static_cast<size_t>(mesh)].primitives[static_cast<size_t>(primitive)]);
+    entry = {model, made};
+    return made;
+}
+
+void AddRenderer(GameObject& object, const AssetPtr<ModelData>& model, const ModelInstance& instance,
+                 const NodeData& node, int primitive) {
+    const MeshPrimitiveData& data =
+        model->meshes[static_cast<size_t>(node.mesh)].primitives[static_cast<size_t>(primitive)];
+    auto material = data.material.empty() ? std::make_shared<Material>() : Material::Load(data.material);
+    if (node.skin >= 0 && !data.joints.empty()) {
+        const SkinData& skin = model->skins[static_cast<size_t>(node.skin)];
+        if (skin.joints.size() > static_cast<size_t>(Detail::MaxBones))
+            Log::Warning("{}: a skin of {} bones; only the first {} bend the mesh", node.name, skin.joints.size(),
+                         Detail::MaxBones);
+        auto& renderer = object.AddComponent<SkinnedMeshRenderer>();
+        renderer.mesh = MeshOf(model, node.mesh, primitive);
+        for (int joint : skin.joints) renderer.bones.push_back(instance.nodes[static_cast<size_t>(joint)]);
+        renderer.inverseBinds = skin.inverseBinds;
+        renderer.SetSharedMaterial(std::move(material));
+        return;
+    }
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.mesh = MeshOf(model, node.mesh, primitive);
+    renderer.SetSharedMaterial(std::move(material));
+}
+
+void AssignLods(const ModelData& model, const ModelInstance& instance) {
+    for (size_t i = 0; i < model.nodes.size(); ++i) {
+        const std::string& name = model.nodes[i].name;
+        if (!name.ends_with("Lod") || model.nodes[i].mesh < 0) continue;
+        const int near = model.FindNode(std::string_view(name).substr(0, name.size() - 3));
+        if (near < 0) continue;
+        std::vector<Renderer*> renderers;
+        instance.nodes[i]->Owner().GetComponentsInChildren(renderers, true);
+        for (Renderer* renderer : renderers) renderer->lod = Renderer::Lod::Far;
+        renderers.clear();
+        instance.nodes[static_cast<size_t>(near)]->Owner().GetComponents(renderers);
+        for (Renderer* renderer : renderers) renderer->lod = Renderer::Lod::Near;
+    }
+}
+
+}  // namespace
+
+GameObject& SpawnModel(AssetPtr<ModelData> model, std::string name, Transform* parent) {
+    GameObject& root = InstantiateModel(model, std::move(name), parent);
+    const auto& instance = *root.GetComponent<ModelInstance>();
+    for (size_t i = 0; i < model->nodes.size(); ++i) {
+        const NodeData& node = model->nodes[i];
+        if (node.mesh < 0) continue;
+        GameObject& object = instance.nodes[i]->Owner();
+        const auto& primitives = model->meshes[static_cast<size_t>(node.mesh)].primitives;
+        for (size_t p = 0; p < primitives.size(); ++p) {
+            // A node draws its first primitive itself; further ones sit on children of their own.
+            GameObject& holder =
+                p == 0 ? object : GameObject::Create(node.name + "_" + std::to_string(p), &object.GetTransform());
+            AddRenderer(holder, model, instance, node, static_cast<int>(p));
+        }
+    }
+    AssignLods(*model, instance);
+    return root;
+}
+
+int CombineStatic(GameObject& root) {
+    std::vector<MeshRenderer*> renderers;
+    root.GetComponentsInChildren(renderers);
+    const Matrix4 toRoot = root.GetTransform().WorldToLocal();
+    std::vector<std::pair<std::shared_ptr<Material>, MeshPrimitiveData>> groups;
+    for (MeshRenderer* renderer : renderers) {
+        if (!renderer->Enabled() || !renderer->mesh || !renderer->SharedMaterial() || renderer->mesh->Skinned())
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& entry) { return entry.first == renderer->SharedMaterial(); });
+        if (group == groups.end()) {
+            groups.emplace_back(renderer->SharedMaterial(), MeshPrimitiveData{});
+            group = groups.end() - 1;
+        }
+        Meshes::Append(group->second, renderer->mesh->Data(), toRoot * renderer->GetTransform().LocalToWorld());
+        renderer->SetEnabled(false);
+    }
+    int made = 0;
+    for (auto& [material, data] : groups) {
+        data.material = material->Name();
+        GameObject& merged = GameObject::Create("Combined " + std::to_string(made++), &root.GetTransform());
+        merged.SetLayer(root.Layer());
+        auto& renderer = merged.AddComponent<MeshRenderer>();
+        renderer.mesh = Mesh::Create(std::move(data));
+        renderer.SetSharedMaterial(material);
+    }
+    return made;
+}
+
+}  // namespace Engine

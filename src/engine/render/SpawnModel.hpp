@@ -1,0 +1,23 @@
+#pragma once
+// Places a model in the scene with everything drawn: the node objects of `InstantiateModel`, a renderer on
+// each mesh node (skinned where the node has a skin) and each primitive's material from
+// assets/materials/NAME.json. A node called "XLod" shows beyond the quality level's LOD distance and its
+// sibling "X" within it.
+#include <string>
+#include <string_view>
+#include "engine/assets/Model.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace Engine {
+
+/// Loads `resourcePath` (such as "models/footballer") and spawns it; the root is named after the file.
+/// Returns null (after the loader's error) when the model cannot be read.
+GameObject* SpawnModel(std::string_view resourcePath, Transform* parent = nullptr);
+GameObject& SpawnModel(AssetPtr<ModelData> model, std::string name, Transform* parent = nullptr);
+
+/// Merges the rigid meshes below `root` that share a material into one mesh each, in `root`'s space, and
+/// disables the renderers they came from: scenery that never moves then costs one draw per material.
+/// Returns how many merged renderers were made.
+int CombineStatic(GameObject& root);
+
+}  // namespace Engine

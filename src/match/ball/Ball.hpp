@@ -1,0 +1,110 @@
+#pragma once
+// The single match ball: the only way to give the ball to a player, take it back and launch it. A
+// scene-wide component on the ball object, with a dynamic rigid body and a capsule collider.
+//
+// Launches are not the ball's own idea: a kick animation's ball-hit event makes the player call `Pass`,
+// `Cross` or `Shoot`. Contacts become touches and frame hits; the trigger volumes become goals, outs and
+// throw-ins, only while the status has `Playing`, and each volume releases the ball.
+//
+// Invariant: while `HolderPlayer` is set the body is kinematic and the collider off; after any release
+// the body is dynamic and the collider on. Positions are pitch coordinates (m), velocities m/s, times
+// game seconds unless named otherwise.
+#include <functional>
+
+#include "core/singletons/SceneObjectSingleton.hpp"
+#include "engine/math/Curve.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "match/events/BallEvents.hpp"
+
+namespace Engine {
+class Rigidbody;
+class CapsuleCollider;
+class Material;
+}  // namespace Engine
+
+namespace Morwick::MatchEngine::Players {
+class PlayerBase;
+}
+
+namespace Morwick::MatchEngine {
+
+class GameTeam;
+
+class Ball : public Morwick::Utilities::SceneObjectSingleton<Ball> {
+public:
+    static constexpr const char* BALL_POSITION_SHADER_VARIABLE = "_BallPosition";
+    static constexpr const char* NETS_FACTOR_SHADER_VARIABLE = "_NetsFactor";
+    static constexpr const char* BALL_SHADOW_POWER = "_Power";
+    static constexpr float NETS_FACTOR_SPEED = 5.0f;                      ///< Per second toward 1 after a goal.
+    static constexpr float NETS_FACTOR_DISABLED_SPEED = 0.5f;             ///< Per second back toward 0.
+    static constexpr float IGNORE_COLLISION_TIME_FOR_BALL_HITTER = 1.0f;  ///< Unscaled seconds.
+    static constexpr float BALL_COLLIDE_DELAY = 0.25f;  ///< Least game time between two player-contact checks.
+    static constexpr float MAX_WORLD_POW = 200.0f;      ///< Bound of each coordinate, m.
+    static constexpr float MAX_VELOCTIY_POW = 200.0f;   ///< Bound of each velocity component, m/s.
+
+    // Scene data.
+    Engine::Ref<Engine::Rigidbody> rigidbody;
+    Engine::Ref<Engine::CapsuleCollider> Collider;
+    Engine::Ref<Engine::Transform> ballAssetPoint;  ///< Parent of the ball model the ball loader brings in.
+    Engine::Ref<Engine::Transform> ballShadow;
+    Engine::Ref<Engine::GameObject> crossIndicator;  ///< Ground marker of a cross's landing point.
+    Engine::KeyframeCurve followSpeedCurve;          ///< Carry easing by its progress 0..1.
+    float holdedBallFollowSpeed = 1.0f;              ///< Carry progress per second.
+
+    // State, read (and set) by the match.
+    Engine::Ref<Players::PlayerBase> LastTouchedPlayer;
+    Engine::Ref<Players::PlayerBase> LastHolder;  ///< The holder at the last release; none after a reset.
+    Engine::Ref<Players::PlayerBase> HolderPlayer;
+    Engine::Vector3 CrossTarget{0.0f};  ///< After a cross, its drag target on the ground.
+    float crossHeight = 0.0f;           ///< After a cross, the vertical part of its launch velocity.
+    /// Called with the hitter's side after each launch, when set.
+    std::function<void(GameTeam*)> OnBallHit;
+
+    Engine::Vector3 Velocity() const;
+    GameTeam* HolderTeam() const;
+    bool IsOnCrossMode() const { return m_isOnCrossMode; }
+    void SetCrossMode(bool on);  ///< Also shows or hides the indicator.
+    Engine::Vector3 Position() const { return GetTransform().Position(); }
+
+    /// Gives the ball to `player` (releasing any holder first); resets offsides and behaviour timers.
+    void Hold(Players::PlayerBase& player);
+    /// Hands the ball back to physics and starts the 0.25 s hold blocker.
+    void Release();
+    /// One step of the carry toward the ball point; true once the easing has reached 1. Does nothing
+    /// (false) without a holder or while the status is exactly `NotPlaying` or `WaitingForKickOff`.
+    bool HolderBehave(Engine::Vector3 position, Engine::Quaternion rotation, float deltaTime, float speedMod);
+    /// Ballistic pass at `target`. `ignoreOffside` is true for a throw-in, which also raises no pass event.
+    void Pass(Engine::Vector3 target, Players::PlayerBase& hitter, float speedMod, bool ignoreOffside);
+    void Cross(Engine::Vector3 target, Players::PlayerBase& hitter, bool ignoreOffside);
+    /// A shot with a velocity the shooter prepared; always counts offsides.
+    void Shoot(Engine::Vector3 velocity, Players::PlayerBase& hitter);
+    /// A still ball at (x, 0.1, z): holder, last holder and last toucher cleared, hold blocker started.
+    void ResetBall(Engine::Vector3 position);
+    /// Where `player` should run to meet the ball, on the ground.
+    Engine::Vector3 BallPosition(const Players::PlayerBase& player, float relaxation) const;
+
+    /// Velocity for a ballistic launch from `source` to `target` at `angle` degrees, under gravity `g`.
+    static Engine::Vector3 CalcBallisticVelocityVector(Engine::Vector3 source, Engine::Vector3 target, float angle,
+                                                       float g);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+    void OnCollisionStay(const Engine::Collision& collision) override;
+    void OnTriggerStay(Engine::Collider& other) override;
+    void LateUpdate() override;
+
+private:
+    bool m_isOnCrossMode = false;
+    float nextCollision = 0.0f;
+    float crossCollisionCheck = 0.0f;
+    Engine::Vector3 holdedPosition{0.0f};
+    float followSpeedProgress = 0.0f;
+    float followSpeed = 0.0f;
+    bool isOnGoal = false;  ///< Set for 250 game milliseconds after a goal.
+    float netsFactor = 0.0f;
+};
+
+}  // namespace Morwick::MatchEngine

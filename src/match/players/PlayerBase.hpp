@@ -1,0 +1,183 @@
+#pragma once
+// The logic object of one footballer, and the base of the three referees. Not a scene component: it owns
+// one body in the scene, reached through `IPlayerController`, and a fixed list of behaviours in priority
+// order (the 31 of `BehaviourList.hpp`, then the role's own; the keeper replaces the whole list, the
+// referees have none).
+//
+// Ownership: its `GameTeam` owns each player (the match manager owns the referees). `Dispose` destroys the
+// body and marks the player dead, so every `Ref<PlayerBase>` reads empty at once; the memory lives until
+// the end of the frame. Everything runs on the main thread inside the match manager's late step.
+//
+// Times are game seconds (`Time` scaled), distances metres, positions pitch coordinates.
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/data/AILevel.hpp"
+#include "engine/math/Curve.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/scene/Object.hpp"
+#include "match/enums/MatchStatus.hpp"
+#include "match/players/PassTarget.hpp"
+#include "match/players/PlayerEnums.hpp"
+#include "match/players/controller/IPlayerController.hpp"
+#include "match/records/MatchPlayer.hpp"
+#include "match/settings/ThroughtPassOption.hpp"
+#include "match/tactics/TeamBehaviour.hpp"
+#include "match/utilities/LimitedCollection.hpp"
+
+namespace Engine {
+class GameObject;
+class Material;
+}  // namespace Engine
+
+namespace Morwick::MatchEngine {
+class Ball;
+class GameTeam;
+class GoalNet;
+}  // namespace Morwick::MatchEngine
+
+namespace Morwick::MatchEngine::Players::Behaviours {
+class BaseBehaviour;
+}
+
+namespace Morwick::MatchEngine::Players {
+
+class PlayerBase : public Engine::Object {
+public:
+    using Behaviour = Behaviours::BaseBehaviour;
+    using Controller = PlayerController::IPlayerController;
+
+    static constexpr float BEHAVIOUR_CHANGE_OFFSET_AS_SECONDS = 0.2f;  ///< Hold of a behaviour chosen by a scan.
+    static constexpr float STRUGGLE_TIME = 1.5f;
+    static constexpr float BALL_CONTROL_FAIL_DISABLING_TIME = 0.4f;
+    static constexpr float MAX_THROWIN_DISTANCE = 15.0f;
+    static constexpr float TACKLING_DISTANCE = 2.0f;
+    static constexpr float TACKLING_RESPONSE_TIME = 0.25f;
+    static constexpr float TACKLING_RECOVERY_TIME_FOR_TACKLER = 1.2f;
+    static constexpr float TACKLING_RECOVERY_TIME_FOR_TACKLED = 2.25f;
+    static constexpr float AVOIDANCE_MIN_ANGLE = -50.0f;
+    static constexpr float AVOIDANCE_MAX_ANGLE = 50.0f;
+
+    /// Per-frame chance in percent that the behaviour run is skipped, by the side's `AILevel`.
+    static constexpr std::array<float, 5> difficultySkipRate = {80.0f, 45.0f, 25.0f, 5.0f, 0.0f};
+
+    /// Clones the body from `PlayerControllerTemplate` at the origin, dresses it (`SetPlayer`), binds its
+    /// contacts to this player and leaves its physics off until placement switches it on. `gameTeam` is
+    /// none for referees.
+    PlayerBase(GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer, std::shared_ptr<Engine::Material> kitMaterial);
+    ~PlayerBase() override;
+
+    /// Destroys the body and marks this player dead.
+    void Dispose();
+
+    // The role's hooks, in this order.
+    virtual std::span<Behaviour* const> PrivateBehaviours() const;
+    /// Base behaviours then private ones, built on first use and cached.
+    virtual std::span<Behaviour* const> Behaviours();
+    virtual void FocusToBall(float deltaTime, Ball& ball);
+    /// The per-frame base step: offside test, positioning mistake, field progress, body upkeep, head look.
+    /// A role steps its movement (`ProcessMovement`) first, then calls this.
+    virtual void Behave(bool isInputControlled, float time, float deltaTime, int fieldEndX, int fieldEndY,
+                        Enums::MatchStatus matchStatus, Tactics::TeamBehaviour tactics, float offsideLine, Ball& ball,
+                        GoalNet* goalNet, GoalNet* targetGoalNet, std::span<PlayerBase* const> teammates,
+                        std::span<PlayerBase* const> opponents);
+    /// The player's tactical place: the tactics' point, kept one metre on side, plus the positioning
+    /// mistake, clamped to the pitch. The keeper overrides it.
+    virtual Engine::Vector3 GetFieldPosition(bool teammateHasTheBall, Tactics::TeamBehaviour teamBehaviour,
+                                             int fieldEndX, int fieldEndY, Engine::Vector3 ballPosition,
+                                             PlayerBase* markingTarget, float offsideLine, GoalNet& goalNet,
+                                             GoalNet& targetGoalNet);
+    /// Whether the player takes the ball on a touch (heights metres, speed m/s).
+    virtual bool OnBallTouch(float ballHeight, float horizontalBallSpeed, Ball& ball);
+    /// The kick animation reached its ball-hit moment: launches the pending kick.
+    virtual void BallHitEvent();
+    virtual void OnBallHold();
+    virtual void OnBallRelease();
+
+    /// The behaviour run, called only by the team step: blocker clips, the skill-level skip, forced
+    /// behaviours, the active behaviour's hold, then a scan in list order.
+    void ProcessBehaviours(float time);
+    /// Makes the first behaviour named `behaviourName` the active one until it gives up (`NextBehaviour` −1).
+    void ActivateBehaviour(std::string_view behaviourName);
+    /// Clears every forced flag, drops the active behaviour, `NextBehaviour` = 0.
+    void ResetBehaviours();
+
+    // Movement, forwarded to the body.
+    bool MoveTo(float dT, Engine::Vector3 to, bool faceTowards, PlayerController::MovementType movementType);
+    bool LookTo(float dT, Engine::Vector3 to);
+    void Stop(float dT);
+    void ProcessMovement(float time, float dT);
+    /// `Stop` with an infinite delta and the animator's `Horizontal` and `Vertical` at 0.
+    void InstantStop();
+
+    void RandomizePositioningMistake(float time);
+    /// (offside, on-side x): offside when |g − x| < |g − offsideLine|, g being the attacked goal's x; the
+    /// on-side x is `offsideLine` + the x of that goal's direction (a metre back into play).
+    static std::pair<bool, float> IsPositionOffside(Engine::Vector3 position, const GoalNet& targetGoalNet,
+                                                    float offsideLine);
+    /// The same from the goal's middle x and its direction's x.
+    static std::pair<bool, float> IsPositionOffside(float x, float goalX, float goalDirectionX, float offsideLine);
+
+    void InitializeArrow();
+    void SetArrowActive(bool active);
+    void InitializeHitSlider();
+    void UpdateHitSliderRotation();
+
+    Engine::Vector3 Position() const;
+    Engine::Quaternion Rotation() const;
+    Engine::Vector3 Direction() const;
+    float MoveSpeed() const;
+    float TargetMoveSpeed() const;
+    Engine::Vector3 Velocity() const { return Direction() * MoveSpeed(); }
+    Engine::Vector3 GoalDirection() const { return {toGoalXDirection, 0.0f, 0.0f}; }
+    bool IsGK() const { return Data::ContainsAll(MatchPlayer.Position, Data::Positions::GK); }
+    bool IsInOffside() const { return m_isInOffside; }
+    bool CaughtInOffside() const { return _caughtInOffside; }
+    /// Also shows or hides the offside marker.
+    void SetCaughtInOffside(bool caught);
+
+    // Per-match state other parts read and write.
+    Engine::Ref<Controller> PlayerController;
+    std::array<ThroughtPassPoint, 15> passPoints;                      ///< Scratch of the pass-position search.
+    Utilities::LimitedCollection<Engine::Ref<PlayerBase>> Markers{5};  ///< Opponents marking him, newest first.
+    Acts CurrentAct = Acts::Nothing;
+    Engine::Vector3 PositioningMistake{0.0f};
+    float nextPositionMistakeCalculation = 0.0f;
+    bool isInputControlled = false;
+    float PlayerFieldProgress = 0.0f;  ///< 0 at his own goal line, 1 at the opponents'.
+    float toGoalXDirection = 0.0f;     ///< x of the own goal's direction: positive for the side at x = 0.
+    Engine::Vector3 TargetGoalNet{0.0f};
+    BallHitAnimationEvent ballHitAnimationEvent = BallHitAnimationEvent::None;
+    Engine::Vector3 runForwardBehaviourFinalPosition{0.0f};
+    bool IsGKUntouchable = false;               ///< A keeper holds the ball protected in his area.
+    Engine::Vector3 targetBallHitVector{0.0f};  ///< Pending kick: target point (pass, long ball) or velocity (shot).
+    float targetBallHitSpeed = 0.0f;
+    Engine::Ref<PlayerBase> PassingTarget;
+    bool IsHoldingBall = false;
+    float ballHoldTime = 0.0f;
+    Engine::Ref<PlayerBase> MarkingTarget;
+    Engine::Ref<PlayerBase> chaserTarget;
+    bool IsThrowHolder = false;
+    bool IsGoalKickHolder = false;
+    bool IsCornerHolder = false;
+    Behaviour* ActiveBehaviour = nullptr;
+    float NextBehaviour = 0.0f;  ///< Game time the active behaviour is dropped; −1 keeps it until it gives up.
+    GameTeam* Team = nullptr;    ///< The player's side; none for referees. The side outlives its players.
+    MatchEngine::MatchPlayer MatchPlayer;
+    Engine::Ref<Engine::GameObject> Arrow;
+    Engine::Ref<Engine::GameObject> HitSlider;
+    PlayerController::PlayerAnimatorVariable latestHitAnim = PlayerController::PlayerAnimatorVariable::Pass_R;
+
+protected:
+    bool m_isInOffside = false;
+    bool _caughtInOffside = false;
+    std::vector<std::unique_ptr<Behaviour>> baseBehaviours;
+    std::vector<Behaviour*> m_behaviours;
+    Engine::KeyframeCurve avoidanceCurve;
+};
+
+}  // namespace Morwick::MatchEngine::Players

@@ -1,0 +1,148 @@
+#include "widgets/interactive/InteractiveUIElement.hpp"
+
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/ScrollView.hpp"
+
+namespace Morwick::UI {
+
+Engine::ScrollView* EnclosingScrollView(const Engine::GameObject& object) {
+    for (Engine::Transform* at = object.GetTransform().Parent(); at; at = at->Parent()) {
+        if (auto* view = at->Owner().GetComponent<Engine::ScrollView>()) return view;
+    }
+    return nullptr;
+}
+
+void InteractiveUIElement::Awake() {
+    if (!canvasGroup) canvasGroup = Engine::Ref<Engine::CanvasGroup>(Owner().GetComponent<Engine::CanvasGroup>());
+    if (!rectTransform) {
+        rectTransform = Engine::Ref<Engine::RectTransform>(Owner().GetComponent<Engine::RectTransform>());
+    }
+}
+
+void InteractiveUIElement::OnEnable() {
+    // Disabled during a click fade: that fade will never end, so lift the block here.
+    if (blockAnimations_) {
+        blockAnimations_ = false;
+        Animators::PlayAll(pointerExitAnimation, *this, {});
+    }
+}
+
+void InteractiveUIElement::OnDisable() { StopAll(false); }
+
+bool InteractiveUIElement::PointerEnter() {
+    isHovered_ = true;
+    if (!IsInteractable() || blockAnimations_) return false;
+    StopAll(true);
+    Animators::PlayAll(pointerHoverAnimation, *this, {});
+    onHover();
+    return true;
+}
+
+bool InteractiveUIElement::PointerExit() {
+    isHovered_ = false;
+    if (!IsInteractable() || blockAnimations_) return false;
+    StopAll(true);
+    Animators::PlayAll(pointerExitAnimation, *this, {});
+    onUnHover();
+    return true;
+}
+
+void InteractiveUIElement::OnPointerEnter(const Engine::PointerEventData& eventData) {
+    if (PointerEnter()) AbstractInteractiveUI::OnPointerEnter(eventData);
+}
+
+void InteractiveUIElement::OnPointerExit(const Engine::PointerEventData& eventData) {
+    if (PointerExit()) AbstractInteractiveUI::OnPointerExit(eventData);
+}
+
+void InteractiveUIElement::OnPointerClick(const Engine::PointerEventData& eventData) {
+    if (!IsInteractable() || blockAnimations_) return;
+    AbstractInteractiveUI::OnPointerClick(eventData);
+    StopAll(false);
+    onClick();
+    if (pointerClickAnimation.empty()) {
+        onLateClick();
+        return;
+    }
+    blockAnimations_ = true;
+    Animators::PlayAll(pointerClickAnimation, *this, [this] { AfterClickFades(); });
+}
+
+void InteractiveUIElement::AfterClickFades() {
+    blockAnimations_ = false;
+    onLateClick();
+    if (isHovered_)
+        PointerEnter();
+    else
+        PointerExit();
+}
+
+Engine::Vector3 InteractiveUIElement::position() const { return SnappablePosition(Owner()); }
+
+bool InteractiveUIElement::isSnappable() const { return IsActiveAndEnabled() && IsInteractable(); }
+
+Engine::ScrollView* InteractiveUIElement::OnSnap() {
+    if (isSnappable()) OnPointerEnter({});
+    return EnclosingScrollView(Owner());
+}
+
+void InteractiveUIElement::OnSnapLeft() {
+    if (isSnappable()) OnPointerExit({});
+}
+
+void InteractiveUIElement::OnClick() {
+    if (isSnappable()) OnPointerClick({});
+}
+
+void InteractiveUIElement::Appear() {
+    if (!Engine::Ref<Engine::Object>(this)) return;
+    Owner().SetActive(true);
+    blockAnimations_ = false;
+    if (!IsActiveAndEnabled()) {
+        if (auto* group = canvasGroup.Get()) group->alpha = 1.0f;
+        isInteractable_ = true;
+        onAppeared();
+        return;
+    }
+    StopAll(false);
+    if (dontWaitAnimationToEnableInteraction || appearAnimation.empty()) isInteractable_ = true;
+    // With no fade to play this completes at once: the element reports that it has appeared.
+    Animators::PlayAll(appearAnimation, *this, [this] {
+        isInteractable_ = true;
+        onAppeared();
+    });
+}
+
+void InteractiveUIElement::Disappear() {
+    if (!IsActiveAndEnabled()) {
+        if (auto* group = canvasGroup.Get()) group->alpha = 0.0f;
+        Owner().SetActive(false);
+        return;
+    }
+    isInteractable_ = false;
+    StopAll(false);
+    Animators::PlayAll(pointerExitAnimation, *this, {});
+    // With no fade to play the object goes at once.
+    Animators::PlayAll(disappearAnimation, *this, [this] {
+        if (!keepObjectActiveWhenDisappeared) Owner().SetActive(false);
+    });
+}
+
+void InteractiveUIElement::StopAll(bool ignoreAppearAnimations) {
+    if (!ignoreAppearAnimations) {
+        Animators::StopAll(appearAnimation);
+        Animators::StopAll(disappearAnimation);
+    }
+    Animators::StopAll(pointerHoverAnimation);
+    Animators::StopAll(pointerExitAnimation);
+    Animators::StopAll(pointerClickAnimation);
+}
+
+void InteractiveUIElement::SetRaycast(bool value) {
+    if (auto* group = canvasGroup.Get()) {
+        group->blocksRaycasts = value;
+        group->interactable = value;
+    }
+}
+
+}  // namespace Morwick::UI

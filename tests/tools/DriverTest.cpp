@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include "drive/Driver.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Builder.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace {
+
+using namespace Morwick::Drive;
+namespace fs = std::filesystem;
+
+// A scene of one button, driven by a script through the system's event queue, as a player would.
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Assets::SetRoot(MORWICK_ASSETS);
+        Engine::Platform::Install();
+        Engine::UiSystem::Install();
+        window = Engine::Window::Open(Engine::WindowSettings{.width = 640, .height = 360});
+        if (!window) GTEST_SKIP() << Engine::Window::LastError();
+        Engine::Platform::SetResizeHandler([this](int w, int h) { window->OnResized(w, h); });
+        out = fs::temp_directory_path() / ("morwick-drive-test-" + std::to_string(::getpid()));
+        fs::create_directories(out);
+        Engine::Ui::Node canvas = Engine::Ui::Canvas("Menu");
+        canvas.Add(Engine::Ui::Text("Hello there").Name("Greeting"));
+        canvas.Add(Engine::Ui::Button("PLAY", [this] { ++clicks; }).Name("Play"));
+    }
+    void TearDown() override {
+        Engine::World::Clear();
+        window.reset();
+        Engine::UiSystem::Uninstall();
+        Engine::Platform::Shutdown();
+        fs::remove_all(out);
+    }
+    int Run(const std::string& script) {
+        Driver driver({1, 640, 360, out});
+        std::istringstream in(script);
+        return driver.Run(in);
+    }
+    std::unique_ptr<Engine::Window> window;
+    fs::path out;
+    int clicks = 0;
+};
+
+TEST_F(DriverTest, ControlsAreTappedByNameOrTextAndShotsAreWritten) {
+    EXPECT_EQ(Run("until text Hello 2\ntap Play\ntap PLAY\nwait 0.5\nshot menu.png\nkey Space\n"), 0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(fs::exists(out / "menu.png"));
+}
+
+TEST_F(DriverTest, AFailedLineStopsTheScriptWithItsNumber) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run("wait 0.1\nuntil text Goodbye 0.5\ntap Play\n"), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("line 2"), std::string::npos) << said;
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Run("jump\n"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include "drive/Driver.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include "drive/Inspect.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/input/VirtualGamepad.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/platform/SystemEvents.hpp"
+#include "engine/render/Graphics.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/scene/Object.hpp"
+#include "engine/scene/Time.hpp"
+#include "engine/scene/World.hpp"
+
+namespace Morwick::Drive {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kTapFinger = 9;  // Above the ids a script is likely to use for its own fingers.
+
+int FramesOf(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+
+template <class... T>
+struct Overloaded : T... {
+    using T::operator()...;
+};
+template <class... T>
+Overloaded(T...) -> Overloaded<T...>;
+
+}  // namespace
+
+Driver::Driver(DriveSettings settings) : settings_(std::move(settings)) {
+    // A script must never reach the world outside: links are refused, whatever it taps.
+    Engine::Platform::SetLinkOpener([](std::string_view url) {
+        Engine::Log::Info("[Drive] not opening {}", url);
+        return true;
+    });
+}
+
+Driver::~Driver() = default;
+
+Engine::VirtualGamepad& Driver::Pad() {
+    if (!pad_) {
+        pad_ = std::make_unique<Engine::VirtualGamepad>();
+        Frames(2);  // The pad is plugged in at the next pump.
+    }
+    return *pad_;
+}
+
+void Driver::Frame(bool draw) { Engine::Runtime::RunFrame(draw); }
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+bool Driver::WaitUntil(double seconds, const auto& condition) {
+    for (int frame = 0; frame <= FramesOf(seconds); ++frame) {
+        if (condition()) return true;
+        Frame();
+    }
+    return false;
+}
+
+void Driver::Touch(int finger, Engine::Vector2 fromTopLeft, int phase) {
+    Engine::SystemEvents::Finger(finger, static_cast<Engine::TouchAction>(phase), fromTopLeft);
+}
+
+bool Driver::Tap(const std::string& name) {
+    const ControlInfo* found = nullptr;
+    std::vector<ControlInfo> controls;
+    const bool seen = WaitUntil(30.0, [&] {
+        controls = VisibleControls();
+        found = FindControl(controls, name);
+        return found != nullptr;
+    });
+    if (!seen) {
+        error_ = "no visible control " + name + " within 30 s";
+        return false;
+    }
+    const Engine::Vector2 point(found->centre.x / static_cast<float>(Engine::Screen::Width()),
+                                1.0f - found->centre.y / static_cast<float>(Engine::Screen::Height()));
+    Touch(kTapFinger, point, static_cast<int>(Engine::TouchAction::Down));
+    Frames(2);
+    Touch(kTapFinger, point, static_cast<int>(Engine::TouchAction::Up));
+    Frames(2);
+    return true;
+}
+
+bool Driver::Monkey(double seconds) {
+    static constexpr const char* kKeys[] = {"Space", "Return", "Escape", "Up", "Down", "Left",     "Right",
+                                            "A",     "S",      "D",      "W",  "Tab",  "Backspace"};
+    static constexpr const char* kButtons[] = {"a",    "b",      "x",      "y",       "start",        "back",
+                                               "dpup", "dpdown", "dpleft", "dpright", "leftshoulder", "rightshoulder"};
+    Engine::Random random(settings_.seed * 7919u + 17u);
+    auto point = [&] { return Engine::Vector2(random.Range(0.02f, 0.98f), random.Range(0.02f, 0.98f)); };
+    const int end = FramesOf(seconds);
+    for (int frame = 0; frame < end;) {
+        const int pick = random.Range(0, 100);
+        if (pick < 35) {
+            const Engine::Vector2 at = point();
+            Touch(1, at, 0);
+            Frames(2);
+            Touch(1, at, 2);
+        } else if (pick < 50) {
+            const Engine::Vector2 from = point(), to = point();
+            Touch(2, from, 0);
+            for (int step = 1; step <= 8; ++step) {
+                Frame();
+                Touch(2, from + (to - from) * (static_cast<float>(step) / 8.0f), 1);
+            }
+            Touch(2, to, 2);
+        } else if (pick < 70) {
+            const char* key = kKeys[random.Range(0, static_cast<int>(std::size(kKeys)))];
+            Engine::SystemEvents::Key(key, true);
+            Frames(2);
+            Engine::SystemEvents::Key(key, false);
+        } else if (pick < 85) {
+            auto button = Engine::VirtualGamepad::ButtonFromName(
+                kButtons[random.Range(0, static_cast<int>(std::size(kButtons)))]);
+            if (button) {
+                Pad().SetButton(*button, true);
+                Frames(2);
+                Pad().SetButton(*button, false);
+            }
+        } else if (pick < 94) {
+            Pad().SetStick(Engine::GamepadSide::Left,
+                           Engine::Vector2(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)));
+        } else if (pick < 97) {
+            Engine::SystemEvents::Text("Kit");
+        } else if (pick < 99) {
+            Engine::SystemEvents::Background();
+            Frames(10);
+            Engine::SystemEvents::Foreground();
+        } else {
+            const int width = random.Range(0, 2) ? 844 : 1280, height = width == 844 ? 390 : 720;
+            Engine::SystemEvents::Resize(width, height);
+        }
+        const int pause = random.Range(2, 20);
+        Frames(pause);
+        frame += pause + 4;
+        if (Engine::Platform::QuitRequested()) {
+            error_ = "the game quit during monkey play";
+            return false;
+        }
+    }
+    Pad().SetStick(Engine::GamepadSide::Left, Engine::Vector2(0.0f));
+    return true;
+}
+
+void Driver::Dump() {
+    nlohmann::json line;
+    line["scene"] = Engine::World::ActiveScene();
+    line["time_scale"] = Engine::Time::TimeScale();
+    line["objects"] = Engine::Object::LiveCount();
+    line["texts"] = VisibleTexts();
+    nlohmann::json controls = nlohmann::json::array();
+    for (const ControlInfo& control : VisibleControls()) {
+        controls.push_back(
+            {{"name", control.name}, {"text", control.text}, {"rect", control.rect}, {"focused", control.focused}});
+    }
+    line["controls"] = std::move(controls);
+    line["sounds"] = Engine::Audio::TakePlayedSounds();
+    std::printf("%s\n", line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    std::fflush(stdout);
+}
+
+bool Driver::Execute(const Command& command) {
+    using namespace Engine;
+    auto press = [&](auto set, Phase phase) {
+        if (phase != Phase::Up) set(true);
+        if (phase == Phase::Press) Frames(2);
+        if (phase != Phase::Down) set(false);
+        Frame();
+    };
+    return std::visit(Overloaded{
+                          [&](const Wait& c) { return Frames(FramesOf(c.seconds)), true; },
+                          [&](const TapControl& c) { return Tap(c.name); },
+                          [&](const TapPoint& c) {
+                              Touch(kTapFinger, c.point, 0);
+                              Frames(2);
+                              Touch(kTapFinger, c.point, 2);
+                              Frames(2);
+                              return true;
+                          },
+                          [&](const Finger& c) {
+                              Touch(c.id, c.point, static_cast<int>(c.phase));
+                              Frame();
+                              return true;
+                          },
+                          [&](const Swipe& c) {
+                              const int frames = std::max(2, FramesOf(c.seconds));
+                              Touch(0, c.points.front(), 0);
+                              for (int f = 1; f <= frames; ++f) {
+                                  Frame();
+                                  // Along the polyline by share of its points, one step per frame.
+                                  const float t = static_cast<float>(f) / static_cast<float>(frames) *
+                                                  static_cast<float>(c.points.size() - 1);
+                                  const size_t i = std::min(static_cast<size_t>(t), c.points.size() - 2);
+                                  const Vector2 at =
+                                      c.points[i] + (c.points[i + 1] - c.points[i]) * (t - static_cast<float>(i));
+                                  Touch(0, at, f == frames ? 2 : 1);
+                              }
+                              Frame();
+                              return true;
+                          },
+                          [&](const Key& c) {
+                              if (!SystemEvents::Key(c.name, true)) {
+                                  error_ = "unknown key " + c.name;
+                                  return false;
+                              }
+                              press([&](bool down) { SystemEvents::Key(c.name, down); }, c.phase);
+                              return true;
+                          },
+                          [&](const Drive::Pad& c) {
+                              auto button = VirtualGamepad::ButtonFromName(c.button);
+                              if (!button) {
+                                  error_ = "unknown gamepad button " + c.button;
+                                  return false;
+                              }
+                              Engine::VirtualGamepad& pad = this->Pad();
+                              press([&](bool down) { pad.SetButton(*button, down); }, c.phase);
+                              return true;
+                          },
+                          [&](const Stick& c) {
+                              Pad().SetStick(GamepadSide::Left, c.value);
+                              Frame();
+                              return true;
+                          },
+                          [&](const Type& c) {
+                              SystemEvents::Text(c.text);
+                              Frame();
+                              return true;
+                          },
+                          [&](const Background&) {
+                              SystemEvents::Background();
+                              Frames(2);
+                              return true;
+                          },
+                          [&](const Foreground&) {
+                              SystemEvents::Foreground();
+                              Frames(2);
+                              return true;
+                          },
+                          [&](const Resize& c) {
+                              SystemEvents::Resize(c.width, c.height);
+                              Frames(2);
+                              return true;
+                          },
+                          [&](const UntilScene& c) {
+                              if (WaitUntil(c.seconds, [&] { return World::ActiveScene() == c.name; })) return true;
+                              error_ = "scene " + c.name + " not reached; the scene is " + World::ActiveScene();
+                              return false;
+                          },
+                          [&](const UntilText& c) {
+                              auto shown = [&] {
+                                  for (const auto& text : VisibleTexts()) {
+                                      if (text.find(c.text) != std::string::npos) return true;
+                                  }
+                                  return false;
+                              };
+                              if (WaitUntil(c.seconds, shown)) return true;
+                              error_ = "text \"" + c.text + "\" did not show";
+                              return false;
+                          },
+                          [&](const Drive::Monkey& c) { return Monkey(c.seconds); },
+                          [&](const Shot& c) {
+                              const auto path = settings_.out / c.file;
+                              Graphics::CaptureNextFrame(path.string());
+                              Frame(true);
+                              if (!std::filesystem::exists(path)) {
+                                  error_ = "no screenshot written to " + path.string();
+                                  return false;
+                              }
+                              return true;
+                          },
+                          [&](const Drive::Dump&) { return Dump(), true; },
+                      },
+                      command);
+}
+
+int Driver::Run(std::istream& script) {
+    std::string text;
+    int number = 0;
+    while (std::getline(script, text)) {
+        ++number;
+        ParseResult parsed = ParseLine(text);
+        if (!parsed.error.empty()) {
+            std::fprintf(stderr, "morwick-drive: line %d: %s\n", number, parsed.error.c_str());
+            return 1;
+        }
+        if (!parsed.command) continue;
+        const uint64_t errors = Engine::Log::ErrorCount();
+        error_.clear();
+        const bool worked = Execute(*parsed.command);
+        if (!worked || Engine::Log::ErrorCount() != errors) {
+            if (error_.empty()) error_ = "an error was logged";
+            std::fprintf(stderr, "morwick-drive: line %d: %s: %s\n", number, text.c_str(), error_.c_str());
+            return 1;
+        }
+        if (Engine::Platform::QuitRequested()) return 0;
+    }
+    return 0;
+}
+
+}  // namespace Morwick::Drive

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the whole game offscreen and feeds it a script, line by line, as a player's device would: every
+// touch, key and button goes in as a system event. Frames run as fast as the processor allows and are
+// drawn only for screenshots, so a script of minutes takes seconds.
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <memory>
+#include <string>
+#include "drive/Script.hpp"
+
+namespace Engine {
+class VirtualGamepad;
+}
+
+namespace Morwick::Drive {
+
+struct DriveSettings {
+    uint64_t seed = 1;  ///< The game's random draws, and the monkey's.
+    int width = 1280;   ///< Screen size in points.
+    int height = 720;
+    std::filesystem::path out = ".";  ///< Where screenshots go.
+};
+
+class Driver {
+public:
+    explicit Driver(DriveSettings settings);
+    ~Driver();
+
+    /// Runs every line of `script`. Returns 0 when all of them worked and nothing was logged as an error;
+    /// otherwise 1, after one line on standard error naming the script line and why.
+    int Run(std::istream& script);
+
+private:
+    bool Execute(const Command& command);
+    void Frames(int count);
+    void Frame(bool draw = false);
+    bool WaitUntil(double seconds, const auto& condition);
+    bool Tap(const std::string& name);
+    void Touch(int finger, Engine::Vector2 fromTopLeft, int phase);
+    bool Monkey(double seconds);
+    void Dump();
+    Engine::VirtualGamepad& Pad();
+
+    DriveSettings settings_;
+    std::string error_;
+    std::unique_ptr<Engine::VirtualGamepad> pad_;
+};
+
+}  // namespace Morwick::Drive

@@ -1,0 +1,31 @@
+#pragma once
+// What a player could see and touch right now: the visible texts and controls of the interface.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "engine/math/Math.hpp"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Morwick::Drive {
+
+struct ControlInfo {
+    std::string name;         ///< The control's object name.
+    std::string text;         ///< Its label, if it has one.
+    std::array<int, 4> rect;  ///< Pixels [x, y, width, height] from the screen's top left.
+    bool focused = false;
+    Engine::GameObject* object = nullptr;
+    Engine::Vector2 centre{0.0f};  ///< Pixels from the bottom left.
+};
+
+/// Every control that is active, enabled and not covered, in creation order.
+std::vector<ControlInfo> VisibleControls();
+/// Every active, non-empty text, in creation order.
+std::vector<std::string> VisibleTexts();
+/// The first visible control whose object name or label is `nameOrText`.
+const ControlInfo* FindControl(const std::vector<ControlInfo>& controls, std::string_view nameOrText);
+
+}  // namespace Morwick::Drive
