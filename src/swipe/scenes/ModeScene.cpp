@@ -143,12 +143,7 @@ void BuildModeScene(ModeKind kind) {
     view._cameraFront = cameras.main;
     view._cameraBack = cameras.back;
     view.seeThrough.push_back(Engine::Material::Load("net"));
-    std::vector<Engine::Renderer*> keeperLooks;
-    keeper.keeper->GetComponentsInChildren(keeperLooks, true);
-    for (Engine::Renderer* look : keeperLooks) {
-        if (look->Owner().Name() == "Body" || look->Owner().Name() == "BodyLod")
-            view.seeThrough.push_back(look->SharedMaterial());
-    }
+    // The keeper stays solid: his shader does not yet draw in the see-through pass.
     mode.AddComponent<SlowMotion>().ball = &ball.ball->GetTransform();
     mode.AddComponent<SoundManager>();
     mode.AddComponent<SimpleSoundLogic>();
