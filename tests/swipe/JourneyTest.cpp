@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "swipe/ai/ShootAI.hpp"
 #include "swipe/flow/Drivers.hpp"
+#include "swipe/flow/SwipeStatus.hpp"
 #include "swipe/goal/GoalDetermine.hpp"
 #include "swipe/keeper/GoalKeeper.hpp"
 #include "swipe/keeper/GoalKeeperHorizontalFly.hpp"
@@ -51,6 +52,11 @@ TEST_F(Journey, APlainSwipeAtTheGoalScoresPastAnEasyKeeper) {
     EXPECT_EQ(kicks, 1);
     ASSERT_TRUE(NextTurn(before));
     EXPECT_EQ(verdicts, 1);
+    const auto status = CurrentSwipeStatus();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->goals + status->misses, 1);
+    EXPECT_EQ(status->goals, goals);
+    EXPECT_EQ(status->level, 0);
 }
 
 TEST_F(Journey, RandomSwipesEachGetOneVerdictOrNoKickAndTheNextTurnAlwaysComes) {

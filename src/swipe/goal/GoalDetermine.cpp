@@ -40,6 +40,7 @@ void GoalDetermine::Update() {
 }
 
 void GoalDetermine::Announce(const Verdict& verdict) {
+    ++(verdict.isGoal ? goals_ : misses_);
     if (verdict.isGoal) setGoalSuccesIcon(verdict.area, verdict.iconPoint);
     EventFinishShoot(verdict.isGoal, verdict.area);
     if (!verdict.isGoal) return;

@@ -38,6 +38,8 @@ public:
     void reset() { judge_.Reset(); }
     void hitPole(Area poleArea, Engine::Vector3 contact) { judge_.HitPole(poleArea, contact); }
     bool Judging() const { return judge_.Judging(); }
+    int Goals() const { return goals_; }
+    int Misses() const { return misses_; }
     void HideGoalVfx();
 
 private:
@@ -46,6 +48,7 @@ private:
     void flashingHighScoreAreas();
 
     GoalJudge judge_;
+    int goals_ = 0, misses_ = 0;
     Engine::Vector3 previous_{0.0f};
     Engine::Connection shoot_ = 0;
 };
