@@ -63,12 +63,10 @@ void Wall::setWallUniform() {
     Engine::Random& random = Engine::Random::Cosmetic();
     for (auto& renderer : _renderers) {
         if (!renderer) continue;
-        const std::string path = "Numbers/number" + std::to_string(random.Range(2, 22));
-        renderer->GetMaterial().SetTexture(
-            "_PlayerNumberRenderTexture",
-            Engine::Assets::Load<Engine::Texture>(path)
-                ? std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>(path))
-                : nullptr);
+        auto number = Engine::Assets::Load<Engine::Texture>("Numbers/number" + std::to_string(random.Range(2, 22)));
+        if (number)
+            renderer->GetMaterial().SetTexture("_PlayerNumberRenderTexture",
+                                               std::const_pointer_cast<Engine::Texture>(number));
     }
 }
 

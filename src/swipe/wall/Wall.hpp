@@ -33,6 +33,7 @@ public:
     void OnToggle_Wall(bool val) { SetActiveWall(val); }
     /// Lines the wall up for a ball at `ballPosition`; hides it when the wall is not in play.
     void setWall(Engine::Vector3 ballPosition);
+    /// Random shirt numbers 2 to 21 on the wall players' backs.
     void setWallUniform();
     void setWallAlpha(bool isFront);
     const std::vector<Engine::Ref<Engine::GameObject>>& Bodies() const { return _bodies; }
