@@ -16,14 +16,12 @@ namespace {
 
 class Pictures : public SwipeTest::SceneTest {
 protected:
+    // One window for the suite: what is uploaded to its context stays valid from picture to picture.
+    static void SetUpTestSuite() { window = Engine::Window::Open({.width = 960, .height = 540, .vsync = false}); }
+    static void TearDownTestSuite() { window.reset(); }
     void SetUp() override {
-        window = Engine::Window::Open({.width = 960, .height = 540, .vsync = false});
         if (!window) GTEST_SKIP() << Engine::Window::LastError();
         std::filesystem::create_directories("pictures");
-    }
-    void TearDown() override {
-        SceneTest::TearDown();
-        window.reset();
     }
     static void Shot(const std::string& name) {
         Engine::Graphics::CaptureNextFrame("pictures/" + name + ".png");
@@ -52,7 +50,7 @@ protected:
         Engine::RawInput::PointerUp(1, to * size);
         Engine::Runtime::RunFrame(false);
     }
-    std::unique_ptr<Engine::Window> window;
+    static inline std::unique_ptr<Engine::Window> window;
 };
 
 TEST_F(Pictures, TheWallFromBehindTheBall) {

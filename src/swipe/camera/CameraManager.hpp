@@ -45,8 +45,8 @@ public:
     Engine::Ref<Engine::Transform> ball;
     std::vector<Engine::Ref<Engine::Camera>> _camerasMain;
     float _FOVportrait = 40.0f, _FOVlandscape = 30.0f;
-    float yBackCamera = 2.3f;
-    float backCameraDistance = 3.4f;  ///< m behind the goal centre: inside the boards, so nothing hides the pitch.
+    float yBackCamera = 1.9f;
+    float backCameraDistance = 4.4f;  ///< m behind the goal centre: inside the boards, so nothing hides the pitch.
     float cameraMainDistanceToBall = -5.0f;  ///< Negative: behind the ball.
     float cameraMainY = 1.7f;
     float cameraPitch = 6.0f;           ///< Degrees down.

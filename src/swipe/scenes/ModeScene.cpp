@@ -143,7 +143,13 @@ void BuildModeScene(ModeKind kind) {
     view._cameraFront = cameras.main;
     view._cameraBack = cameras.back;
     view.seeThrough.push_back(Engine::Material::Load("net"));
-    // The keeper stays solid: his shader does not yet draw in the see-through pass.
+    std::vector<Engine::Renderer*> keeperLooks;
+    keeper.keeper->GetComponentsInChildren(keeperLooks, true);
+    for (Engine::Renderer* look : keeperLooks) {
+        if (look->Owner().Name() == "Body" || look->Owner().Name() == "BodyLod") {
+            view.seeThrough.push_back(look->SharedMaterial());
+        }
+    }
     mode.AddComponent<SlowMotion>().ball = &ball.ball->GetTransform();
     mode.AddComponent<SoundManager>();
     mode.AddComponent<SimpleSoundLogic>();

@@ -17,6 +17,8 @@ void Wall::Awake() {
     SetActiveWall(false);
 }
 
+void Wall::Start() { setWallUniform(); }
+
 void Wall::SetIsWall(bool wall) {
     _isWall = wall;
     SetActiveWall(wall);

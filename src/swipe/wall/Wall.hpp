@@ -25,6 +25,7 @@ public:
     std::vector<Engine::Ref<Engine::Renderer>> _renderers;
 
     void Awake() override;
+    void Start() override;
 
     bool IsWall() const { return _isWall; }
     /// Shows (true) or hides every wall player, used or not.
