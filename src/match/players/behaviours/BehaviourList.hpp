@@ -41,11 +41,9 @@
 #include <vector>
 
 #include "match/players/behaviours/BaseBehaviour.hpp"
+#include "match/players/behaviours/BehaviourSpec.hpp"
 
 namespace Morwick::MatchEngine::Players::Behaviours {
-
-/// How much a run with the ball fears the opponents around it.
-enum class BewareMod : int32_t { SuperCareful = 0, Careful = 1, Normal = 2, Risky = 3 };
 
 inline constexpr std::array<std::string_view, 31> BaseBehaviourNames = {
     "InputTackleBehaviour",

@@ -1,0 +1,195 @@
+#include "match/players/behaviours/BallChasingBehaviour.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+
+#include "match/goal/GoalNet.hpp"
+#include "match/players/behaviours/BehaviourRules.hpp"
+#include "match/players/behaviours/BehaviourSupport.hpp"
+
+namespace Morwick::MatchEngine::Players::Behaviours {
+
+using PlayerController::MovementType;
+using Tactics::TeamBehaviour;
+
+namespace {
+bool AboveBallChasing(TeamBehaviour situation) {
+    return static_cast<int>(situation) > static_cast<int>(TeamBehaviour::BallChasing);
+}
+}  // namespace
+
+float BallChasingBehaviour::BallChasingDistance(const PlayerBase& player, const Ball& ball) {
+    const EngineSettings& settings = Support::Settings();
+    const Engine::Vector3 b = Support::Flat(ball.Position());
+    const Engine::Vector3 r = ball.BallPosition(player, 0.0f);
+    const float keeper = player.IsGK() ? settings.BallChasingDistanceGKAddition : 0.0f;
+    return keeper + Engine::Math::Distance(r, b) + Engine::Math::Distance(r, player.Position()) +
+           settings.BallChasingChaserToBallDistanceAdditionCurve.Evaluate(Engine::Math::Distance(b, player.Position()));
+}
+
+bool BallChasingBehaviour::IsChasing(const PlayerBase& player) {
+    return dynamic_cast<const BallChasingBehaviour*>(player.ActiveBehaviour) != nullptr;
+}
+
+std::pair<BallChasingResult, float> BallChasingBehaviour::AmITheChaser() {
+    const int count = Support::ChaseCount(*Player, teamBehaviour);
+    Log(fmt::format("Chasing count: {0}", count));
+    Log(fmt::format("Team ball progress: {}", Support::BallProgress(*Player)));
+
+    struct Candidate {
+        PlayerBase* player;
+        float distance;
+    };
+    std::array<Candidate, 32> all{};
+    std::size_t n = 0;
+    for (PlayerBase* mate : Support::SidePlayers(*Player, teammates)) {
+        if (!mate || n == all.size() || !mate->PlayerController || !mate->PlayerController->IsPhysicsEnabled() ||
+            mate->CaughtInOffside())
+            continue;
+        all[n++] = {mate, BallChasingDistance(*mate, *ball)};
+    }
+    std::stable_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    n = std::min(n, static_cast<std::size_t>(std::max(0, count + 1)));
+    std::array<float, 32> distances{};
+    for (std::size_t i = 0; i < n; ++i) distances[i] = all[i].distance;
+    const int required = n == 0 ? 0 : Rules::RequiredChasers(std::span<const float>(distances.data(), n));
+    Log(fmt::format("Required chasers: {0}", required));
+
+    bool qualifies = false;
+    float mine = 0.0f;
+    if (Player->IsGK()) {
+        qualifies = required > 0 && all[0].player == Player;
+        mine = qualifies ? all[0].distance : 0.0f;
+    } else {
+        int outfield = 0;
+        for (int i = 0; i < required && outfield < count; ++i) {
+            if (all[static_cast<std::size_t>(i)].player->IsGK()) continue;
+            if (all[static_cast<std::size_t>(i)].player == Player) {
+                qualifies = true;
+                mine = all[static_cast<std::size_t>(i)].distance;
+                break;
+            }
+            ++outfield;
+        }
+    }
+    if (!qualifies) {
+        chasingDistance = -1.0f;
+        return {BallChasingResult::None, 0.0f};
+    }
+    chasingDistance = mine;
+    Log(fmt::format("We should chase, our chasing distance is {0}", mine));
+
+    bool anyOpponentChaser = false;
+    float nearestOpponent = 0.0f;
+    bool cautionThreat = false;
+    for (PlayerBase* opponent : opponents) {
+        if (!opponent || !IsChasing(*opponent)) continue;
+        const float theirs = static_cast<const BallChasingBehaviour*>(opponent->ActiveBehaviour)->ChasingDistance();
+        if (!anyOpponentChaser || theirs < nearestOpponent) nearestOpponent = theirs;
+        anyOpponentChaser = true;
+        if (theirs > 0.0f && theirs < mine) cautionThreat = true;
+    }
+    const float relaxation = anyOpponentChaser ? std::max(0.0f, nearestOpponent - mine) : 0.0f;
+    if (Player->PlayerFieldProgress < MAX_PROGRESS_FOR_CAUTION && !ball->IsOnCrossMode() &&
+        ball->Position().y < MAX_BALL_HEIGHT_FOR_CAUTION && cautionThreat) {
+        Log("We will chase with caution.");
+        return {BallChasingResult::ChaserTrueButCaution, relaxation};
+    }
+    Log("We will chase as we can.");
+    return {BallChasingResult::ChaserTrue, relaxation};
+}
+
+bool BallChasingBehaviour::EnvironmentCheckForChasing() const {
+    const float radius = Rules::ChaseGiveWayRadius(Support::BallProgress(*Player));
+    for (PlayerBase* mate : Support::SidePlayers(*Player, teammates)) {
+        if (!mate || mate == Player || !IsChasing(*mate)) continue;
+        const float theirs = static_cast<const BallChasingBehaviour*>(mate->ActiveBehaviour)->ChasingDistance();
+        if (theirs < chasingDistance && Engine::Math::Distance(mate->Position(), Player->Position()) < radius)
+            return false;
+    }
+    return true;
+}
+
+bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
+    if (Support::Holder(ball) || AboveBallChasing(teamBehaviour) || Player->CaughtInOffside()) return false;
+    if (!isAlreadyActive) {
+        chasingAct = AmITheChaser();
+        if (chasingAct.first == BallChasingResult::None) return false;
+    }
+    Log(fmt::format("Chasing active with {0}", static_cast<int>(chasingAct.first)));
+    if (!EnvironmentCheckForChasing()) {
+        Log("Environment is not suitable for chasing.");
+        return false;
+    }
+    if (IsTheBallGoingOutside()) {
+        Log("Ball is going outside, no need for chasing.");
+        return false;
+    }
+    const bool low = ball->Position().y <= FOCUS_TO_BALL_AFTER_HEIGHT;
+    const Engine::Vector3 meet = ball->BallPosition(*Player, chasingAct.second);
+    if (chasingAct.first == BallChasingResult::ChaserTrue) {
+        Player->CurrentAct = Acts::GoingToGetTheBall_BallChasing;
+        Player->MoveTo(deltaTime, meet, low, MovementType::BestHeCanDo);
+    } else {
+        Player->CurrentAct = Acts::GoingToGetTheBall_WithCaution;
+        const float share = Rules::CautionShare(Player->PlayerFieldProgress);
+        const Engine::Vector3 own = goalNet ? goalNet->Position() : meet;
+        Player->MoveTo(deltaTime, meet + (own - meet) * share, low,
+                       chasingAct.first == BallChasingResult::ChaserTrueButCaution ? MovementType::BestHeCanDo
+                                                                                  : MovementType::Normal);
+    }
+    if (!low) Player->FocusToBall(deltaTime, *ball);
+    return true;
+}
+
+bool BallChasingWithoutCondition::Behave(bool isAlreadyActive) {
+    if (!isAlreadyActive) return false;
+    if (Support::Holder(ball) || AboveBallChasing(teamBehaviour) || Player->CaughtInOffside()) return false;
+    const float relaxation = AmITheChaser().second;
+    const bool low = ball->Position().y <= FOCUS_TO_BALL_AFTER_HEIGHT;
+    Player->CurrentAct = Acts::GoingToGetTheBall_BallChasing;
+    Player->MoveTo(deltaTime, ball->BallPosition(*Player, relaxation), low, MovementType::BestHeCanDo);
+    if (!low) Player->FocusToBall(deltaTime, *ball);
+    chasingDistance = BallChasingDistance(*Player, *ball);
+    return true;
+}
+
+bool TryToTackleBehaviour::Behave(bool isAlreadyActive) {
+    PlayerBase* holder = Support::Holder(ball);
+    if (!holder || holder->Team == Player->Team) return false;
+    if (static_cast<int>(teamBehaviour) >= 3 || ball->Position().y > MAX_BALL_HEIGHT) return false;
+    if (!isAlreadyActive) {
+        const int count = Support::ChaseCount(*Player, teamBehaviour);
+        if (count < 0) return false;
+        const std::vector<PlayerBase*> pressers = PlayerBase::BestOptionsToTargetPlayer(
+            *holder, Support::SidePlayers(*Player, teammates), Support::BallProgress(*Player), count, true);
+        const auto it = std::find(pressers.begin(), pressers.end(), Player);
+        if (it == pressers.end()) return false;
+        index = static_cast<int>(it - pressers.begin());
+        if (Player->IsGK() && index != 0) return false;
+        MovementType = index == 0 ? MovementType::BestHeCanDo : MovementType::Normal;
+    }
+    const Engine::Vector3 own = goalNet ? goalNet->Position() : Player->Position();
+    const Engine::Vector3 h = Engine::Math::Normalized(holder->Direction());
+    const Engine::Vector3 g = Engine::Math::Normalized(own - holder->Position());
+    const float e = Rules::PressDot(glm::dot(h, g));
+    const Engine::Vector3 v = holder->Position() - Player->Position();
+    const float length = Engine::Math::Magnitude(v);
+    const float dot = length > 0.0f ? glm::dot(h, v / length) : 0.0f;
+    const float m = Rules::PressDot(dot);
+    Engine::Vector3 p = PlayerBase::Predicter(*Player, *holder);
+    p += Player->PositioningMistake * Engine::Math::Magnitude(p - Player->Position()) * POSITIONING_MISTAKE_MOD;
+    Engine::Vector3 target = p + (own - p) * Engine::Math::Clamp01(e * m);
+    Player->CurrentAct = Acts::GoingToTackle;
+    if (index > 0) Player->AvoidMarkers(teammates, target, 3.0f);
+    Player->MoveTo(deltaTime, target, true, MovementType::BestHeCanDo);
+    if (Rules::ShouldTackleNow(dot, length)) {
+        Player->Tackle(*ball);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Morwick::MatchEngine::Players::Behaviours

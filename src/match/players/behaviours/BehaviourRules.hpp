@@ -1,0 +1,82 @@
+#pragma once
+// The decisions of the AI behaviours that need only numbers: thresholds, curves, candidate filters and
+// formations of targets. The behaviours call these with their players' values, so the rules can be held
+// to their figures without a scene. Distances metres, angles degrees, progress 0 (own goal line) to 1.
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "engine/math/Math.hpp"
+#include "match/players/controller/PlayerAnimatorVariable.hpp"
+
+namespace Morwick::MatchEngine::Players::Behaviours::Rules {
+
+using PlayerController::MovementType;
+
+/// Unsigned angle about the up axis between the horizontal parts of two vectors.
+float FlatAngle(Engine::Vector3 from, Engine::Vector3 to);
+
+// Shooting.
+/// False (no shot) when the shooter is beside the goal at its line: more than 4 off the goal's z, within 6
+/// of its x, and more than 80° from his attack direction to both posts.
+bool CanShoot(Engine::Vector3 shooter, Engine::Vector3 goal, float angleToGoal);
+/// Skills of the shot tolerance, 0..100.
+struct KeeperSkills {
+    int positioning = 0, acceleration = 0, ballControl = 0, reaction = 0, topSpeed = 0;
+};
+/// max(1, shooter value × toleranceMulti + 1 − keeper value + height value).
+float ShotTolerance(KeeperSkills keeper, int shooting, int shootPower, float ballProgress, float ballHeight,
+                    float toleranceMulti);
+/// The keeper has left his line by more than 5 and is within 10 of the shooter.
+bool IsOneOnOne(float goalX, Engine::Vector3 keeper, Engine::Vector3 shooter);
+/// Chip lift by the shooter's field progress.
+float ChipLift(float fieldProgress);
+
+// Crossing.
+/// Percent chance of a cross by the crosser's field progress, before its multiplier.
+float CrossChance(float fieldProgress);
+/// How far behind the crosser along the attack a receiver may stand, by field progress.
+float CrossMaxBackwards(float fieldProgress);
+/// Whether `receiver` may take a cross from `crosser` (offside and identity are tested by the caller).
+bool IsCrossCandidate(Engine::Vector3 crosser, Engine::Vector3 receiver, int fieldEndY, float fieldProgress,
+                      float toGoalXDirection);
+
+// Running with the ball.
+float RunCarefulByProgress(float fieldProgress);
+float RunCarefulByAngle(float angleToGoal);
+float BewareVelocityMod(int bewareMod);
+/// Chance 0..1 that a dribble starts, from the skills 0..100 and field progress.
+float DribbleChance(int topSpeed, int dribbleSpeed, int ballKeeping, float fieldProgress);
+
+// Chasing and pressing.
+/// How many of the candidates (chasing distances, nearest first) must chase: the first always; each later
+/// one while it is within 10 × (place + 1).
+int RequiredChasers(std::span<const float> sortedDistances);
+/// Cautious chasers stay this share of the way back toward their own goal, by field progress.
+float CautionShare(float fieldProgress);
+/// Radius within which a better-placed chasing teammate makes a chaser give way, by ball progress.
+float ChaseGiveWayRadius(float ballProgress);
+/// Weight of a presser's drop toward his goal, by a dot product of directions.
+float PressDot(float dot);
+/// A presser in front of a holder who runs at him, and close enough, tackles.
+bool ShouldTackleNow(float dot, float distance);
+
+// Off-ball positioning.
+MovementType RequiredMovementType(Engine::Vector3 start, Engine::Vector3 end);
+/// A marker's index among the side's `markers` deepest players, or none: `myPlace` is this player's place
+/// in the deepest-first order and `threats` the number of onside opponents.
+std::optional<std::size_t> MarkerPlace(std::size_t myPlace, std::size_t threats);
+inline constexpr std::size_t MAX_MARKING = 3;
+/// Effort of a run joining the attack, by ball progress.
+MovementType JoinEffort(float ballProgress);
+/// The x a joining player runs to before the goal pull: between the ball and the offside line.
+float JoinRunX(float ballX, float offsideLine, float ownGoalXDirection, float ballProgress, float percentage);
+/// Whether a striker starts a run behind the line: 5 < |x − line| < 10 and within 30 of the holder.
+bool CanRunBehindLine(float playerX, float offsideLine, float distanceToHolder);
+/// A defender steps up toward a loose or opposing ball: x moves halfway to 5 behind the ball; none when
+/// he already stands deep enough.
+std::optional<float> DefensiveStepUpX(float x, float ballX, float toGoalXDirection);
+/// The sideways walk of a player caught offside, from the ball's velocity direction.
+Engine::Vector3 OffsideDriftDirection(Engine::Vector3 ballDirection, float playerZ, int fieldEndY);
+
+}  // namespace Morwick::MatchEngine::Players::Behaviours::Rules

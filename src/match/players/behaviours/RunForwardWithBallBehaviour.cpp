@@ -1,0 +1,50 @@
+#include "match/players/behaviours/RunForwardWithBallBehaviour.hpp"
+
+#include "match/goal/GoalNet.hpp"
+#include "match/players/behaviours/BehaviourRules.hpp"
+#include "match/players/behaviours/BehaviourSupport.hpp"
+
+namespace Morwick::MatchEngine::Players::Behaviours {
+
+bool RunForwardWithBallBehaviour::Behave(bool isAlreadyActive) {
+    const float progress = Support::BallProgress(*Player);
+    if (!Support::IsHolder(ball, Player) || progress < spec.minBallProgress || progress > spec.maxBallProgress ||
+        ball->Position().y < spec.minBallHeight || !goalNet || !targetGoalNet)
+        return false;
+    const auto& curves = Support::Settings().RunningForwardCurves;
+    const auto curveIndex = static_cast<std::size_t>(spec.forwardCurve);
+    const float d = curveIndex < curves.size() ? Engine::Math::Clamp01(curves[curveIndex].Evaluate(progress)) : 0.0f;
+
+    const Engine::Vector3 toGoal = targetGoalNet->Position() - Player->Position();
+    if (!spec.ignoreChasing) {
+        const float carefulness = Rules::BewareVelocityMod(static_cast<int>(spec.bewareMod)) +
+                                  Rules::RunCarefulByProgress(Player->PlayerFieldProgress) +
+                                  Rules::RunCarefulByAngle(Rules::FlatAngle(Player->GoalDirection(), toGoal));
+        if (Player->CanMyMarkersChaseMe(carefulness)) return false;
+    }
+    const Engine::Vector3 g = goalNet->Direction();
+    const Engine::Vector3 aim = Player->Position() + 5.0f * (g + (toGoal - g) * d);
+    Engine::Vector3 pushed = aim;
+    Player->AvoidMarkers(opponents, pushed, 7.0f);
+    const Engine::Vector3 chosen = IsPositionInField(pushed, 0.0f) ? pushed : aim;
+
+    Player->CurrentAct = Acts::RunningForward;
+    Engine::Vector3& runPoint = Player->runForwardBehaviourFinalPosition;
+    if (!isAlreadyActive) runPoint = Player->Position() + 2.0f * Player->Direction();
+    runPoint += (chosen - runPoint) * Engine::Math::Clamp01(ALREADY_ACTIVE_LERP_SPEED * deltaTime);
+    return !Player->MoveTo(deltaTime, runPoint, true, spec.movementType);
+}
+
+bool DribblingBehaviour::Behave(bool isAlreadyActive) {
+    if (!Player->IsHoldingBall) return false;
+    if (!isAlreadyActive) {
+        const MatchPlayer& me = Player->MatchPlayer;
+        const float chance = Rules::DribbleChance(me.ActualTopSpeed, me.ActualDribbleSpeed, me.ActualBallKeeping,
+                                                  Player->PlayerFieldProgress);
+        if (!(Support::Dice().Value() < chance)) return false;
+    }
+    Player->CurrentAct = Acts::Dribbling;
+    return RunForwardWithBallBehaviour::Behave(true);
+}
+
+}  // namespace Morwick::MatchEngine::Players::Behaviours

@@ -1,0 +1,15 @@
+#pragma once
+// The referee in the middle: keeps his distance from the ball on the side of the centre spot.
+#include "match/players/referees/AbstractReferee.hpp"
+
+namespace Morwick::MatchEngine::Players {
+
+class MiddleReferee : public AbstractReferee {
+public:
+    using AbstractReferee::AbstractReferee;
+
+    void RefereeBehave(int fieldEndX, int fieldEndY, Enums::MatchStatus matchStatus, float deltaTime,
+                       Engine::Vector3 homeAttackLine, Engine::Vector3 awayAttackLine, Ball& ball) override;
+};
+
+}  // namespace Morwick::MatchEngine::Players
