@@ -1,0 +1,129 @@
+// The AI behaviours' decisions on plain numbers: gates, curves, candidate filters and targets.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "match/players/behaviours/BehaviourRules.hpp"
+
+namespace {
+
+using namespace Morwick::MatchEngine::Players::Behaviours::Rules;
+using V = Engine::Vector3;
+
+TEST(ShootingRulesTest, NoShotFromBesideThePostAtTheLine) {
+    const V goal{85.0f, 0.0f, 30.0f};
+    // 3 from the line, 5 to the side, turned away from both posts: no shot.
+    EXPECT_FALSE(CanShoot({82.0f, 0.0f, 35.0f}, goal, 81.0f));
+    EXPECT_TRUE(CanShoot({82.0f, 0.0f, 35.0f}, goal, 79.0f));  // Angle allows it.
+    EXPECT_TRUE(CanShoot({78.0f, 0.0f, 35.0f}, goal, 85.0f));  // Far enough from the line.
+    EXPECT_TRUE(CanShoot({82.0f, 0.0f, 33.0f}, goal, 85.0f));  // In front of the goal.
+    EXPECT_NEAR(FlatAngle({1, 0, 0}, {1, 5, 1}), 45.0f, 1e-3f);  // Height does not count.
+}
+
+TEST(ShootingRulesTest, ToleranceAndOneOnOne) {
+    const KeeperSkills average{50, 50, 50, 50, 50};
+    // Shooter value at skill 60 is 1, keeper value at 50 is 0.25, no height: 1 × 2 + 1 − 0.25.
+    EXPECT_NEAR(ShotTolerance(average, 60, 60, 0.5f, 0.0f, 2.0f), 2.75f, 1e-4f);
+    // Never below 1, however strong the keeper.
+    EXPECT_FLOAT_EQ(ShotTolerance({100, 100, 100, 100, 100}, 0, 0, 0.0f, 0.0f, 0.5f), 1.0f);
+    // A lofted ball in the box adds a lot: progress 0.9 gives ×1, height 1 gives 40.
+    EXPECT_NEAR(ShotTolerance(average, 60, 60, 0.9f, 1.0f, 1.0f), 1.75f + 40.0f, 1e-3f);
+
+    const float goalX = 85.0f;
+    EXPECT_FALSE(IsOneOnOne(goalX, {81.0f, 0, 30}, {79.0f, 0, 30}));  // Keeper 4 out: no bonus.
+    EXPECT_TRUE(IsOneOnOne(goalX, {79.0f, 0, 30}, {72.0f, 0, 30}));
+    EXPECT_FALSE(IsOneOnOne(goalX, {79.0f, 0, 30}, {69.0f, 0, 30}));  // 10 from the shooter.
+}
+
+TEST(CrossingRulesTest, ChanceAndCandidates) {
+    EXPECT_FLOAT_EQ(CrossChance(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(CrossChance(0.95f) * 2.0f, 120.0f);
+    // Field progress 0.9 allows 5 behind the crosser, 0.96 allows 15.
+    EXPECT_FLOAT_EQ(CrossMaxBackwards(0.9f), 5.0f);
+    EXPECT_FLOAT_EQ(CrossMaxBackwards(0.96f), 15.0f);
+
+    const V crosser{76.0f, 0.0f, 5.0f};  // Attacking toward +x, near the low touchline; half width 30.
+    const V sixBehind{70.0f, 0.0f, 25.0f};
+    EXPECT_FALSE(IsCrossCandidate(crosser, sixBehind, 60, 0.9f, 1.0f));
+    EXPECT_TRUE(IsCrossCandidate(crosser, sixBehind, 60, 0.96f, 1.0f));
+    EXPECT_FALSE(IsCrossCandidate(crosser, {80.0f, 0.0f, 15.0f}, 60, 0.96f, 1.0f));  // Only 10 across.
+    // A receiver must stand nearer the pitch's long axis than the crosser, by more than 1.
+    EXPECT_FALSE(IsCrossCandidate({76.0f, 0, 20}, {70.0f, 0, 4}, 60, 0.96f, 1.0f));
+    EXPECT_TRUE(IsCrossCandidate({76.0f, 0, 4}, {70.0f, 0, 20}, 60, 0.96f, 1.0f));
+    // The same geometry mirrored for the side attacking toward −x.
+    EXPECT_TRUE(IsCrossCandidate({9.0f, 0, 5}, {15.0f, 0, 25}, 60, 0.96f, -1.0f));
+    EXPECT_FALSE(IsCrossCandidate({9.0f, 0, 5}, {15.0f, 0, 25}, 60, 0.9f, -1.0f));
+}
+
+TEST(ChasingRulesTest, RequiredChasersStopAtTheFirstTooFar) {
+    struct Case {
+        std::vector<float> distances;
+        int required;
+    };
+    const Case cases[] = {
+        {{}, 1}, {{3.0f}, 1}, {{3.0f, 15.0f}, 2}, {{3.0f, 21.0f}, 1}, {{3.0f, 20.0f, 29.0f}, 3},
+        {{3.0f, 25.0f, 29.0f}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RequiredChasers(c.distances), c.required) << c.distances.size();
+}
+
+TEST(ChasingRulesTest, GiveWayRadiusCautionAndTackle) {
+    EXPECT_FLOAT_EQ(ChaseGiveWayRadius(0.0f), 3.0f);
+    EXPECT_FLOAT_EQ(ChaseGiveWayRadius(0.25f), 7.0f);
+    EXPECT_FLOAT_EQ(ChaseGiveWayRadius(1.0f), 10.0f);
+    EXPECT_FLOAT_EQ(CautionShare(0.4f), 0.09f);
+    EXPECT_FLOAT_EQ(CautionShare(1.0f), 0.03f);
+    // In front of a holder who runs at him (dot −1), 1 away: tackle; behind him (dot 1): no.
+    EXPECT_TRUE(ShouldTackleNow(-1.0f, 1.0f));
+    EXPECT_FALSE(ShouldTackleNow(1.0f, 1.0f));
+    EXPECT_FALSE(ShouldTackleNow(-1.0f, 1.4f));
+}
+
+TEST(PositioningRulesTest, EffortStepUpAndOffsideDrift) {
+    EXPECT_EQ(RequiredMovementType({0, 0, 0}, {5, 0, 0}), MovementType::BestHeCanDo);
+    EXPECT_EQ(RequiredMovementType({0, 0, 0}, {3, 0, 0}), MovementType::Normal);
+    EXPECT_EQ(RequiredMovementType({0, 0, 0}, {2, 0, 0}), MovementType::Relax);
+
+    // 3 behind a loose ball, attacking +x: halfway to 5 behind, so 4 behind.
+    EXPECT_FLOAT_EQ(DefensiveStepUpX(37.0f, 40.0f, 1.0f).value(), 36.0f);
+    EXPECT_FLOAT_EQ(DefensiveStepUpX(43.0f, 40.0f, -1.0f).value(), 44.0f);
+    EXPECT_FALSE(DefensiveStepUpX(30.0f, 40.0f, 1.0f));
+
+    // On the high-z side with the ball going +x the offside player walks toward low z.
+    EXPECT_LT(OffsideDriftDirection({1, 0, 0}, 45.0f, 60).z, 0.0f);
+    EXPECT_GT(OffsideDriftDirection({1, 0, 0}, 15.0f, 60).z, 0.0f);
+}
+
+TEST(OffBallRulesTest, MarkersJoinEffortAndRunsBehind) {
+    // Two onside opponents, three own outfield players: only the two deepest mark.
+    EXPECT_EQ(MarkerPlace(0, 2), 0u);
+    EXPECT_EQ(MarkerPlace(1, 2), 1u);
+    EXPECT_FALSE(MarkerPlace(2, 2));
+    EXPECT_FALSE(MarkerPlace(3, 6));  // Never more than three.
+
+    EXPECT_EQ(JoinEffort(0.3f), MovementType::Relax);
+    EXPECT_EQ(JoinEffort(0.52f), MovementType::Normal);
+    EXPECT_EQ(JoinEffort(0.6f), MovementType::BestHeCanDo);
+    // Ball at 50 (progress 0.5), line at 70, percentage 1: halfway between ball − 1 and line − 1.
+    EXPECT_FLOAT_EQ(JoinRunX(50.0f, 70.0f, 1.0f, 0.5f, 1.0f), 59.0f);
+    EXPECT_FLOAT_EQ(JoinRunX(50.0f, 70.0f, 1.0f, 0.5f, 4.0f), 69.0f);  // Share clamped to 1.
+
+    EXPECT_FALSE(CanRunBehindLine(56.0f, 60.0f, 20.0f));
+    EXPECT_FALSE(CanRunBehindLine(49.0f, 60.0f, 20.0f));
+    EXPECT_TRUE(CanRunBehindLine(53.0f, 60.0f, 20.0f));
+    EXPECT_FALSE(CanRunBehindLine(53.0f, 60.0f, 30.0f));
+}
+
+TEST(WithBallRulesTest, RunCarefulnessAndDribbleChance) {
+    EXPECT_FLOAT_EQ(BewareVelocityMod(0), 2.3f);
+    EXPECT_FLOAT_EQ(BewareVelocityMod(3), 0.75f);
+    EXPECT_FLOAT_EQ(RunCarefulByProgress(0.5f), 0.6f);
+    EXPECT_FLOAT_EQ(RunCarefulByAngle(90.0f), 0.4f);
+    EXPECT_FLOAT_EQ(DribbleChance(40, 40, 40, 1.0f), 0.0f);  // Skill below 50 never dribbles.
+    EXPECT_NEAR(DribbleChance(100, 100, 100, 1.0f), 0.4f * 0.3f, 1e-6f);
+    EXPECT_NEAR(DribbleChance(80, 80, 80, 0.5f), 0.2f * 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(ChipLift(0.0f), 0.8f);
+    EXPECT_FLOAT_EQ(ChipLift(1.0f), 0.15f);
+}
+
+}  // namespace
