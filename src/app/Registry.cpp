@@ -2,6 +2,8 @@
 #include "core/joystick/InputMobile.hpp"
 #include "widgets/theme/Theme.hpp"
 
+#include "shell/scenes/ShellScenes.hpp"
+
 namespace Morwick::App {
 
 void RegisterGame() {
@@ -11,6 +13,7 @@ void RegisterGame() {
     // Each module adds its scenes and templates here as it arrives.
     UI::Theme::Apply();  // Before any screen is built: everything the builder makes wears the theme.
     Input::InputMobile::RegisterTemplate();
+    Morwick::Shell::RegisterScenes();
 }
 
 }  // namespace Morwick::App
