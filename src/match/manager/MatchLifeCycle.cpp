@@ -3,7 +3,6 @@
 
 #include "core/database/MatchCreateRequest.hpp"
 #include "core/events/EventManager.hpp"
-#include "core/events/UIEvents.hpp"
 #include "core/input/GameInput.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/math/Random.hpp"
@@ -16,6 +15,7 @@
 #include "match/goal/GoalNet.hpp"
 #include "match/graphics/MatchGraphics.hpp"
 #include "match/input/TeamInputListener.hpp"
+#include "match/manager/KickOffCounter.hpp"
 #include "match/manager/MatchManager.hpp"
 #include "match/manager/MatchRules.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
@@ -209,20 +209,14 @@ void MatchManager::PrePositionTeamsForKickOff() {
     StartKickoffCounter();
 }
 
-void MatchManager::StartKickoffCounter() { Engine::Tasks::Start(KickoffCounter(matchId_), Engine::Ref<Object>(this)); }
-
-Engine::Task<> MatchManager::KickoffCounter(uint64_t matchId) {
-    Engine::Ref<MatchManager> alive(this);
-    co_await Engine::RealTime(Engine::Milliseconds(refereeWhistleForKickOffDelay));
-    if (!alive || matchId_ != matchId) co_return;
-    EventManager::Trigger<Events::RefereeShortWhistleEvent>(std::make_shared<Events::RefereeShortWhistleEvent>());
-    EventManager::Trigger<Morwick::UI::Events::ShowScoreboardEvent>(std::make_shared<Morwick::UI::Events::ShowScoreboardEvent>());
-    co_await Engine::RealTime(Engine::Milliseconds(kickOffAfterMilliSecs));
-    if (!alive || matchId_ != matchId) co_return;
-    if (m_minutes == 0.0f) {
-        EventManager::Trigger<Events::FirstWhistleEvent>(std::make_shared<Events::FirstWhistleEvent>());
-    }
-    EventManager::Trigger<Events::KickOffEvent>(std::make_shared<Events::KickOffEvent>());
+void MatchManager::StartKickoffCounter() {
+    Engine::Ref<MatchManager> self(this);
+    const uint64_t matchId = matchId_;
+    Engine::Tasks::Start(KickOffCounter::Run(
+                             refereeWhistleForKickOffDelay, kickOffAfterMilliSecs,
+                             [self] { return self ? self->minutes() : 0.0f; },
+                             [self, matchId] { return self && self->matchId_ == matchId; }),
+                         Engine::Ref<Object>(this));
 }
 
 void MatchManager::KickOff(std::shared_ptr<Events::KickOffEvent>) { MatchFlags = Enums::MatchStatus::WaitingForKickOff; }

@@ -171,7 +171,6 @@ private:
     float lastWholeMinute_ = 0.0f;
 
     Engine::Task<> CreateReferees();
-    Engine::Task<> KickoffCounter(uint64_t matchId);
     Engine::Task<> Wait(float seconds, uint64_t matchId, std::function<void()> done);
     void OriginateAll();
     void ClockStep(float frameTime);

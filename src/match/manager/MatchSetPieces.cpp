@@ -11,6 +11,7 @@
 #include "match/camera/CameraSystem.hpp"
 #include "match/goal/GoalNet.hpp"
 #include "match/manager/MatchManager.hpp"
+#include "match/manager/SetPieceRules.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/positions/PositionsTable.hpp"
 #include "match/statistics/StatisticsManager.hpp"
@@ -23,7 +24,10 @@ using Morwick::Events::EventManager;
 using Players::PlayerBase;
 using Tactics::TeamBehaviour;
 
-bool IsOf(const PlayerBase* player, const GameTeam* side) { return player && side && player->Team == side; }
+std::optional<int> TeamOf(const PlayerBase* player) {
+    if (!player || !player->Team) return std::nullopt;
+    return player->Team->TeamId;
+}
 
 Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -32,16 +36,15 @@ void FaceFlat(PlayerBase& player, Engine::Vector3 target) {
     if (Engine::Math::SqrMagnitude(to) > 0.0f) player.PlayerController->SetInstantRotation(Engine::Math::LookRotation(to));
 }
 
-std::pair<TeamBehaviour, TeamBehaviour> RestartSituations(Enums::FoulType kind) {
-    switch (kind) {
-        case Enums::FoulType::GoalKick:
-            return {TeamBehaviour::WaitingForTeamGK, TeamBehaviour::WaitingForOpponentGK};
-        case Enums::FoulType::ThrowIn:
-            return {TeamBehaviour::TeamThrowIn, TeamBehaviour::OpponentThrowIn};
-        case Enums::FoulType::Foul:
-            break;
+// A restart starts clean: no kick left pending from before it and no taker flag of an earlier restart.
+void ClearRestartState(std::span<PlayerBase* const> players) {
+    for (PlayerBase* player : players) {
+        if (!player) continue;
+        player->ballHitAnimationEvent = Players::BallHitAnimationEvent::None;
+        player->IsThrowHolder = false;
+        player->IsGoalKickHolder = false;
+        player->IsCornerHolder = false;
     }
-    return {TeamBehaviour::Defending, TeamBehaviour::Defending};
 }
 
 }  // namespace
@@ -50,7 +53,8 @@ void MatchManager::OnThrowIn(std::shared_ptr<Events::ThrowInEvent> record) {
     if (!record || !ball || !GameTeam1 || !GameTeam2) return;
     Engine::Vector3 point = record->Position;
     point.z = Engine::Math::Clamp(point.z, 0.0f, static_cast<float>(fieldEndY));
-    GameTeam& side = IsOf(ball->LastTouchedPlayer.Get(), GameTeam1.Get()) ? *GameTeam2 : *GameTeam1;
+    const int teamId = SetPieceRules::ThrowInTeam(TeamOf(ball->LastTouchedPlayer.Get()), point.x, fieldEndX);
+    GameTeam& side = teamId == GameTeam2->TeamId ? *GameTeam2 : *GameTeam1;
     Foul(Enums::FoulType::ThrowIn, point, side, Data::Positions::GK);
 }
 
@@ -58,10 +62,8 @@ void MatchManager::OnCorner(std::shared_ptr<Events::OutEvent> record) {
     if (!record || !ball || !GameTeam1 || !GameTeam2) return;
     const int quarter = record->Part;
     if (quarter < 0 || quarter > 3) return;
-    const GameTeam* attacking = quarter <= 1 ? GameTeam2.Get() : GameTeam1.Get();
-    // A ball with no last toucher gives a goal kick: nobody attacking earned a corner.
-    const PlayerBase* toucher = ball->LastTouchedPlayer.Get();
-    if (!toucher || IsOf(toucher, attacking)) {
+    const auto decision = SetPieceRules::AfterEndLine(quarter, TeamOf(ball->LastTouchedPlayer.Get()));
+    if (decision.restart == SetPieceRules::EndLineRestart::GoalKick) {
         GoalKick(quarter);
     } else {
         Corner(quarter);
@@ -110,6 +112,7 @@ void MatchManager::Foul(Enums::FoulType kind, Engine::Vector3 point, GameTeam& s
         if (onTransition) onTransition();
         if (goalKick) SetOutColliders(false);
         ball->ResetBall(point);
+        ClearRestartState(AllPlayers());
         const bool homeRestarts = restarting.Get() == GameTeam1.Get();
         const Engine::Vector3 line1 = offsideLine1 ? offsideLine1->Position() : Engine::Vector3{0.0f};
         const Engine::Vector3 line2 = offsideLine2 ? offsideLine2->Position() : Engine::Vector3{0.0f};
@@ -133,18 +136,15 @@ void MatchManager::Foul(Enums::FoulType kind, Engine::Vector3 point, GameTeam& s
 void MatchManager::PlaceForRestart(GameTeam& side, GoalNet& goal, GoalNet& targetGoal, Engine::Vector3 offsideLine,
                                    bool withBall, Enums::FoulType kind, Engine::Vector3 point,
                                    Data::Positions excluded) {
-    const auto [taking, other] = RestartSituations(kind);
+    const auto [taking, other] = SetPieceRules::Situations(kind);
     const TeamBehaviour situation = withBall ? taking : other;
     Engine::Log::Info("Reorder team with behaviour: {}", Morwick::Utilities::ToString(situation));
     const bool teammateHasBall = ball->HolderPlayer && ball->HolderPlayer->Team == &side;
-    const float maxX = static_cast<float>(fieldEndX) - 2.0f;
-    const float maxZ = static_cast<float>(fieldEndY) - 2.0f;
     for (PlayerBase* player : side.GamePlayers()) {
         if (!player || !player->PlayerController) continue;
         Engine::Vector3 place = player->GetFieldPosition(teammateHasBall, situation, fieldEndX, fieldEndY, point,
                                                          nullptr, offsideLine.x, goal, targetGoal);
-        place.x = Engine::Math::Clamp(place.x, 2.0f, maxX);
-        place.z = Engine::Math::Clamp(place.z, 2.0f, maxZ);
+        place = SetPieceRules::ClampPlace(place, fieldEndX, fieldEndY);
         player->PlayerController->SetInstantPosition(place);
         FaceFlat(*player, point);
         player->InstantStop();
@@ -162,19 +162,13 @@ void MatchManager::PlaceForRestart(GameTeam& side, GoalNet& goal, GoalNet& targe
         }
     }
     if (!taker) return;
-    Engine::Vector3 spot = point;
-    spot.x = Engine::Math::Clamp(spot.x, 0.25f, static_cast<float>(fieldEndX) - 0.25f);
-    spot.z = Engine::Math::Clamp(spot.z, 0.25f, static_cast<float>(fieldEndY) - 0.25f);
+    const Engine::Vector3 spot = SetPieceRules::ClampSpot(point, fieldEndX, fieldEndY);
     const Engine::Vector3 target = targetGoal.Position();
     switch (kind) {
-        case Enums::FoulType::GoalKick: {
+        case Enums::FoulType::GoalKick:
             taker->IsGoalKickHolder = true;
-            const Engine::Vector3 toTarget = target - spot;
-            const Engine::Vector3 back =
-                Engine::Math::SqrMagnitude(toTarget) > 0.0f ? Engine::Math::Normalized(toTarget) : Engine::Vector3{0.0f};
-            taker->PlayerController->SetInstantPosition(spot - back);
+            taker->PlayerController->SetInstantPosition(SetPieceRules::GoalKickTakerPlace(spot, target));
             break;
-        }
         case Enums::FoulType::ThrowIn:
             taker->IsThrowHolder = true;
             taker->PlayerController->Animator().SetBool(Players::PlayerController::PlayerAnimatorVariable::ThrowInIdle, true);
@@ -220,6 +214,7 @@ Engine::Task<> MatchManager::CornerRoutine(int quarter, uint64_t matchId) {
     const Engine::Vector3 spot = cornerSpots[static_cast<size_t>(quarter)]->Position();
     SetOutColliders(false);
     ball->ResetBall(spot);
+    ClearRestartState(AllPlayers());
     GameTeam& attacking = quarter > 1 ? *GameTeam1 : *GameTeam2;
     PlayerBase* taker = nullptr;
     for (PlayerBase* player : attacking.GamePlayers()) {
@@ -227,9 +222,8 @@ Engine::Task<> MatchManager::CornerRoutine(int quarter, uint64_t matchId) {
         if (!taker || player->MatchPlayer.GetLongBall() > taker->MatchPlayer.GetLongBall()) taker = player;
     }
     if (taker) {
-        const Engine::Vector3 outside{0.0f, 0.0f, quarter % 2 == 1 ? 1.0f : -1.0f};
         taker->InstantStop();
-        taker->PlayerController->SetInstantPosition(spot + outside);
+        taker->PlayerController->SetInstantPosition(SetPieceRules::CornerTakerPlace(spot, quarter));
         FaceFlat(*taker, spot);
         taker->IsCornerHolder = true;
         ball->Hold(*taker);
