@@ -13,6 +13,7 @@
 #include "match/manager/MatchManager.hpp"
 #include "match/manager/SetPieceRules.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
+#include "match/positions/PlacementTables.hpp"
 #include "match/positions/PositionsTable.hpp"
 #include "match/statistics/StatisticsManager.hpp"
 #include "match/team/GameTeam.hpp"
@@ -228,8 +229,12 @@ Engine::Task<> MatchManager::CornerRoutine(int quarter, uint64_t matchId) {
         taker->IsCornerHolder = true;
         ball->Hold(*taker);
     }
-    const auto& attackerTable = FieldPositions::AttackerCornerPositioning::Current();
-    const auto& defenderTable = FieldPositions::DefenderCornerPositioning::Current();
+    const auto* attackerTable = FieldPositions::PlacementTables::AttackerCorner();
+    const auto* defenderTable = FieldPositions::PlacementTables::DefenderCorner();
+    if (!attackerTable || !defenderTable) {
+        Engine::Log::Error("[MatchManager] A corner placement table is missing: the sides stay where they are.");
+        co_return;
+    }
     const bool homeAttacks = &attacking == GameTeam1.Get();
     GameTeam1->CornerPrePosition(homeAttacks ? taker : nullptr,
                                  homeAttacks ? static_cast<const FieldPositions::IFieldPositioning&>(*attackerTable)

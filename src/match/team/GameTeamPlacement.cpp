@@ -6,6 +6,7 @@
 #include "engine/math/Random.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/goal/GoalNet.hpp"
+#include "match/positions/PlacementTables.hpp"
 #include "match/positions/PositionsTable.hpp"
 #include "match/team/GameTeam.hpp"
 #include "match/team/TeamRules.hpp"
@@ -46,7 +47,7 @@ void GameTeam::PutPlayerToFieldPosition(PlayerBase& player, const FieldPosition&
 
 void GameTeam::PlaceByDepth(const FieldPositions::IFieldPositioning& table, int fieldEndX, int fieldEndY,
                             GoalNet& goalNet) {
-    const auto* formal = FieldPositions::FormalPositioning::Current();
+    const auto* formal = FieldPositions::PlacementTables::Formal();
     if (!formal) {
         Engine::Log::Error("[GameTeam] No FormalPositioning asset: the side is not placed.");
         return;
@@ -70,7 +71,7 @@ void GameTeam::PlaceByDepth(const FieldPositions::IFieldPositioning& table, int 
 
 void GameTeam::PrePositionDefensiveKickOff(int fieldEndX, int fieldEndY, GoalNet& goalNet) {
     Engine::Log::Info("[GameTeam] Preposition for non kickoff");
-    if (const auto* table = FieldPositions::KickOffPositioning::Current()) {
+    if (const auto* table = FieldPositions::PlacementTables::KickOff()) {
         PlaceByDepth(*table, fieldEndX, fieldEndY, goalNet);
     }
 }
@@ -79,7 +80,7 @@ void GameTeam::PrePositionForOffensiveKickOff(int fieldEndX, int fieldEndY, Goal
                                               Engine::Vector3 kickerPositioningOffset,
                                               Data::Positions excludePosition) {
     Engine::Log::Info("[GameTeam] Preposition for offensive kickoff");
-    if (const auto* table = FieldPositions::KickOffPositioning_Starter::Current()) {
+    if (const auto* table = FieldPositions::PlacementTables::KickOffStarter()) {
         PlaceByDepth(*table, fieldEndX, fieldEndY, goalNet);
     }
     Ball* ball = Ball::Current();
@@ -126,16 +127,18 @@ void GameTeam::CornerPrePosition(PlayerBase* cornerKicker, const FieldPositions:
                                  ballPosition);
     }
 
-    FieldPosition keeperPlace(Data::Positions::GK);
+    // A table without a keeper's place puts him on the place with both placements 0.
+    static const FieldPosition noKeeperPlace(Data::Positions::GK);
+    const FieldPosition* keeperPlace = &noKeeperPlace;
     for (const FieldPosition& place : basePositioning.Places()) {
         if (place.Position == Data::Positions::GK) {
-            keeperPlace = place;
+            keeperPlace = &place;
             break;
         }
     }
     for (PlayerBase* player : players_) {
         if (player && player->IsGK()) {
-            PutPlayerToFieldPosition(*player, keeperPlace, goalNet, fieldEndX, fieldEndY, ballPosition);
+            PutPlayerToFieldPosition(*player, *keeperPlace, goalNet, fieldEndX, fieldEndY, ballPosition);
             break;
         }
     }
