@@ -76,7 +76,11 @@ TEST_F(LifeCycleTest, KickOffCounterRunsOnRealTimeAndGivesTheFirstWhistleOnlyAtZ
         std::vector<std::string> kickOffStage;
     };
     const std::vector<Case> cases = {
-        {"start of the match", 0.0f, 1.5f, false, {"whistle", "scoreboard"},
+        {"start of the match",
+         0.0f,
+         1.5f,
+         false,
+         {"whistle", "scoreboard"},
          {"whistle", "scoreboard", "first", "kickoff"}},
         {"after a goal", 12.5f, 1.5f, false, {"whistle", "scoreboard"}, {"whistle", "scoreboard", "kickoff"}},
         {"paused", 0.0f, 0.0f, false, {"whistle", "scoreboard"}, {"whistle", "scoreboard", "first", "kickoff"}},
@@ -142,10 +146,10 @@ TEST(SetPieceRulesTest, WhoRestartsAfterTheBallCrossesALine) {
         int team;
     };
     const Case cases[] = {
-        {0, 1, R::GoalKick, 0},        // away attacker put it behind the home goal line
-        {1, 0, R::Corner, 1},          // home defender did
-        {2, 0, R::GoalKick, 1},        // home attacker behind the away line
-        {3, 1, R::Corner, 0},          // away defender did
+        {0, 1, R::GoalKick, 0},             // away attacker put it behind the home goal line
+        {1, 0, R::Corner, 1},               // home defender did
+        {2, 0, R::GoalKick, 1},             // home attacker behind the away line
+        {3, 1, R::Corner, 0},               // away defender did
         {1, std::nullopt, R::GoalKick, 0},  // nobody touched it: never a corner
         {2, std::nullopt, R::GoalKick, 1},
     };
@@ -167,7 +171,8 @@ TEST(SetPieceRulesTest, SituationsAndWhereTakersAndPlayersStand) {
               std::make_pair(TeamBehaviour::WaitingForTeamGK, TeamBehaviour::WaitingForOpponentGK));
     EXPECT_EQ(SetPieceRules::Situations(FoulType::ThrowIn),
               std::make_pair(TeamBehaviour::TeamThrowIn, TeamBehaviour::OpponentThrowIn));
-    EXPECT_EQ(SetPieceRules::Situations(FoulType::Foul), std::make_pair(TeamBehaviour::Defending, TeamBehaviour::Defending));
+    EXPECT_EQ(SetPieceRules::Situations(FoulType::Foul),
+              std::make_pair(TeamBehaviour::Defending, TeamBehaviour::Defending));
 
     const Engine::Vector3 place = SetPieceRules::ClampPlace({1.0f, 0.5f, 59.0f}, 85, 60);
     EXPECT_EQ(place, Engine::Vector3(2.0f, 0.5f, 58.0f)) << "2 m inside, height kept";

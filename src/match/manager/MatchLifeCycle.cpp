@@ -212,14 +212,16 @@ void MatchManager::PrePositionTeamsForKickOff() {
 void MatchManager::StartKickoffCounter() {
     Engine::Ref<MatchManager> self(this);
     const uint64_t matchId = matchId_;
-    Engine::Tasks::Start(KickOffCounter::Run(
-                             refereeWhistleForKickOffDelay, kickOffAfterMilliSecs,
-                             [self] { return self ? self->minutes() : 0.0f; },
-                             [self, matchId] { return self && self->matchId_ == matchId; }),
-                         Engine::Ref<Object>(this));
+    Engine::Tasks::Start(
+        KickOffCounter::Run(
+            refereeWhistleForKickOffDelay, kickOffAfterMilliSecs, [self] { return self ? self->minutes() : 0.0f; },
+            [self, matchId] { return self && self->matchId_ == matchId; }),
+        Engine::Ref<Object>(this));
 }
 
-void MatchManager::KickOff(std::shared_ptr<Events::KickOffEvent>) { MatchFlags = Enums::MatchStatus::WaitingForKickOff; }
+void MatchManager::KickOff(std::shared_ptr<Events::KickOffEvent>) {
+    MatchFlags = Enums::MatchStatus::WaitingForKickOff;
+}
 
 void MatchManager::WaitForMoment(float seconds, std::function<void()> done) {
     Engine::Tasks::Start(Wait(seconds, matchId_, std::move(done)), Engine::Ref<Object>(this));

@@ -175,8 +175,8 @@ private:
     void OriginateAll();
     void ClockStep(float frameTime);
     void FinalWhistle();
-    void PlaceForRestart(GameTeam& side, GoalNet& goal, GoalNet& targetGoal, Engine::Vector3 offsideLine,
-                         bool withBall, Enums::FoulType kind, Engine::Vector3 point, Data::Positions excluded);
+    void PlaceForRestart(GameTeam& side, GoalNet& goal, GoalNet& targetGoal, Engine::Vector3 offsideLine, bool withBall,
+                         Enums::FoulType kind, Engine::Vector3 point, Data::Positions excluded);
     Engine::Task<> CornerRoutine(int quarter, uint64_t matchId);
     /// Ends `Freeze` a second after the camera transition, for the match that started it.
     void ResumeAfterTransition(uint64_t matchId, std::function<void()> alsoDone = {});

@@ -34,7 +34,8 @@ Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 void FaceFlat(PlayerBase& player, Engine::Vector3 target) {
     const Engine::Vector3 to = Flat(target - player.Position());
-    if (Engine::Math::SqrMagnitude(to) > 0.0f) player.PlayerController->SetInstantRotation(Engine::Math::LookRotation(to));
+    if (Engine::Math::SqrMagnitude(to) > 0.0f)
+        player.PlayerController->SetInstantRotation(Engine::Math::LookRotation(to));
 }
 
 // A restart starts clean: no kick left pending from before it and no taker flag of an earlier restart.
@@ -172,7 +173,8 @@ void MatchManager::PlaceForRestart(GameTeam& side, GoalNet& goal, GoalNet& targe
             break;
         case Enums::FoulType::ThrowIn:
             taker->IsThrowHolder = true;
-            taker->PlayerController->Animator().SetBool(Players::PlayerController::PlayerAnimatorVariable::ThrowInIdle, true);
+            taker->PlayerController->Animator().SetBool(Players::PlayerController::PlayerAnimatorVariable::ThrowInIdle,
+                                                        true);
             taker->PlayerController->SetInstantPosition(spot);
             break;
         case Enums::FoulType::Foul:
@@ -236,14 +238,14 @@ Engine::Task<> MatchManager::CornerRoutine(int quarter, uint64_t matchId) {
         co_return;
     }
     const bool homeAttacks = &attacking == GameTeam1.Get();
-    GameTeam1->CornerPrePosition(homeAttacks ? taker : nullptr,
-                                 homeAttacks ? static_cast<const FieldPositions::IFieldPositioning&>(*attackerTable)
-                                             : *defenderTable,
-                                 fieldEndX, fieldEndY, *goalNet1, *ball);
-    GameTeam2->CornerPrePosition(homeAttacks ? nullptr : taker,
-                                 homeAttacks ? static_cast<const FieldPositions::IFieldPositioning&>(*defenderTable)
-                                             : *attackerTable,
-                                 fieldEndX, fieldEndY, *goalNet2, *ball);
+    GameTeam1->CornerPrePosition(
+        homeAttacks ? taker : nullptr,
+        homeAttacks ? static_cast<const FieldPositions::IFieldPositioning&>(*attackerTable) : *defenderTable, fieldEndX,
+        fieldEndY, *goalNet1, *ball);
+    GameTeam2->CornerPrePosition(
+        homeAttacks ? nullptr : taker,
+        homeAttacks ? static_cast<const FieldPositions::IFieldPositioning&>(*defenderTable) : *attackerTable, fieldEndX,
+        fieldEndY, *goalNet2, *ball);
     // The teleport is no running for the statistics.
     if (Statistics) Statistics->ResetPositions();
     if (cameras) {

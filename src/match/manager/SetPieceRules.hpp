@@ -13,8 +13,8 @@ namespace Morwick::MatchEngine {
 
 class SetPieceRules {
 public:
-    static constexpr float PlaceMargin = 2.0f;   ///< Players stand at least this far inside every line, m.
-    static constexpr float SpotMargin = 0.25f;   ///< The taker's restart point, m inside every line.
+    static constexpr float PlaceMargin = 2.0f;  ///< Players stand at least this far inside every line, m.
+    static constexpr float SpotMargin = 0.25f;  ///< The taker's restart point, m inside every line.
 
     enum class EndLineRestart { GoalKick, Corner };
     struct EndLineDecision {

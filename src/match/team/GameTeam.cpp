@@ -155,7 +155,9 @@ void GameTeam::KeepPlayerBehavioursForAShortTime() {
     }
 }
 
-void GameTeam::OnEnable() { EventManager::Subscribe<Events::PlayerControlBallEvent>(this, &GameTeam::OnPlayerControlBall); }
+void GameTeam::OnEnable() {
+    EventManager::Subscribe<Events::PlayerControlBallEvent>(this, &GameTeam::OnPlayerControlBall);
+}
 
 void GameTeam::OnDisable() {
     EventManager::UnSubscribe<Events::PlayerControlBallEvent>(this, &GameTeam::OnPlayerControlBall);
@@ -190,15 +192,15 @@ void GameTeam::Behave(float time, float deltaTime, int fieldEndX, int fieldEndY,
             Engine::Log::Error("Player is null.");
             continue;
         }
-        StepPlayer(*player, time, deltaTime, fieldEndX, fieldEndY, matchStatus, situation, offsideLine,
-                   ourOffsideLine, ball, goalNet, targetGoalNet, opponents);
+        StepPlayer(*player, time, deltaTime, fieldEndX, fieldEndY, matchStatus, situation, offsideLine, ourOffsideLine,
+                   ball, goalNet, targetGoalNet, opponents);
     }
 }
 
 void GameTeam::StepPlayer(PlayerBase& player, float time, float deltaTime, int fieldEndX, int fieldEndY,
-                          Enums::MatchStatus matchStatus, Tactics::TeamBehaviour situation,
-                          Engine::Vector3 offsideLine, Engine::Vector3 ourOffsideLine, Ball& ball, GoalNet& goalNet,
-                          GoalNet& targetGoalNet, std::span<PlayerBase* const> opponents) {
+                          Enums::MatchStatus matchStatus, Tactics::TeamBehaviour situation, Engine::Vector3 offsideLine,
+                          Engine::Vector3 ourOffsideLine, Ball& ball, GoalNet& goalNet, GoalNet& targetGoalNet,
+                          std::span<PlayerBase* const> opponents) {
     if (!player.PlayerController) return;
     const bool inputControlled = IsPlayerInputControlled(player);
     if (!PhysicsOn(player)) player.Stop(deltaTime * 0.25f);

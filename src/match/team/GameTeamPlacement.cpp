@@ -20,7 +20,8 @@ using Players::PlayerBase;
 void FaceFlat(PlayerBase& player, Engine::Vector3 target) {
     Engine::Vector3 to = target - player.Position();
     to.y = 0.0f;
-    if (Engine::Math::SqrMagnitude(to) > 0.0f) player.PlayerController->SetInstantRotation(Engine::Math::LookRotation(to));
+    if (Engine::Math::SqrMagnitude(to) > 0.0f)
+        player.PlayerController->SetInstantRotation(Engine::Math::LookRotation(to));
 }
 
 void Shuffle(std::vector<size_t>& items) {
@@ -37,8 +38,8 @@ void GameTeam::PutPlayerToFieldPosition(PlayerBase& player, const FieldPosition&
                                         int fieldEndX, int fieldEndY, Engine::Vector3 ballPosition) {
     if (!player.PlayerController) return;
     player.InstantStop();
-    const Engine::Vector3 point =
-        FieldPositions::FieldPositionUtility::PositionToVector3(goalNet.Direction(), fieldEndX, fieldEndY, fieldPosition);
+    const Engine::Vector3 point = FieldPositions::FieldPositionUtility::PositionToVector3(
+        goalNet.Direction(), fieldEndX, fieldEndY, fieldPosition);
     player.PlayerController->SetInstantPosition(point);
     Engine::Log::Info("Player prepositioned: {} to ({:.2f}, {:.2f}, {:.2f})",
                       Morwick::Utilities::ToString(player.MatchPlayer.Position), point.x, point.y, point.z);

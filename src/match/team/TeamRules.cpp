@@ -10,9 +10,8 @@ namespace Morwick::MatchEngine {
 std::vector<size_t> TeamRules::StableOrder(std::span<const float> values, bool descending) {
     std::vector<size_t> order(values.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return descending ? values[a] > values[b] : values[a] < values[b];
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return descending ? values[a] > values[b] : values[a] < values[b]; });
     return order;
 }
 
