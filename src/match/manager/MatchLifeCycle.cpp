@@ -68,6 +68,7 @@ Engine::Task<> MatchManager::SetupTeams(Database::TeamPtr homeTeam, Database::Te
     auto upcoming = std::make_shared<const UI::MatchThemes::MatchEvents::UpcomingMatchEvent>(request);
     auto details = std::make_shared<const MatchDetails>(upcoming, homeKit, awayKit);
     CurrentMatchDetails = details;
+    allPlayers_.clear();  // The sides' players are about to be replaced.
     MatchTeam home = co_await MatchTeam::Build(homeTeam, homeKit, Enums::AILevel::Amateur);
     MatchTeam away = co_await MatchTeam::Build(awayTeam, awayKit, Enums::AILevel::Amateur);
     if (self->GameTeam1) self->GameTeam1->SetTeam(std::move(home));
@@ -119,10 +120,10 @@ Engine::Task<> MatchManager::CreateMatch(MatchTeam home, MatchTeam away) {
     ++matchId_;
     SetMinutes(0.0f);
     lastWholeMinute_ = 0.0f;
+    allPlayers_.clear();
     if (GameTeam1) GameTeam1->SetTeam(std::move(home));
     if (GameTeam2) GameTeam2->SetTeam(std::move(away));
 
-    allPlayers_.clear();
     for (const Engine::Ref<GameTeam>& side : {GameTeam1, GameTeam2}) {
         if (!side) continue;
         for (PlayerBase* player : side->GamePlayers()) allPlayers_.push_back(player);
@@ -203,6 +204,7 @@ void MatchManager::PrePositionTeamsForKickOff() {
             GameTeam2->PrePositionForOffensiveKickOff(fieldEndX, fieldEndY, *goalNet2, forward, Data::Positions::GK);
         }
     }
+    ClearRestartState();
     for (PlayerBase* player : allPlayers_) {
         if (player && player->PlayerController) player->PlayerController->SetPhysicsEnabled(true);
     }
@@ -266,6 +268,7 @@ void MatchManager::ClearMatch() {
     if (GameTeam1) GameTeam1->Clear();
     if (GameTeam2) GameTeam2->Clear();
     allPlayers_.clear();
+    userTeam_ = {};
     if (ball) ball->ResetBall({fieldEndX / 2.0f, 0.0f, fieldEndY / 2.0f});
     MatchFlags = Enums::MatchStatus::NotPlaying;
 }

@@ -173,6 +173,8 @@ private:
     Engine::Task<> CreateReferees();
     Engine::Task<> Wait(float seconds, uint64_t matchId, std::function<void()> done);
     void OriginateAll();
+    /// No kick left pending and no taker flag of an earlier restart: every restart starts clean.
+    static void ClearRestartState();
     void ClockStep(float frameTime);
     void FinalWhistle();
     void PlaceForRestart(GameTeam& side, GoalNet& goal, GoalNet& targetGoal, Engine::Vector3 offsideLine, bool withBall,

@@ -38,9 +38,10 @@ void FaceFlat(PlayerBase& player, Engine::Vector3 target) {
         player.PlayerController->SetInstantRotation(Engine::Math::LookRotation(to));
 }
 
-// A restart starts clean: no kick left pending from before it and no taker flag of an earlier restart.
-void ClearRestartState(std::span<PlayerBase* const> players) {
-    for (PlayerBase* player : players) {
+}  // namespace
+
+void MatchManager::ClearRestartState() {
+    for (PlayerBase* player : allPlayers_) {
         if (!player) continue;
         player->ballHitAnimationEvent = Players::BallHitAnimationEvent::None;
         player->IsThrowHolder = false;
@@ -48,8 +49,6 @@ void ClearRestartState(std::span<PlayerBase* const> players) {
         player->IsCornerHolder = false;
     }
 }
-
-}  // namespace
 
 void MatchManager::OnThrowIn(std::shared_ptr<Events::ThrowInEvent> record) {
     if (!record || !ball || !GameTeam1 || !GameTeam2) return;
@@ -114,7 +113,7 @@ void MatchManager::Foul(Enums::FoulType kind, Engine::Vector3 point, GameTeam& s
         if (onTransition) onTransition();
         if (goalKick) SetOutColliders(false);
         ball->ResetBall(point);
-        ClearRestartState(AllPlayers());
+        ClearRestartState();
         const bool homeRestarts = restarting.Get() == GameTeam1.Get();
         const Engine::Vector3 line1 = offsideLine1 ? offsideLine1->Position() : Engine::Vector3{0.0f};
         const Engine::Vector3 line2 = offsideLine2 ? offsideLine2->Position() : Engine::Vector3{0.0f};
@@ -217,7 +216,7 @@ Engine::Task<> MatchManager::CornerRoutine(int quarter, uint64_t matchId) {
     const Engine::Vector3 spot = cornerSpots[static_cast<size_t>(quarter)]->Position();
     SetOutColliders(false);
     ball->ResetBall(spot);
-    ClearRestartState(AllPlayers());
+    ClearRestartState();
     GameTeam& attacking = quarter > 1 ? *GameTeam1 : *GameTeam2;
     PlayerBase* taker = nullptr;
     for (PlayerBase* player : attacking.GamePlayers()) {
