@@ -44,11 +44,13 @@ struct Recorder {
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    void Whistle(std::shared_ptr<Events::RefereeShortWhistleEvent>) { heard.emplace_back("whistle"); }
-    void Scoreboard(std::shared_ptr<Morwick::UI::Events::ShowScoreboardEvent>) { heard.emplace_back("scoreboard"); }
-    void First(std::shared_ptr<Events::FirstWhistleEvent>) { heard.emplace_back("first"); }
-    void KickOff(std::shared_ptr<Events::KickOffEvent>) { heard.emplace_back("kickoff"); }
-    void Pause(std::shared_ptr<Events::MatchPauseEvent> record) { pauseRecords.push_back(record != nullptr); }
+    void Whistle(const std::shared_ptr<Events::RefereeShortWhistleEvent>& /*record*/) { heard.emplace_back("whistle"); }
+    void Scoreboard(const std::shared_ptr<Morwick::UI::Events::ShowScoreboardEvent>& /*record*/) {
+        heard.emplace_back("scoreboard");
+    }
+    void First(const std::shared_ptr<Events::FirstWhistleEvent>& /*record*/) { heard.emplace_back("first"); }
+    void KickOff(const std::shared_ptr<Events::KickOffEvent>& /*record*/) { heard.emplace_back("kickoff"); }
+    void Pause(const std::shared_ptr<Events::MatchPauseEvent>& record) { pauseRecords.push_back(record != nullptr); }
 };
 
 class LifeCycleTest : public ::testing::Test {

@@ -30,10 +30,9 @@ void SetCameraClear(Engine::Camera::Clear clear) {
 Engine::Task<> MatchEngineLoader::CreateMatch(Shared::Responses::MatchCreateRequest matchData) {
     ClosePanels();
     UI::GamepadInput::SnapManager::Clear();
-    if (auto* bundles = UI::UILoader::Current()) {
-        co_await bundles->MatchUILoader.Load();
-        if ((bundles = UI::UILoader::Current())) bundles->GeneralUILoader.Unload();
-    }
+    if (auto* bundles = UI::UILoader::Current()) co_await bundles->MatchUILoader.Load();
+    // Looked up again: the loads above may have replaced the bundle holder.
+    if (auto* bundles = UI::UILoader::Current()) bundles->GeneralUILoader.Unload();
     EventManager::Trigger<UI::MatchThemes::MatchEvents::UpcomingMatchEvent>(
         std::make_shared<UI::MatchThemes::MatchEvents::UpcomingMatchEvent>(matchData));
 }

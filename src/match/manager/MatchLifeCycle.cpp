@@ -138,6 +138,7 @@ Engine::Task<> MatchManager::CreateMatch(MatchTeam home, MatchTeam away) {
     if (ball) ball->ResetBall({fieldEndX / 2.0f, 0.0f, fieldEndY / 2.0f});
 
     std::vector<int> ids;
+    ids.reserve(allPlayers_.size());
     for (PlayerBase* player : allPlayers_) ids.push_back(player ? player->MatchPlayer.Player->id : -1);
     if (ball) Statistics = std::make_shared<StatisticsManager>(ids, *ball);
     matchSceneManager = std::make_unique<MatchScenes::MatchSceneManager>();
@@ -208,6 +209,8 @@ void MatchManager::PrePositionTeamsForKickOff() {
     for (PlayerBase* player : allPlayers_) {
         if (player && player->PlayerController) player->PlayerController->SetPhysicsEnabled(true);
     }
+    // The placement teleported everybody, which is no running.
+    if (Statistics) Statistics->ResetPositions();
     StartKickoffCounter();
 }
 
@@ -221,7 +224,7 @@ void MatchManager::StartKickoffCounter() {
         Engine::Ref<Object>(this));
 }
 
-void MatchManager::KickOff(std::shared_ptr<Events::KickOffEvent>) {
+void MatchManager::KickOff(const std::shared_ptr<Events::KickOffEvent>& /*record*/) {
     MatchFlags = Enums::MatchStatus::WaitingForKickOff;
 }
 

@@ -118,7 +118,7 @@ public:
     /// Places referees and sides for a kick-off and starts the kick-off counter; also after a goal.
     void PrePositionTeamsForKickOff();
     void StartKickoffCounter();
-    void KickOff(std::shared_ptr<Events::KickOffEvent> record);
+    void KickOff(const std::shared_ptr<Events::KickOffEvent>& record);
 
     // Services.
     /// The player credited with a goal of side `scorerTeamId`: the ball's holder or last holder, else its
@@ -144,12 +144,12 @@ public:
     static float TeamDensityX(std::span<Players::PlayerBase* const> players, float ballX);
 
     // Set pieces.
-    void OnThrowIn(std::shared_ptr<Events::ThrowInEvent> record);
-    void OnCorner(std::shared_ptr<Events::OutEvent> record);
+    void OnThrowIn(const std::shared_ptr<Events::ThrowInEvent>& record);
+    void OnCorner(const std::shared_ptr<Events::OutEvent>& record);
     void GoalKick(int quarter);
     void Corner(int quarter);
     void Foul(Enums::FoulType kind, Engine::Vector3 point, GameTeam& side, Data::Positions excluded,
-              std::function<void()> onTransition = {});
+              const std::function<void()>& onTransition = {});
 
     void OnEnable() override;
     void OnDisable() override;

@@ -50,7 +50,7 @@ void MatchManager::ClearRestartState() {
     }
 }
 
-void MatchManager::OnThrowIn(std::shared_ptr<Events::ThrowInEvent> record) {
+void MatchManager::OnThrowIn(const std::shared_ptr<Events::ThrowInEvent>& record) {
     if (!record || !ball || !GameTeam1 || !GameTeam2) return;
     Engine::Vector3 point = record->Position;
     point.z = Engine::Math::Clamp(point.z, 0.0f, static_cast<float>(fieldEndY));
@@ -59,7 +59,7 @@ void MatchManager::OnThrowIn(std::shared_ptr<Events::ThrowInEvent> record) {
     Foul(Enums::FoulType::ThrowIn, point, side, Data::Positions::GK);
 }
 
-void MatchManager::OnCorner(std::shared_ptr<Events::OutEvent> record) {
+void MatchManager::OnCorner(const std::shared_ptr<Events::OutEvent>& record) {
     if (!record || !ball || !GameTeam1 || !GameTeam2) return;
     const int quarter = record->Part;
     if (quarter < 0 || quarter > 3) return;
@@ -98,7 +98,7 @@ void MatchManager::ResumeAfterTransition(uint64_t matchId, std::function<void()>
 }
 
 void MatchManager::Foul(Enums::FoulType kind, Engine::Vector3 point, GameTeam& side, Data::Positions excluded,
-                        std::function<void()> onTransition) {
+                        const std::function<void()>& onTransition) {
     Engine::Log::Info("[Foul] {}", Morwick::Utilities::ToString(kind));
     MatchFlags = Enums::MatchStatus::Freeze;
     const bool goalKick = kind == Enums::FoulType::GoalKick;

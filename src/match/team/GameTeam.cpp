@@ -163,7 +163,7 @@ void GameTeam::OnDisable() {
     EventManager::UnSubscribe<Events::PlayerControlBallEvent>(this, &GameTeam::OnPlayerControlBall);
 }
 
-void GameTeam::OnPlayerControlBall(std::shared_ptr<Events::PlayerControlBallEvent>) {
+void GameTeam::OnPlayerControlBall(const std::shared_ptr<Events::PlayerControlBallEvent>& /*record*/) {
     const Ball* ball = Ball::Current();
     const PlayerBase* holder = ball ? ball->HolderPlayer.Get() : nullptr;
     if (!holder || !holder->IsGK() || !holder->IsGKUntouchable) return;

@@ -113,7 +113,7 @@ private:
     std::vector<Players::PlayerBase*> scratchPlayers_;
     std::vector<float> scratchKeys_;
 
-    void OnPlayerControlBall(std::shared_ptr<Events::PlayerControlBallEvent> record);
+    void OnPlayerControlBall(const std::shared_ptr<Events::PlayerControlBallEvent>& record);
     void RefreshNames(Ball& ball);
     void StepPlayer(Players::PlayerBase& player, float time, float deltaTime, int fieldEndX, int fieldEndY,
                     Enums::MatchStatus matchStatus, Tactics::TeamBehaviour situation, Engine::Vector3 offsideLine,
