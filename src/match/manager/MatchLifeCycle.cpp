@@ -69,8 +69,10 @@ Engine::Task<> MatchManager::SetupTeams(Database::TeamPtr homeTeam, Database::Te
     auto details = std::make_shared<const MatchDetails>(upcoming, homeKit, awayKit);
     CurrentMatchDetails = details;
     allPlayers_.clear();  // The sides' players are about to be replaced.
+    Engine::Ref<MatchManager> alive(self);
     MatchTeam home = co_await MatchTeam::Build(homeTeam, homeKit, Enums::AILevel::Amateur);
     MatchTeam away = co_await MatchTeam::Build(awayTeam, awayKit, Enums::AILevel::Amateur);
+    if (!alive) co_return;
     if (self->GameTeam1) self->GameTeam1->SetTeam(std::move(home));
     if (self->GameTeam2) self->GameTeam2->SetTeam(std::move(away));
     EventManager::Trigger<Events::MatchDetailsEvent>(std::make_shared<Events::MatchDetailsEvent>(details));
@@ -88,10 +90,12 @@ Engine::Task<> MatchManager::CreateMatch(std::shared_ptr<const MatchDetails> mat
     const auto levelOf = [&](UserSide side) {
         return request.userTeam == side ? Enums::AILevel::Legendary : request.aiLevel;
     };
+    Engine::Ref<MatchManager> alive(self);
     MatchTeam home =
         co_await MatchTeam::Build(matchDetails->homeTeam, matchDetails->homeKitSelection, levelOf(UserSide::Home));
     MatchTeam away =
         co_await MatchTeam::Build(matchDetails->awayTeam, matchDetails->awayKitSelection, levelOf(UserSide::Away));
+    if (!alive) co_return;
     EventManager::Trigger<Events::MatchDetailsEvent>(std::make_shared<Events::MatchDetailsEvent>(matchDetails));
 
     self->generalInput = std::make_unique<Input::GeneralUserInput>(0);
@@ -103,7 +107,6 @@ Engine::Task<> MatchManager::CreateMatch(std::shared_ptr<const MatchDetails> mat
     }
     if (GameTeam* user = self->userTeam_.Get()) user->AddInputListener(0);
 
-    Engine::Ref<MatchManager> alive(self);
     co_await self->CreateMatch(std::move(home), std::move(away));
     if (!alive) co_return;
 
