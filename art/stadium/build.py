@@ -17,7 +17,7 @@ from .mesh import Mesh
 
 MATERIALS = {
     "grass": {"shader": "grass", "texture": "textures/stadium/grass.png",
-              "properties": {"_Markings": "textures/stadium/markings.png",
+              "properties": {"_Markings": "textures/stadium/markings_mask.png",
                              "_MarkingsRect": list(L.MARKINGS), "_DetailRepeat": [(L.BOWL[2] - L.BOWL[0]) / 2,
                                                                                    (L.BOWL[3] - L.BOWL[1]) / 2, 0, 0],
                              "_StripeWidth": 5.0, "_StripeStrength": 0.14, "_LineColor": [0.92, 0.94, 0.9, 1]}},
@@ -43,7 +43,7 @@ MATERIALS = {
     "roof_fascia": {"shader": "standard", "color": [0.9, 0.9, 0.92, 1]},
     "floodlight": {"shader": "unlit", "texture": "textures/stadium/lamps.png", "properties": {"_Emission": 2.0}},
     "floodlight_frame": {"shader": "standard", "color": [0.55, 0.57, 0.6, 1], "properties": {"_Glossiness": 0.4}},
-    "sky": {"shader": "sky", "texture": "textures/stadium/sky_afternoon.png",
+    "sky": {"shader": "sky",
             "properties": {"_Morning": "textures/stadium/sky_morning.png",
                            "_Afternoon": "textures/stadium/sky_afternoon.png",
                            "_Night": "textures/stadium/sky_night.png"}},

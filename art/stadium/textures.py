@@ -193,8 +193,9 @@ def sky(kind, width=2048, height=1024, seed=5):
         sz = np.cos(sun_elevation) * np.cos(sun_azimuth)
         dx, dy, dz = np.cos(e) * np.sin(azimuth), np.sin(e), np.cos(e) * np.cos(azimuth)
         cos_angle = np.clip(dx * sx + dy * sy + dz * sz, -1, 1)
-        glow = np.exp((cos_angle - 1) * 40) * 0.6 + np.exp((cos_angle - 1) * 800) * 3.0
-        colour = colour + glow[..., None] * np.array(sun_colour)
+        # Only a wide warmth toward the sun's side: the disc and its glow are the sky shader's, drawn where
+        # the light really comes from.
+        colour = colour + (np.exp((cos_angle - 1) * 3) * 0.12)[..., None] * np.array(sun_colour)
         # Clouds: soft, wide, fewer toward the zenith.
         clouds = np.zeros((height // 4, width // 4))
         for octave in range(5):
@@ -262,7 +263,7 @@ def lamps(width=256, height=128):
 
 
 def build():
-    save(markings(), "markings")
+    save(markings(), "markings_mask")
     save(grass(), "grass")
     save(crowd(), "crowd")
     save(boards(), "boards")

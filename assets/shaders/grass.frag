@@ -5,9 +5,13 @@ in float v_Layer;
 out vec4 fragColor;
 
 uniform sampler2D _MainTexture;
-uniform vec4 _Color; // default 0.10 0.36 0.07 1
-uniform vec4 _SecondColor; // default 0.14 0.46 0.09 1
-uniform float _StripeWidth; // default 5.25
+uniform sampler2D _Markings;
+uniform vec4 _Color; // default 1 1 1 1
+uniform vec4 _MarkingsRect; // default 0 0 0 0
+uniform vec4 _DetailRepeat; // default 54.5 39 0 0
+uniform float _StripeWidth; // default 5
+uniform float _StripeStrength; // default 0.14
+uniform vec4 _LineColor; // default 0.92 0.94 0.9 1
 uniform float _BladeDensity; // default 90
 uniform float _ShellDistance; // default 30
 
@@ -15,19 +19,34 @@ float Hash(vec2 p) {
     return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
 }
 
+// Light and dark bands across the pitch where the mower went, soft over a few centimetres so that the edge
+// does not crawl when the camera moves.
+float Stripe(float x) {
+    float t = fract(x / (2.0 * _StripeWidth)) * 2.0 * _StripeWidth;
+    float blur = max(fwidth(x), 0.02);
+    float rise = smoothstep(-blur, blur, t - _StripeWidth) - smoothstep(-blur, blur, t - 2.0 * _StripeWidth);
+    float fall = 1.0 - smoothstep(-blur, blur, t);
+    return rise + fall;
+}
+
 void main() {
     // Far away a blade is smaller than a pixel: the upper shells only cost time there, and higher ones stop
     // sooner so the edge of the blades' reach is not a line.
-    if (v_Layer > 0.0 && length(u_CameraPos - v_WorldPos) > _ShellDistance * (1.0 - 0.6 * v_Layer)) discard;
-    // Mown stripes across the pitch's length, light and dark.
-    float stripe = mod(floor(v_WorldPos.x / _StripeWidth), 2.0);
-    vec3 albedo = mix(_Color.rgb, _SecondColor.rgb, stripe) * texture(_MainTexture, v_Uv).rgb;
-    if (v_Layer > 0.0) {
-        float blade = Hash(floor(v_WorldPos.xz * _BladeDensity));
-        if (blade < v_Layer) discard;
-    }
+    float distance = length(u_CameraPos - v_WorldPos);
+    if (v_Layer > 0.0 && distance > _ShellDistance * (1.0 - 0.6 * v_Layer)) discard;
+    if (v_Layer > 0.0 && Hash(floor(v_WorldPos.xz * _BladeDensity)) < v_Layer) discard;
+
+    vec2 place = (v_WorldPos.xz - _MarkingsRect.xy) / (_MarkingsRect.zw - _MarkingsRect.xy);
+    vec2 marks = _MarkingsRect.z > _MarkingsRect.x ? texture(_Markings, place).rg : vec2(0.0, 1.0);
+    vec3 albedo = _Color.rgb * texture(_MainTexture, v_Uv * _DetailRepeat.xy).rgb;
+    float band = Stripe(v_WorldPos.x) * 2.0 - 1.0;
+    albedo *= 1.0 + _StripeStrength * band * marks.g;
     // Blades are darker toward the soil.
-    albedo *= 0.72 + 0.28 * v_Layer + 0.06 * (Hash(floor(v_WorldPos.xz * 7.0)) - 0.5);
+    albedo *= 0.78 + 0.22 * v_Layer;
+    // Paint covers the blades too. The texture's soft edge is steepened so lines stay crisp where they are
+    // wider than a pixel, and left soft where they are not, which keeps them from flickering.
+    float paint = smoothstep(0.12, 0.62, marks.r);
+    albedo = mix(albedo, _LineColor.rgb * (0.85 + 0.15 * v_Layer), paint);
     vec3 n = normalize(v_Normal);
     vec3 color = Lit(albedo, n, v_WorldPos, 0.05, SunShadow(v_WorldPos, n));
     fragColor = Output(Fog(color, v_WorldPos), 1.0);
