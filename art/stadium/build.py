@@ -38,7 +38,7 @@ MATERIALS = {
     "seats": {"shader": "standard", "texture": "textures/stadium/seats.png"},
     "wall": {"shader": "standard", "color": [0.06, 0.14, 0.32, 1]},
     "crowd": {"shader": "crowd", "texture": "textures/stadium/crowd.png", "transparent": False,
-              "doubleSided": False, "properties": {"_Cutoff": 0.5, "_Sway": 0.04}},
+              "doubleSided": False, "properties": {"_AlphaCutoff": 0.5}},
     "roof": {"shader": "standard", "color": [0.22, 0.24, 0.28, 1], "doubleSided": True},
     "roof_fascia": {"shader": "standard", "color": [0.9, 0.9, 0.92, 1]},
     "floodlight": {"shader": "unlit", "texture": "textures/stadium/lamps.png", "properties": {"_Emission": 2.0}},
@@ -202,9 +202,11 @@ def stands(stand, crowd_mesh, roof_mesh):
             strip = (k * 7 + side) % 4
             v_top, v_bottom = strip / 4, (strip + 1) / 4
             people = 1.15
+            # Each row starts the strip somewhere else, so no two rows show the same faces.
+            u0 = run / 22 + k * 0.618
+            u1 = u0 + length / 22
             crowd_mesh.quad("crowd", [pa, pb, pb + (0, people, 0), pa + (0, people, 0)],
-                            [(run / 22, v_bottom), ((run + length) / 22, v_bottom), ((run + length) / 22, v_top),
-                             (run / 22, v_top)], normal=unit)
+                            [(u0, v_bottom), (u1, v_bottom), (u1, v_top), (u0, v_top)], normal=unit)
             run += length
 
     last = _ring_corners(_rect(L.BOWL, L.STEPS * L.STEP_DEPTH))
@@ -271,9 +273,8 @@ def sky(mesh, radius=600.0):
                                            np.cos(longitude) * np.cos(latitude)])
 
     mesh.grid("sky", point, 32, 16, uv_of=lambda u, v: (u, v))
-    # Seen from inside: turn the faces and normals inward.
+    # Seen from inside: the grid's faces already turn toward the centre; the normals must too.
     part = mesh.parts["sky"]
-    part["t"] = [(a, c, b) for a, b, c in part["t"]]
     part["n"] = [tuple(-np.asarray(n)) for n in part["n"]]
 
 

@@ -208,7 +208,7 @@ def sky(kind, width=2048, height=1024, seed=5):
         cloud_colour = np.array(sun_colour) * (0.95 if kind == "afternoon" else 0.9)
         colour = colour * (1 - cover[..., None] * 0.85) + cover[..., None] * cloud_colour
     else:
-        stars = (rng.random((height, width)) > 0.9985) * rng.uniform(0.3, 1.0, (height, width)) * (e > 0.15)
+        stars = (rng.random((height, width)) > 0.9993) * rng.uniform(0.25, 0.8, (height, width)) * (e > 0.15)
         colour = colour + stars[..., None] * np.array([0.9, 0.9, 1.0])
         # The city's glow at the horizon.
         colour = colour + np.exp(-e / 0.08)[..., None] * np.array([0.1, 0.07, 0.05])

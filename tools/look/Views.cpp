@@ -59,7 +59,7 @@ const std::array<DayLight, 3> days{{
      .sunYaw = 150.0f,
      .sun = {0.55f, 0.62f, 0.85f, 1.0f},
      .sunIntensity = 0.25f,
-     .ambient = {0.16f, 0.18f, 0.26f, 1.0f},
+     .ambient = {0.09f, 0.10f, 0.16f, 1.0f},
      .fog = {0.05f, 0.06f, 0.11f, 1.0f},
      .skyTop = {0.01f, 0.015f, 0.04f, 1.0f},
      .skyHorizon = {0.06f, 0.08f, 0.16f, 1.0f},
