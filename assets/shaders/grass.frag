@@ -43,9 +43,12 @@ void main() {
     albedo *= 1.0 + _StripeStrength * band * marks.g;
     // Blades are darker toward the soil.
     albedo *= 0.78 + 0.22 * v_Layer;
-    // Paint covers the blades too. The texture's soft edge is steepened so lines stay crisp where they are
-    // wider than a pixel, and left soft where they are not, which keeps them from flickering.
-    float paint = smoothstep(0.12, 0.62, marks.r);
+    // Paint covers the blades too. Near by, where a texel of the lines is smaller than a pixel, their soft
+    // edge is steepened so they stay crisp; far off they are read as they are, a little stronger, since a
+    // threshold there would break a thin line into dashes that crawl as the camera moves.
+    vec2 texels = fwidth(place) * vec2(textureSize(_Markings, 0));
+    float near = clamp(2.0 - max(texels.x, texels.y), 0.0, 1.0);
+    float paint = mix(min(marks.r * 1.4, 1.0), smoothstep(0.12, 0.62, marks.r), near);
     albedo = mix(albedo, _LineColor.rgb * (0.85 + 0.15 * v_Layer), paint);
     vec3 n = normalize(v_Normal);
     vec3 color = Lit(albedo, n, v_WorldPos, 0.05, SunShadow(v_WorldPos, n));
