@@ -29,6 +29,12 @@ float Stripe(float x) {
     return rise + fall;
 }
 
+// The detail level a trilinear read would take for these coordinates on a picture of this size.
+float Lod(vec2 uv, vec2 size) {
+    vec2 dx = dFdx(uv) * size, dy = dFdy(uv) * size;
+    return 0.5 * log2(max(dot(dx, dx), dot(dy, dy)));
+}
+
 void main() {
     // Far away a blade is smaller than a pixel: the upper shells only cost time there, and higher ones stop
     // sooner so the edge of the blades' reach is not a line.
@@ -37,8 +43,20 @@ void main() {
     if (v_Layer > 0.0 && Hash(floor(v_WorldPos.xz * _BladeDensity)) < v_Layer) discard;
 
     vec2 place = (v_WorldPos.xz - _MarkingsRect.xy) / (_MarkingsRect.zw - _MarkingsRect.xy);
-    vec2 marks = _MarkingsRect.z > _MarkingsRect.x ? texture(_Markings, place).rg : vec2(0.0, 1.0);
-    vec3 albedo = _Color.rgb * texture(_MainTexture, v_Uv * _DetailRepeat.xy).rgb;
+    vec2 detail = v_Uv * _DetailRepeat.xy;
+    vec2 marks = vec2(0.0, 1.0);
+    vec3 albedo = _Color.rgb;
+    if (v_Layer > 0.0) {
+        // Shells are near and many: plain trilinear reads, since anisotropic ones cost many taps each.
+        bool lines = _MarkingsRect.z > _MarkingsRect.x;
+        if (lines) marks = textureLod(_Markings, place, Lod(place, vec2(textureSize(_Markings, 0)))).rg;
+        albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
+    } else {
+        // Only the lines get the quality level's anisotropic reads: they are what blurs at a low angle, and
+        // such reads cost the most on the grass that fills the screen.
+        if (_MarkingsRect.z > _MarkingsRect.x) marks = texture(_Markings, place).rg;
+        albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
+    }
     float band = Stripe(v_WorldPos.x) * 2.0 - 1.0;
     albedo *= 1.0 + _StripeStrength * band * marks.g;
     // Blades are darker toward the soil.

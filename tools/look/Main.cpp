@@ -75,10 +75,10 @@ void AddFloodlights(Scene& scene) {
         Light& light = object.AddComponent<Light>();
         light.type = Light::Type::Spot;
         light.color = {1.0f, 0.97f, 0.9f, 1.0f};
-        light.intensity = 2.0f;
+        light.intensity = 2.3f;
         light.range = 200.0f;
-        light.spotAngle = 75.0f;
-        light.innerSpotAngle = 45.0f;
+        light.spotAngle = 60.0f;
+        light.innerSpotAngle = 30.0f;
         scene.floodlights.push_back(&light);
     }
 }
