@@ -20,7 +20,7 @@ vec3 Picture(vec3 d) {
 #else
     // A dim sun is the moon; a low one the morning's.
     float night = 1.0 - smoothstep(0.25, 0.55, dot(u_SunColor, vec3(0.3, 0.59, 0.11)));
-    float morning = (1.0 - night) * (1.0 - smoothstep(0.3, 0.55, -u_SunDir.y));
+    float morning = (1.0 - night) * (1.0 - smoothstep(0.47, 0.64, -u_SunDir.y));
     float afternoon = 1.0 - night - morning;
     vec3 color = vec3(0.0);
     if (morning > 0.0) color += texture(_Morning, v_Uv).rgb * morning;

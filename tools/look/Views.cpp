@@ -33,7 +33,7 @@ const std::array<View, 5> views{{
 // south-west; at night a faint moon and the four floodlights.
 const std::array<DayLight, 3> days{{
     {.name = "morning",
-     .sunPitch = 12.0f,
+     .sunPitch = 24.0f,
      .sunYaw = 240.0f,
      .sun = {1.0f, 0.82f, 0.62f, 1.0f},
      .sunIntensity = 1.15f,
