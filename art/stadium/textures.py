@@ -1,4 +1,4 @@
-"""The stadium's pictures: the pitch markings, the grass, the crowd, the boards, the skies, the net and the lamps."""
+"""The stadium's pictures: the pitch markings, the grass, the crowd, the boards, the skies and the lamps."""
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -218,20 +218,6 @@ def sky(kind, width=2048, height=1024, seed=5):
     return Image.fromarray(np.round(np.clip(srgb, 0, 1) * 255).astype(np.uint8), "RGB")
 
 
-def net(size=128, cells=4):
-    """A square net mesh, white cords on clear, tiling; one texture repeat covers 0.5 m."""
-    s = 4
-    picture = Image.new("RGBA", (size * s, size * s), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(picture)
-    pitch = size * s / cells
-    width = int(size * s * 0.028)
-    for k in range(cells + 1):
-        for offset in (0,):
-            draw.line([(k * pitch + offset, 0), (k * pitch + offset, size * s)], fill=(255, 255, 255, 255), width=width)
-            draw.line([(0, k * pitch), (size * s, k * pitch)], fill=(255, 255, 255, 255), width=width)
-    return picture.resize((size, size), Image.LANCZOS)
-
-
 def concrete(size=256, seed=9):
     rng = np.random.default_rng(seed)
     n = np.array(Image.fromarray((rng.random((size, size)) * 255).astype(np.uint8)).filter(
@@ -269,7 +255,6 @@ def build():
     save(boards(), "boards")
     for kind in ("morning", "afternoon", "night"):
         save(sky(kind), f"sky_{kind}")
-    save(net(), "net")
     save(concrete(), "concrete")
     save(seats(), "seats")
     save(lamps(), "lamps")
