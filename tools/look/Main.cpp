@@ -35,6 +35,7 @@ struct Options {
     std::vector<std::string> views;
     std::vector<std::string> times;
     std::vector<int> qualities;
+    std::vector<std::string> hide;
     std::string size = "1280x720";
     std::filesystem::path out = "look";
     int pan = 0;
@@ -87,6 +88,14 @@ Scene Build(const Options& options) {
     Scene scene;
     GameObject* model = SpawnModel(options.model);
     if (!model) std::exit(1);
+    for (const auto& name : options.hide) {
+        Transform* node = model->GetTransform().FindDeep(name);
+        if (!node) {
+            fmt::print(stderr, "morwick-look: --hide: {} has no node {}\n", options.model, name);
+            std::exit(2);
+        }
+        node->Owner().SetActive(false);
+    }
     CombineStatic(*model);
     scene.sky = Material::Load("sky");
     GameObject& sun = GameObject::Create("Sun");
@@ -97,6 +106,8 @@ Scene Build(const Options& options) {
     camera.SetTag("MainCamera");
     scene.camera = &camera.AddComponent<Camera>();
     scene.camera->farClip = 1500.0f;
+    // The dome covers the whole view, so drawing the scene's sky first would only cost a full-screen pass.
+    scene.camera->clearFlags = Camera::Clear::Color;
     return scene;
 }
 
@@ -185,6 +196,8 @@ std::optional<int> ParseOptions(int argc, char** argv, App::CommonOptions& commo
             app.add_option("--repeat", options.repeat, "Time N frames of each picture and print the cost")
                 ->type_name("N")
                 ->check(CLI::Range(0, 1000));
+            app.add_option("--hide", options.hide, "Nodes of the model to leave out, to see what they cost")
+                ->type_name("NODE");
             app.add_flag("--floor", options.floor, "Also time one full-screen textured quad");
         });
 }
