@@ -200,8 +200,11 @@ def stands(stand, crowd_mesh, roof_mesh):
             pa = np.array([a[0], y1, a[1]]) - unit * inset
             pb = np.array([b[0], y1, b[1]]) - unit * inset
             strip = (k * 7 + side) % 4
-            v_top, v_bottom = strip / 4, (strip + 1) / 4
-            people = 1.15
+            # The top fifth of each strip in the picture is clear above the heads: leave it off the mesh, as
+            # drawing it would only cost pixels that are thrown away.
+            clear = 0.2
+            v_top, v_bottom = (strip + clear) / 4, (strip + 1) / 4
+            people = 1.15 * (1 - clear)
             # Each row starts the strip somewhere else, so no two rows show the same faces.
             u0 = run / 22 + k * 0.618
             u1 = u0 + length / 22
