@@ -37,6 +37,7 @@ MATERIALS = {
     "concrete": {"shader": "standard", "texture": "textures/stadium/concrete.png", "color": [0.75, 0.75, 0.78, 1]},
     "seats": {"shader": "standard", "texture": "textures/stadium/seats.png"},
     "wall": {"shader": "standard", "color": [0.06, 0.14, 0.32, 1]},
+    "boxes": {"shader": "standard", "texture": "textures/stadium/boxes.png", "properties": {"_Glossiness": 0.5}},
     "crowd": {"shader": "crowd", "texture": "textures/stadium/crowd.png", "transparent": False,
               "doubleSided": False, "properties": {"_AlphaCutoff": 0.5}},
     "roof": {"shader": "standard", "color": [0.22, 0.24, 0.28, 1], "doubleSided": True},
@@ -219,8 +220,9 @@ def stands(stand, crowd_mesh, roof_mesh):
         a, b = last[side], last[(side + 1) % 4]
         toward = np.array([L.LENGTH / 2 - (a[0] + b[0]) / 2, 0, L.WIDTH / 2 - (a[1] + b[1]) / 2])
         toward = toward * (np.abs(toward) == np.abs(toward).max())
-        stand.quad("wall", [(a[0], y_last, a[1]), (b[0], y_last, b[1]), (b[0], y_top, b[1]), (a[0], y_top, a[1])],
-                   [(0, 0)] * 4, normal=toward)
+        length = np.hypot(b[0] - a[0], b[1] - a[1])
+        stand.quad("boxes", [(a[0], y_last, a[1]), (b[0], y_last, b[1]), (b[0], y_top, b[1]), (a[0], y_top, a[1])],
+                   [(0, 1), (length / 8, 1), (length / 8, 0), (0, 0)], normal=toward)
     # The roof: from the back wall's top it reaches out over the rows and rises a little.
     reach = _ring_corners(_rect(L.BOWL, L.STEPS * L.STEP_DEPTH - L.ROOF_REACH))
     y_edge = y_top + L.ROOF_RISE

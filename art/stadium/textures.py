@@ -226,6 +226,30 @@ def concrete(size=256, seed=9):
     return Image.fromarray(np.dstack([value, value * 0.98, value * 0.95]).clip(0, 255).astype(np.uint8), "RGB")
 
 
+def boxes(width=512, height=160):
+    """The back wall over the last row: a band of hospitality boxes, dark glass between white mullions, with
+    a lit strip along the top and a concrete parapet below. One repeat covers 8 m of wall, 5 m high."""
+    picture = Image.new("RGB", (width, height), (200, 204, 210))
+    draw = ImageDraw.Draw(picture)
+    draw.rectangle([0, 0, width, height * 0.12], fill=(235, 238, 242))
+    draw.rectangle([0, height * 0.12, width, height * 0.16], fill=(255, 246, 214))
+    glass_top, glass_bottom = height * 0.22, height * 0.72
+    panes = 4
+    for k in range(panes):
+        x0 = k * width / panes + 6
+        x1 = (k + 1) * width / panes - 6
+        for y in range(int(glass_top), int(glass_bottom)):
+            t = (y - glass_top) / (glass_bottom - glass_top)
+            shade = (int(28 + 40 * (1 - t)), int(44 + 50 * (1 - t)), int(70 + 60 * (1 - t)))
+            draw.line([(x0, y), (x1, y)], fill=shade)
+        # A pale reflection across each pane.
+        draw.polygon([(x0 + 20, glass_bottom), (x0 + 60, glass_top), (x0 + 80, glass_top), (x0 + 40, glass_bottom)],
+                     fill=(70, 92, 122))
+    draw.rectangle([0, glass_bottom, width, height * 0.78], fill=(150, 154, 160))
+    draw.rectangle([0, height * 0.78, width, height], fill=(18, 36, 78))
+    return picture
+
+
 def seats(size=256):
     """Rows of seats in the club's blue, for the stand's risers and empty treads."""
     picture = Image.new("RGB", (size, size), (20, 40, 90))
@@ -257,4 +281,5 @@ def build():
         save(sky(kind), f"sky_{kind}")
     save(concrete(), "concrete")
     save(seats(), "seats")
+    save(boxes(), "boxes")
     save(lamps(), "lamps")
