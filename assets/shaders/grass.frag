@@ -35,6 +35,30 @@ float Lod(vec2 uv, vec2 size) {
     return 0.5 * log2(max(dot(dx, dx), dot(dy, dy)));
 }
 
+uniform float _SHADER_LAYER_COUNT;
+
+// The lines, read sharp along a low view: a few plain reads spread along the pixel's long footprint, each
+// as fine as its short one. The upper quality levels (those with more grass shells) take up to four; a
+// driver's own anisotropic reads cost far more on a software rasteriser.
+vec2 Lines(vec2 place) {
+    vec2 size = vec2(textureSize(_Markings, 0));
+    vec2 dx = dFdx(place), dy = dFdy(place);
+    float lx = length(dx * size), ly = length(dy * size);
+    vec2 major = lx > ly ? dx : dy;
+    vec2 minor = lx > ly ? dy : dx;
+    float most = _SHADER_LAYER_COUNT >= 14.0 ? 4.0 : 1.0;
+    float taps = clamp(ceil(max(lx, ly) / max(min(lx, ly), 1e-6)), 1.0, most);
+    vec2 step = major / taps;
+    // An explicit level: the sampler's own anisotropy never runs.
+    float lod = 0.5 * log2(max(dot(step * size, step * size), dot(minor * size, minor * size)));
+    vec2 sum = vec2(0.0);
+    for (float i = 0.0; i < 4.0; i += 1.0) {
+        if (i >= taps) break;
+        sum += textureLod(_Markings, place + step * (i + 0.5 - taps * 0.5), lod).rg;
+    }
+    return sum / taps;
+}
+
 void main() {
     // Far away a blade is smaller than a pixel: the upper shells only cost time there, and higher ones stop
     // sooner so the edge of the blades' reach is not a line.
@@ -52,9 +76,7 @@ void main() {
         if (lines) marks = textureLod(_Markings, place, Lod(place, vec2(textureSize(_Markings, 0)))).rg;
         albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
     } else {
-        // Only the lines get the quality level's anisotropic reads: they are what blurs at a low angle, and
-        // such reads cost the most on the grass that fills the screen.
-        if (_MarkingsRect.z > _MarkingsRect.x) marks = texture(_Markings, place).rg;
+        if (_MarkingsRect.z > _MarkingsRect.x) marks = Lines(place);
         albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
     }
     float band = Stripe(v_WorldPos.x) * 2.0 - 1.0;
