@@ -67,7 +67,9 @@ struct Scene {
 void AddFloodlights(Scene& scene) {
     const Vector3 centre(42.5f, 0.0f, 30.0f);
     const float grow = 22.0f;
-    const Vector3 masts[] = {{-12 - grow, 39, -9 - grow}, {97 + grow, 39, -9 - grow}, {97 + grow, 39, 69 + grow},
+    const Vector3 masts[] = {{-12 - grow, 39, -9 - grow},
+                             {97 + grow, 39, -9 - grow},
+                             {97 + grow, 39, 69 + grow},
                              {-12 - grow, 39, 69 + grow}};
     for (const Vector3& mast : masts) {
         GameObject& object = GameObject::Create("Floodlight");
@@ -179,7 +181,8 @@ std::optional<int> ParseOptions(int argc, char** argv, App::CommonOptions& commo
     return App::Parse(
         argc, argv,
         "Draws a model offscreen from named views at times of day and quality levels, and writes PNGs.\n"
-        "Views: " + Names(Look::Views()) + ". Times: " + Names(Look::DayLights()) + ".",
+        "Views: " +
+            Names(Look::Views()) + ". Times: " + Names(Look::DayLights()) + ".",
         common, nullptr, [&](void* parser) {
             auto& app = *static_cast<CLI::App*>(parser);
             app.add_option("--model", options.model, "Model to draw, a resource path")->type_name("PATH");
@@ -267,7 +270,8 @@ int main(int argc, char** argv) {
                     Aim(*scene.camera, view, 0.0f);
                 }
                 for (int frame = 0; frame < options.pan; ++frame) {
-                    const float t = options.pan > 1 ? static_cast<float>(frame) / static_cast<float>(options.pan - 1) : 0;
+                    const float t =
+                        options.pan > 1 ? static_cast<float>(frame) / static_cast<float>(options.pan - 1) : 0;
                     Aim(*scene.camera, view, (t - 0.5f) * view.panDegrees);
                     Runtime::RunFrame(false);
                     Graphics::RenderFrame();

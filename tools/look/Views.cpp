@@ -13,20 +13,35 @@ constexpr float Length = 85.0f, Width = 60.0f;
 
 const std::array<View, 5> views{{
     // From the gantry under the main stand's roof, following play a little past half way.
-    {.name = "broadcast", .eye = {Length / 2, 13.0f, -17.0f}, .target = {55.0f, 0.0f, 30.0f}, .fieldOfView = 32.0f,
+    {.name = "broadcast",
+     .eye = {Length / 2, 13.0f, -17.0f},
+     .target = {55.0f, 0.0f, 30.0f},
+     .fieldOfView = 32.0f,
      .panDegrees = 6.0f},
     // High in the end stand, over the goal at x = 0.
-    {.name = "goal", .eye = {-19.0f, 11.0f, Width / 2}, .target = {24.0f, 0.0f, Width / 2}, .fieldOfView = 42.0f,
+    {.name = "goal",
+     .eye = {-19.0f, 11.0f, Width / 2},
+     .target = {24.0f, 0.0f, Width / 2},
+     .fieldOfView = 42.0f,
      .panDegrees = 6.0f},
     // Standing by the corner flag at the origin, just inside the boards.
-    {.name = "corner", .eye = {-3.0f, 1.5f, -2.5f}, .target = {30.0f, 1.0f, 36.0f}, .fieldOfView = 48.0f,
+    {.name = "corner",
+     .eye = {-3.0f, 1.5f, -2.5f},
+     .target = {30.0f, 1.0f, 36.0f},
+     .fieldOfView = 48.0f,
      .panDegrees = 4.0f},
     // Behind the ball on the penalty spot in front of the goal at x = 85.
-    {.name = "swipe", .eye = {Length - 9.5f - 4.0f, 1.6f, Width / 2}, .target = {Length, 1.1f, Width / 2},
-     .fieldOfView = 50.0f, .panDegrees = 3.0f},
+    {.name = "swipe",
+     .eye = {Length - 9.5f - 4.0f, 1.6f, Width / 2},
+     .target = {Length, 1.1f, Width / 2},
+     .fieldOfView = 50.0f,
+     .panDegrees = 3.0f},
     // From the centre spot up at the main stand and its roof: where a gap to the sky would show.
-    {.name = "stand", .eye = {Length / 2, 1.7f, Width / 2}, .target = {Length / 2 + 12.0f, 13.0f, -20.0f},
-     .fieldOfView = 55.0f, .panDegrees = 4.0f},
+    {.name = "stand",
+     .eye = {Length / 2, 1.7f, Width / 2},
+     .target = {Length / 2 + 12.0f, 13.0f, -20.0f},
+     .fieldOfView = 55.0f,
+     .panDegrees = 4.0f},
 }};
 
 // The sun stands where each sky picture paints it: morning low in the east, afternoon high in the

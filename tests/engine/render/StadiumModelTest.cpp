@@ -48,9 +48,8 @@ protected:
     }
     std::vector<uint8_t> Draw(Vector3 eye, Vector3 target, float fieldOfView) {
         camera->GetTransform().SetPosition(eye);
-        camera->GetTransform().LookAt(target, std::abs(target.y - eye.y) > 0.99f * glm::length(target - eye)
-                                                  ? Vector3(0, 0, 1)
-                                                  : Math::Up);
+        camera->GetTransform().LookAt(
+            target, std::abs(target.y - eye.y) > 0.99f * glm::length(target - eye) ? Vector3(0, 0, 1) : Math::Up);
         camera->fieldOfView = fieldOfView;
         Graphics::RenderFrame();
         int w = 0, h = 0;
@@ -65,8 +64,8 @@ TEST_F(StadiumModelTest, NoCameraSeesAVoid) {
         const char* name;
         Vector3 eye, target;
     } views[] = {
-        {"broadcast", {42.5f, 13, -17}, {55, 0, 30}},     {"behind a goal", {-19, 11, 30}, {24, 0, 30}},
-        {"corner", {-3, 1.5f, -2.5f}, {30, 1, 36}},       {"penalty spot", {71.5f, 1.6f, 30}, {85, 1.1f, 30}},
+        {"broadcast", {42.5f, 13, -17}, {55, 0, 30}},        {"behind a goal", {-19, 11, 30}, {24, 0, 30}},
+        {"corner", {-3, 1.5f, -2.5f}, {30, 1, 36}},          {"penalty spot", {71.5f, 1.6f, 30}, {85, 1.1f, 30}},
         {"straight up", {42.5f, 1.7f, 30}, {42.5f, 50, 30}}, {"under the roof", {42.5f, 5, -14}, {42.5f, 30, -40}},
         {"over the stand", {100, 25, 30}, {200, 40, 30}},
     };
