@@ -37,6 +37,10 @@ float Lod(vec2 uv, vec2 size) {
 
 uniform float _SHADER_LAYER_COUNT;
 
+float LineTaps() {
+    return _SHADER_LAYER_COUNT >= 14.0 ? 4.0 : (_SHADER_LAYER_COUNT >= 6.0 ? 2.0 : 1.0);
+}
+
 // The lines, read sharp along a low view: a few plain reads spread along the pixel's long footprint, each
 // as fine as its short one. The upper quality levels (those with more grass shells) take up to four; a
 // driver's own anisotropic reads cost far more on a software rasteriser.
@@ -46,8 +50,7 @@ vec2 Lines(vec2 place) {
     float lx = length(dx * size), ly = length(dy * size);
     vec2 major = lx > ly ? dx : dy;
     vec2 minor = lx > ly ? dy : dx;
-    float most = _SHADER_LAYER_COUNT >= 14.0 ? 4.0 : 1.0;
-    float taps = clamp(ceil(max(lx, ly) / max(min(lx, ly), 1e-6)), 1.0, most);
+    float taps = clamp(ceil(max(lx, ly) / max(min(lx, ly), 1e-6)), 1.0, LineTaps());
     vec2 step = major / taps;
     // An explicit level: the sampler's own anisotropy never runs.
     float lod = 0.5 * log2(max(dot(step * size, step * size), dot(minor * size, minor * size)));
@@ -57,6 +60,11 @@ vec2 Lines(vec2 place) {
         sum += textureLod(_Markings, place + step * (i + 0.5 - taps * 0.5), lod).rg;
     }
     return sum / taps;
+}
+
+float FineLod(vec2 uv, vec2 size) {
+    vec2 dx = dFdx(uv) * size, dy = dFdy(uv) * size;
+    return 0.5 * log2(min(dot(dx, dx), dot(dy, dy)));
 }
 
 void main() {
@@ -73,7 +81,11 @@ void main() {
     if (v_Layer > 0.0) {
         // Shells are near and many: plain trilinear reads, since anisotropic ones cost many taps each.
         bool lines = _MarkingsRect.z > _MarkingsRect.x;
-        if (lines) marks = textureLod(_Markings, place, Lod(place, vec2(textureSize(_Markings, 0)))).rg;
+        // The lines as sharp as the floor under them reads them, or a blade's paint would blur them where
+        // the shells reach (and any sharper would break them into dashes).
+        vec2 size = vec2(textureSize(_Markings, 0));
+        float lod = max(FineLod(place, size), Lod(place, size) - log2(LineTaps()));
+        if (lines) marks = textureLod(_Markings, place, lod).rg;
         albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
     } else {
         if (_MarkingsRect.z > _MarkingsRect.x) marks = Lines(place);
