@@ -110,9 +110,16 @@ def corner_flags(mesh):
     for x, z in ((0, 0), (L.LENGTH, 0), (L.LENGTH, L.WIDTH), (0, L.WIDTH)):
         mesh.cylinder("flag_pole", (x, 0, z), (x, 1.55, z), 0.02, 8)
         out = -1 if x == 0 else 1
-        mesh.double_quad("corner_flag", [(x, 1.55, z), (x + out * 0.01, 1.55, z + (0.4 if z == 0 else -0.4)),
-                                         (x + out * 0.01, 1.2, z + (0.36 if z == 0 else -0.36)), (x, 1.2, z)],
-                         [(0, 0), (1, 0), (1, 1), (0, 1)])
+        along = 1 if z == 0 else -1
+        # Three panels with a ripple, so the flag reads as cloth caught by the wind, not a card.
+        ripple = [(0.0, 0.0), (0.14, 0.05), (0.28, -0.02), (0.4, 0.03)]
+        for (a, da), (b, db) in zip(ripple, ripple[1:]):
+            droop_a, droop_b = 0.1 * a, 0.1 * b
+            mesh.double_quad("corner_flag", [(x + out * da, 1.55 - droop_a, z + along * a),
+                                             (x + out * db, 1.55 - droop_b, z + along * b),
+                                             (x + out * db, 1.2 - droop_b, z + along * b),
+                                             (x + out * da, 1.2 - droop_a, z + along * a)],
+                             [(a / 0.4, 0), (b / 0.4, 0), (b / 0.4, 1), (a / 0.4, 1)])
 
 
 def boards(mesh):
