@@ -44,7 +44,8 @@ MATERIALS = {
     "roof_fascia": {"shader": "standard", "color": [0.9, 0.9, 0.92, 1]},
     "floodlight": {"shader": "unlit", "texture": "textures/stadium/lamps.png", "properties": {"_Emission": 2.0}},
     "floodlight_frame": {"shader": "standard", "color": [0.55, 0.57, 0.6, 1], "properties": {"_Glossiness": 0.4}},
-    "sky": {"shader": "sky",
+    # Drawn after the rest of the opaque scene, so the stands hide most of it before it costs anything.
+    "sky": {"shader": "sky", "renderQueue": 1000,
             "properties": {"_Morning": "textures/stadium/sky_morning.png",
                            "_Afternoon": "textures/stadium/sky_afternoon.png",
                            "_Night": "textures/stadium/sky_night.png"}},
