@@ -40,7 +40,8 @@ MATERIALS = {
     "boxes": {"shader": "standard", "texture": "textures/stadium/boxes.png", "properties": {"_Glossiness": 0.5}},
     "crowd": {"shader": "crowd", "texture": "textures/stadium/crowd.png", "transparent": False,
               "doubleSided": False, "properties": {"_AlphaCutoff": 0.5}},
-    "roof": {"shader": "standard", "color": [0.22, 0.24, 0.28, 1], "doubleSided": True},
+    "roof": {"shader": "standard", "texture": "textures/stadium/roof.png", "color": [0.55, 0.57, 0.62, 1],
+             "doubleSided": True},
     "roof_fascia": {"shader": "standard", "color": [0.9, 0.9, 0.92, 1]},
     "floodlight": {"shader": "unlit", "texture": "textures/stadium/lamps.png", "properties": {"_Emission": 2.0}},
     "floodlight_frame": {"shader": "standard", "color": [0.55, 0.57, 0.6, 1], "properties": {"_Glossiness": 0.4}},
@@ -237,8 +238,14 @@ def stands(stand, crowd_mesh, roof_mesh):
     for side in range(4):
         a, b = last[side], last[(side + 1) % 4]
         ia, ib = reach[side], reach[(side + 1) % 4]
+        # One bay of roof sheeting between two beams every 6 m along the side, from the back wall (v 0) to the edge.
+        side_dir = np.array([b[0] - a[0], b[1] - a[1]]) / np.hypot(b[0] - a[0], b[1] - a[1])
+
+        def bay(p):
+            return float(np.dot(np.array(p) - np.array(a), side_dir)) / 6
+
         roof_mesh.double_quad("roof", [(a[0], y_top, a[1]), (b[0], y_top, b[1]), (ib[0], y_edge, ib[1]),
-                                       (ia[0], y_edge, ia[1])], [(0, 0)] * 4)
+                                       (ia[0], y_edge, ia[1])], [(bay(a), 0), (bay(b), 0), (bay(ib), 1), (bay(ia), 1)])
         toward = np.array([L.LENGTH / 2 - (ia[0] + ib[0]) / 2, 0, L.WIDTH / 2 - (ia[1] + ib[1]) / 2])
         toward = toward * (np.abs(toward) == np.abs(toward).max())
         roof_mesh.quad("roof_fascia", [(ia[0], y_edge - 1.2, ia[1]), (ib[0], y_edge - 1.2, ib[1]),

@@ -250,6 +250,19 @@ def boxes(width=512, height=160):
     return picture
 
 
+def roof(size=256):
+    """The roof's sheeting seen from below: ribbed panels across one 6 m bay, a steel beam at its edge."""
+    v = np.arange(size)[:, None] * np.ones((1, size))
+    u = np.ones((size, 1)) * np.arange(size)[None, :]
+    ribs = 0.5 + 0.5 * np.cos(u / size * 2 * np.pi * 12)
+    value = 120 + 18 * ribs + 8 * (v / size)
+    beam = (u < size * 0.07) | (u > size * 0.97)
+    value = np.where(beam, 62, value)
+    flange = (u >= size * 0.07) & (u < size * 0.09)
+    value = np.where(flange, 95, value)
+    return Image.fromarray(np.dstack([value, value * 1.02, value * 1.08]).clip(0, 255).astype(np.uint8), "RGB")
+
+
 def seats(size=256):
     """Rows of seats in the club's blue, for the stand's risers and empty treads."""
     picture = Image.new("RGB", (size, size), (20, 40, 90))
@@ -282,4 +295,5 @@ def build():
     save(concrete(), "concrete")
     save(seats(), "seats")
     save(boxes(), "boxes")
+    save(roof(), "roof")
     save(lamps(), "lamps")
