@@ -12,17 +12,6 @@ namespace Morwick::MatchEngine {
 AIManagerHandler::AIManagerHandler(bool homeOrAway, GameTeam& gameTeam, GameTeam& opponent)
     : homeOrAway_(homeOrAway), gameTeam_(&gameTeam), opponent_(&opponent) {}
 
-std::optional<Tactics::TacticPresetTypes> AIManagerHandler::Schedule::Next(float now,
-                                                                           Tactics::TacticPresetTypes current,
-                                                                           int possessionPercent, int ownOverall,
-                                                                           int opponentOverall, int goalMargin) {
-    if (now < nextChange) return std::nullopt;
-    nextChange = now + UPDATE_TIME_OFFSET;
-    const auto preset = Decide(possessionPercent, ownOverall, opponentOverall, goalMargin);
-    if (preset == current) return std::nullopt;
-    return preset;
-}
-
 void AIManagerHandler::Run() {
     const MatchManager* manager = MatchManager::Current();
     const int side = homeOrAway_ ? 1 : 0;
