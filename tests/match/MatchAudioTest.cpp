@@ -62,7 +62,7 @@ TEST_F(MatchAudioTest, EachEventPlaysItsBucketAtItsVolume) {
     Place();
     RaiseAll();
     const std::vector<Cue> expected{
-        {"BallHitTheGoalNet", 7.5f},    {"BallHitTheWoodWork", 0.20625f}, {"BallOutByTheNet", 0.20625f},
+        {"BallHitTheGoalNet", 7.5f},     {"BallHitTheWoodWork", 0.20625f}, {"BallOutByTheNet", 0.20625f},
         {"GoalKeeperHoldTheBall", 4.0f}, {"PlayerChipShoot", 0.4f},        {"PlayerControlBall", 4.0f},
         {"PlayerCross", 0.275f},         {"PlayerPass", 0.275f},           {"PlayerDisbalanced", 0.1f},
         {"PlayerShoot", 0.275f},         {"PlayerSlideTackle", 0.1f},      {"PlayerTackled", 0.1f},

@@ -70,7 +70,9 @@ public:
     void RestartFromCentre(Engine::Vector3) override { ++restarts; }
     void ReleaseBall() override {}
     Engine::Vector3 BallPosition() const override { return {84, 0, 30}; }
-    void After(float seconds, std::function<void()> done) override { timers.emplace_back(now + seconds, std::move(done)); }
+    void After(float seconds, std::function<void()> done) override {
+        timers.emplace_back(now + seconds, std::move(done));
+    }
     int PlayerCount() const override { return static_cast<int>(players.size()); }
     int TeamOf(int p) const override { return players[static_cast<size_t>(p)].team; }
     Engine::Vector3 PositionOf(int p) const override { return players[static_cast<size_t>(p)].position; }

@@ -60,7 +60,9 @@ void MatchAudio::Play(std::string_view bucket, float volume) {
 }
 
 // The net's volume is its impulse without the velocity factor: a soft net still rustles audibly.
-void MatchAudio::OnBallHitNet(const std::shared_ptr<BallHitNetEvent>& e) { Play("BallHitTheGoalNet", PowerOf(e) * 0.75f); }
+void MatchAudio::OnBallHitNet(const std::shared_ptr<BallHitNetEvent>& e) {
+    Play("BallHitTheGoalNet", PowerOf(e) * 0.75f);
+}
 void MatchAudio::OnBallHitWoodWork(const std::shared_ptr<BallHitTheWoodWorkEvent>& e) {
     Play("BallHitTheWoodWork", Volume(PowerOf(e) * 0.75f));
 }

@@ -20,8 +20,8 @@ void AIManagerHandler::Run() {
     int margin = manager ? manager->homeTeamScore - manager->awayTeamScore : 0;
     if (homeOrAway_) margin = -margin;
 
-    const auto next = schedule_.Next(static_cast<float>(Engine::Time::GameTime()), gameTeam_->Team.TacticPresetType, possession,
-                                     overall(*gameTeam_), overall(*opponent_), margin);
+    const auto next = schedule_.Next(static_cast<float>(Engine::Time::GameTime()), gameTeam_->Team.TacticPresetType,
+                                     possession, overall(*gameTeam_), overall(*opponent_), margin);
     if (!next) return;
     gameTeam_->Team.TacticPresetType = *next;
     Morwick::Events::EventManager::Trigger<Events::TeamChangedTactic>(

@@ -74,8 +74,8 @@ void GoalCelebrationScene::OnGoal(const std::shared_ptr<Events::GoalEvent>& reco
     if (celebrator) {
         Engine::Random& looks = Engine::Random::Cosmetic();
         chosenCamStyle = static_cast<Camera::CelebrationCamStyle>(looks.Range(0, 3));
-        chosenCelebrationCameraOffset =
-            celebrationCameraOffsets[static_cast<size_t>(looks.Range(0, static_cast<int>(celebrationCameraOffsets.size())))];
+        chosenCelebrationCameraOffset = celebrationCameraOffsets[static_cast<size_t>(
+            looks.Range(0, static_cast<int>(celebrationCameraOffsets.size())))];
         context_->StartCelebrationCamera(*celebrator, chosenCamStyle, chosenCelebrationCameraOffset, arcLerpDuration);
     }
 
@@ -140,8 +140,8 @@ ESceneResult GoalCelebrationScene::Behave(float deltaTime) {
 void GoalCelebrationScene::Celebrate(float deltaTime) {
     context_->ShowJoystick(false);
     if (!celebrator) return;  // Nothing to run; the restart is already under way.
-    const bool arrived = context_->MoveTo(*celebrator, celebrationPoint, IMatchSceneContext::MovementType::BestHeCanDo,
-                                          deltaTime);
+    const bool arrived =
+        context_->MoveTo(*celebrator, celebrationPoint, IMatchSceneContext::MovementType::BestHeCanDo, deltaTime);
     if (arrived || context_->Now() - celebrationStartTime > CELEBRATION_TIME) {
         StartClip();
         return;

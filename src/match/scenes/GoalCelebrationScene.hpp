@@ -18,9 +18,9 @@ namespace Morwick::MatchEngine::MatchScenes {
 
 class GoalCelebrationScene final : public IMatchScene {
 public:
-    static constexpr float CELEBRATION_TIME = 6.0f;            ///< Game seconds: the longest run to the point.
+    static constexpr float CELEBRATION_TIME = 6.0f;             ///< Game seconds: the longest run to the point.
     static constexpr float CELEBRATION_ZOOM_MULTIPLIER = 0.1f;  ///< Set 1 s after the goal.
-    static constexpr float CO_CELEBRATOR_RUN = 5.0f;           ///< Metres beyond a teammate's own spot.
+    static constexpr float CO_CELEBRATOR_RUN = 5.0f;            ///< Metres beyond a teammate's own spot.
     static constexpr std::array<Engine::Vector3, 4> celebrationCameraOffsets{
         Engine::Vector3{-1.2f, 2.5f, 2.5f}, Engine::Vector3{1.2f, 2.5f, 2.5f}, Engine::Vector3{0.0f, 1.5f, 3.5f},
         Engine::Vector3{3.0f, 2.0f, 0.5f}};
@@ -29,9 +29,9 @@ public:
         const char* state;
         float seconds;
     };
-    static constexpr std::array<Clip, 5> celebrationClips{
-        Clip{"Celebrate1", 5.0f}, Clip{"Celebrate2", 3.5f}, Clip{"Celebrate3", 3.5f}, Clip{"Celebrate4", 4.5f},
-        Clip{"Celebrate5", 3.5f}};
+    static constexpr std::array<Clip, 5> celebrationClips{Clip{"Celebrate1", 5.0f}, Clip{"Celebrate2", 3.5f},
+                                                          Clip{"Celebrate3", 3.5f}, Clip{"Celebrate4", 4.5f},
+                                                          Clip{"Celebrate5", 3.5f}};
 
     explicit GoalCelebrationScene(IMatchSceneContext& context);
     ~GoalCelebrationScene() override;
@@ -46,7 +46,7 @@ public:
     bool taskDone = false;
     bool celebrationAnimStarted = false;
     bool cameraSwitch = false;
-    int scorerTeam = 0;   ///< 0 home, 1 away.
+    int scorerTeam = 0;  ///< 0 home, 1 away.
     int concedeTeam = 1;
     std::optional<int> celebrator;  ///< Player index.
     std::vector<int> celebrators;   ///< The teammates who join in, nearest the point first.

@@ -26,7 +26,7 @@ public:
     // The match.
     virtual Enums::MatchStatus Status() const = 0;
     virtual void SetStatus(Enums::MatchStatus status) = 0;
-    virtual void AddGoal(int side) = 0;                   ///< 0 home, 1 away.
+    virtual void AddGoal(int side) = 0;                     ///< 0 home, 1 away.
     virtual void SetKickOffSide(int whichTeamStarted) = 0;  ///< 1 home, 2 away.
     virtual float Minutes() const = 0;
     virtual float Now() const = 0;  ///< Game seconds.

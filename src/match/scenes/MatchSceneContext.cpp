@@ -141,8 +141,7 @@ public:
                                 float duration) override {
         auto* camera = Camera::CameraSystem::Current();
         auto* body = Body(player);
-        if (camera && body)
-            camera->SetCelebrationCamStyle(&body->BodyObject().GetTransform(), style, offset, duration);
+        if (camera && body) camera->SetCelebrationCamStyle(&body->BodyObject().GetTransform(), style, offset, duration);
     }
     void SetCelebrationAnimStarted(bool started) override {
         if (auto* camera = Camera::CameraSystem::Current()) camera->CelebrationAnimStarted = started;
@@ -173,7 +172,7 @@ private:
     static PlayerBase* At(int player) {
         const auto players = MatchManager::AllPlayers();
         return player >= 0 && static_cast<size_t>(player) < players.size() ? players[static_cast<size_t>(player)]
-                                                                             : nullptr;
+                                                                           : nullptr;
     }
     static Players::PlayerController::IPlayerController* Body(int player) {
         PlayerBase* p = At(player);

@@ -31,9 +31,10 @@ MatchStatistics::MatchStatistics(std::span<const int> playerIds) {
         runningDistance.lastPositions[id] = Engine::Vector3{0.0f};
         dribbling.PlayerDribbling[id] = 0.0f;
         dribbling.lastPositions[id] = Engine::Vector3{0.0f};
-        for (PlayerCounts* table : {&passing.PlayerPassing, &passing.PlayerSuccesfulPasses, &shooting.PlayerAttempt,
-                                    &shooting.PlayerAttemptOnTarget, &shooting.PlayerGoal,
-                                    &ballWinning.PlayerBallWinning, &ballLosing.PlayerBallLosing, &saves.PlayerBallSave})
+        for (PlayerCounts* table :
+             {&passing.PlayerPassing, &passing.PlayerSuccesfulPasses, &shooting.PlayerAttempt,
+              &shooting.PlayerAttemptOnTarget, &shooting.PlayerGoal, &ballWinning.PlayerBallWinning,
+              &ballLosing.PlayerBallLosing, &saves.PlayerBallSave})
             (*table)[id] = 0;
     }
 }

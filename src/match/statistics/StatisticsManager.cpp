@@ -70,8 +70,8 @@ void StatisticsManager::Sample() {
     samples_.clear();
     for (const Players::PlayerBase* player : MatchManager::AllPlayers()) {
         if (!player || !player->MatchPlayer.Player || samples_.size() == samples_.capacity()) continue;
-        samples_.push_back({player->MatchPlayer.Player->id, SideOf(player), player->Position(),
-                            player->IsHoldingBall, player->IsGKUntouchable});
+        samples_.push_back({player->MatchPlayer.Player->id, SideOf(player), player->Position(), player->IsHoldingBall,
+                            player->IsGKUntouchable});
     }
 }
 
