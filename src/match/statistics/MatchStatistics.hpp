@@ -24,16 +24,16 @@ struct PlayerSample {
 
 using SideCounts = std::array<int, 2>;
 using PlayerCounts = std::map<int, int>;
-using PlayerDistances = std::map<int, float>;
+using DistanceTable = std::map<int, float>;
 
 struct RunningDistance {
     std::array<float, 2> TeamDistances{};
-    PlayerDistances PlayerDistances;
+    DistanceTable PlayerDistances;
     std::map<int, Engine::Vector3> lastPositions;
 };
 
 struct Dribbling {
-    PlayerDistances PlayerDribbling;  ///< Metres carried with the ball.
+    DistanceTable PlayerDribbling;  ///< Metres carried with the ball.
     std::map<int, Engine::Vector3> lastPositions;
 };
 
