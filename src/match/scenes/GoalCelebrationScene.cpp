@@ -49,35 +49,26 @@ void GoalCelebrationScene::OnGoal(const std::shared_ptr<Events::GoalEvent>& reco
     celebrationStartTime = context_->Now();
 
     const std::optional<int> scorer = context_->GoalScorer(scorerTeam);
-    if (!scorer) {
+    celebrator = scorer;
+    if (scorer && context_->TeamOf(*scorer) != scorerTeam) celebrator = NearestToBall(scorerTeam);
+    if (!scorer || !celebrator) {
         // Nobody to celebrate: the goal stands and play restarts from the centre at once.
         Engine::Log::Error("[GoalCelebration] No scorer.");
         celebrator.reset();
         celebrators.clear();
         context_->SetStatus(MatchStatus::Freeze);
-        EventManager::Trigger<Events::GoalScoredEvent>(Events::GoalScoredEvent(goalSide, nullptr, minute));
+        EventManager::Trigger<Events::GoalScoredEvent>(
+            Events::GoalScoredEvent(goalSide, scorer ? context_->RecordOf(*scorer) : nullptr, minute));
         Restore();
         return;
     }
     context_->SetGoalColliders(true);
 
-    celebrator = scorer;
-    if (context_->TeamOf(*scorer) != scorerTeam) {  // An own goal: the scoring side's player nearest the ball.
-        celebrator.reset();
-        float best = INFINITY;
-        for (int i = 0; i < context_->PlayerCount(); ++i) {
-            if (context_->TeamOf(i) != scorerTeam) continue;
-            const float d = Engine::Math::Distance(context_->PositionOf(i), context_->BallPosition());
-            if (d < best) best = d, celebrator = i;
-        }
-    }
-    if (celebrator) {
-        Engine::Random& looks = Engine::Random::Cosmetic();
-        chosenCamStyle = static_cast<Camera::CelebrationCamStyle>(looks.Range(0, 3));
-        chosenCelebrationCameraOffset = celebrationCameraOffsets[static_cast<size_t>(
-            looks.Range(0, static_cast<int>(celebrationCameraOffsets.size())))];
-        context_->StartCelebrationCamera(*celebrator, chosenCamStyle, chosenCelebrationCameraOffset, arcLerpDuration);
-    }
+    Engine::Random& looks = Engine::Random::Cosmetic();
+    chosenCamStyle = static_cast<Camera::CelebrationCamStyle>(looks.Range(0, 3));
+    chosenCelebrationCameraOffset = celebrationCameraOffsets[static_cast<size_t>(
+        looks.Range(0, static_cast<int>(celebrationCameraOffsets.size())))];
+    context_->StartCelebrationCamera(*celebrator, chosenCamStyle, chosenCelebrationCameraOffset, arcLerpDuration);
 
     context_->SetStatus(MatchStatus::Freeze | MatchStatus::Special);
     Engine::Log::Info("Match freezed.");
@@ -91,10 +82,8 @@ void GoalCelebrationScene::OnGoal(const std::shared_ptr<Events::GoalEvent>& reco
             context_->SetAnimatorBool(i, PlayerAnimatorVariable::IsHappy, false);
         }
     }
-    if (celebrator) {
-        context_->SetAnimatorBool(*celebrator, PlayerAnimatorVariable::IsHappy, true);
-        context_->SetLayerWeight(*celebrator, 1, 1.0f);
-    }
+    context_->SetAnimatorBool(*celebrator, PlayerAnimatorVariable::IsHappy, true);
+    context_->SetLayerWeight(*celebrator, 1, 1.0f);
     context_->After(1.0f, [this, life = std::weak_ptr<int>(life_)] {
         if (life.expired()) return;
         context_->SetZoomMultiplier(CELEBRATION_ZOOM_MULTIPLIER);
@@ -105,6 +94,17 @@ void GoalCelebrationScene::OnGoal(const std::shared_ptr<Events::GoalEvent>& reco
     Engine::Log::Info("GoalSide: {}", goalSide);
     EventManager::Trigger<Events::GoalScoredEvent>(
         Events::GoalScoredEvent(goalSide, context_->RecordOf(*scorer), minute));
+}
+
+std::optional<int> GoalCelebrationScene::NearestToBall(int team) const {
+    std::optional<int> nearest;
+    float best = INFINITY;
+    for (int i = 0; i < context_->PlayerCount(); ++i) {
+        if (context_->TeamOf(i) != team) continue;
+        const float d = Engine::Math::Distance(context_->PositionOf(i), context_->BallPosition());
+        if (d < best) best = d, nearest = i;
+    }
+    return nearest;
 }
 
 bool GoalCelebrationScene::IsCelebrating(int player) const {

@@ -3,7 +3,7 @@
 // (`Freeze | Special`), raises `GoalScoredEvent`, runs the scorer to the nearest celebration point with 3
 // to 5 teammates around him and a celebration camera, plays a celebration clip, then puts the ball on the
 // centre spot for the conceding side's kick-off (status `Freeze`, the kick-off flow takes over).
-// A goal without any scorer restarts at once.
+// A goal with nobody of the scoring side to celebrate it restarts at once.
 #include <array>
 #include <memory>
 #include <optional>
@@ -64,6 +64,7 @@ private:
     void Restore();
     void ChooseCelebrators();
     bool IsCelebrating(int player) const;
+    std::optional<int> NearestToBall(int team) const;
     void Later(float seconds, void (GoalCelebrationScene::*step)());
 
     IMatchSceneContext* context_;
