@@ -194,7 +194,7 @@ TEST_F(MatchScenesTest, GoalWithoutScorerRestartsAtOnce) {
     EXPECT_EQ(Frame(), ESceneResult::Failed);
 }
 
-TEST_F(MatchScenesTest, FinalWhistleBlocksEveryFrameAndOutranksACelebration) {
+TEST_F(MatchScenesTest, FinalWhistleBlocksEveryFrameOnceTheCelebrationRunIsOver) {
     match->scorer = 2;
     Goal(false);
     EXPECT_EQ(Frame(), ESceneResult::FreeLogic);
