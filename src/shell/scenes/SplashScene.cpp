@@ -4,10 +4,7 @@
 #include "shell/scenes/ScenePieces.hpp"
 #include "shell/scenes/ShellScenes.hpp"
 
-#if __has_include("ads/scenes/AdTemplates.hpp")
 #include "ads/scenes/AdTemplates.hpp"
-#define MORWICK_SHELL_HAS_ADS 1
-#endif
 
 namespace Morwick::Shell {
 
@@ -15,10 +12,8 @@ using namespace Engine;
 
 void BuildSplash() {
     Pieces::ApplyTheme();
-#ifdef MORWICK_SHELL_HAS_ADS
     // The app opens here: the ad manager, the app-open handler and analytics start now and stay.
     Ads::AddAdServices();
-#endif
     Ui::Node canvas = Pieces::ScreenCanvas("SplashCanvas");
     canvas.Add(Pieces::Picture("textures/menu/title", Ui::Hex(0x0e1e3d))
                    .Name("Title")
