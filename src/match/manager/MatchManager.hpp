@@ -12,6 +12,7 @@
 // Pitch coordinates: x along the length 0..fieldEndX (the home goal at x = 0), z across 0..fieldEndY, y up.
 // Waits written in milliseconds are real time; every pending wait of a match ends with it.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -32,8 +33,9 @@
 #include "match/tactics/TeamBehaviour.hpp"
 
 namespace Engine {
+class Material;
 struct PhysicsMaterial;
-}
+}  // namespace Engine
 
 namespace Morwick::MatchEngine::Players {
 class PlayerBase;
@@ -98,6 +100,12 @@ public:
     GameTeam* UserTeam() const;
     std::span<Players::PlayerBase* const> Referees() const;  ///< Linesman, middle referee, linesman.
 
+    /// Makes the referee of slot 0..2 (0 and 2 linesmen, the one of slot 2 on the away side's line; 1 the
+    /// middle referee) from its record and kit. Set by the referee roles; while unset a match has none.
+    using RefereeMaker = std::function<std::unique_ptr<Players::AbstractReferee>(
+        int slot, MatchPlayer record, std::shared_ptr<Engine::Material> kitMaterial)>;
+    static inline RefereeMaker MakeReferee;
+
     // Life cycle.
     /// Both sides with provisional records (no user side, level 0); called by the loader.
     static Engine::Task<> SetupTeams(Database::TeamPtr homeTeam, Database::TeamPtr awayTeam, bool homeKit,
@@ -110,7 +118,7 @@ public:
     /// Places referees and sides for a kick-off and starts the kick-off counter; also after a goal.
     void PrePositionTeamsForKickOff();
     void StartKickoffCounter();
-    void KickOff(std::shared_ptr<Events::KickOffEvent> record);
+    void KickOff(const std::shared_ptr<Events::KickOffEvent>& record);
 
     // Services.
     /// The player credited with a goal of side `scorerTeamId`: the ball's holder or last holder, else its
@@ -136,12 +144,12 @@ public:
     static float TeamDensityX(std::span<Players::PlayerBase* const> players, float ballX);
 
     // Set pieces.
-    void OnThrowIn(std::shared_ptr<Events::ThrowInEvent> record);
-    void OnCorner(std::shared_ptr<Events::OutEvent> record);
+    void OnThrowIn(const std::shared_ptr<Events::ThrowInEvent>& record);
+    void OnCorner(const std::shared_ptr<Events::OutEvent>& record);
     void GoalKick(int quarter);
     void Corner(int quarter);
     void Foul(Enums::FoulType kind, Engine::Vector3 point, GameTeam& side, Data::Positions excluded,
-              std::function<void()> onTransition = {});
+              const std::function<void()>& onTransition = {});
 
     void OnEnable() override;
     void OnDisable() override;
@@ -155,6 +163,25 @@ private:
     std::unique_ptr<Input::GeneralUserInput> generalInput;
     std::vector<std::unique_ptr<Players::PlayerBase>> referees_;
     std::vector<Players::PlayerBase*> refereeViews_;
+    std::vector<Players::AbstractReferee*> refereeSteps_;
+    Engine::Ref<GameTeam> userTeam_;
+    /// Bumped when a match is created or cleared: a pending wait of an older match finds it changed and
+    /// ends without firing.
+    uint64_t matchId_ = 0;
+    float lastWholeMinute_ = 0.0f;
+
+    Engine::Task<> CreateReferees();
+    Engine::Task<> Wait(float seconds, uint64_t matchId, std::function<void()> done);
+    void OriginateAll();
+    /// No kick left pending and no taker flag of an earlier restart: every restart starts clean.
+    static void ClearRestartState();
+    void ClockStep(float frameTime);
+    void FinalWhistle();
+    void PlaceForRestart(GameTeam& side, GoalNet& goal, GoalNet& targetGoal, Engine::Vector3 offsideLine, bool withBall,
+                         Enums::FoulType kind, Engine::Vector3 point, Data::Positions excluded);
+    Engine::Task<> CornerRoutine(int quarter, uint64_t matchId);
+    /// Ends `Freeze` a second after the camera transition, for the match that started it.
+    void ResumeAfterTransition(uint64_t matchId, std::function<void()> alsoDone = {});
     static inline std::vector<Players::PlayerBase*> allPlayers_;
 };
 

@@ -6,6 +6,7 @@
 // their names and who marks whom. Kick-off and corner placements are here too.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -23,6 +24,10 @@ namespace Engine {
 class Material;
 }
 
+namespace Morwick::MatchEngine::Events {
+struct PlayerControlBallEvent;
+}
+
 namespace Morwick::MatchEngine::Input {
 class TeamInputListener;
 }
@@ -36,6 +41,18 @@ class GameTeam : public Engine::Component {
 public:
     static constexpr float NAME_TIMER_DELAYER = 1.0f;  ///< Seconds between two name and marking refreshes.
     static constexpr int MaxControllers = 4;           ///< Human control slots, controller indices 0..3.
+
+    /// Makes the role object of a squad slot (the keeper with `gkKit`, the others with `mainKit`). Set by
+    /// the role classes; while unset every player is a plain `PlayerBase`, with no role behaviours.
+    using RoleMaker = std::function<std::unique_ptr<Players::PlayerBase>(
+        GameTeam& side, const MatchPlayer& record, std::shared_ptr<Engine::Material> kitMaterial)>;
+    static inline RoleMaker MakeRole;
+    /// Up to `pick` of `defenders` best placed to reach `target`, best first; the marking refresh asks it.
+    /// Set by the player's reach search; while unset nobody is given a marking target.
+    using MarkerSearch = std::function<std::vector<Players::PlayerBase*>(
+        const Players::PlayerBase& target, std::span<Players::PlayerBase* const> defenders, float ballProgress,
+        int pick, bool considerOffside)>;
+    static inline MarkerSearch BestOptionsToTarget;
 
     uint16_t TeamId = 0;  ///< Scene data: 0 home, 1 away.
     MatchTeam Team;
@@ -92,6 +109,17 @@ private:
     float teamDensity_ = 0.0f;
     float ballProgress_ = 0.0f;
     float m_nextName = 0.0f;
+    // Scratch of the once-a-second refresh, kept to spare allocations.
+    std::vector<Players::PlayerBase*> scratchPlayers_;
+    std::vector<float> scratchKeys_;
+
+    void OnPlayerControlBall(const std::shared_ptr<Events::PlayerControlBallEvent>& record);
+    void RefreshNames(Ball& ball);
+    void StepPlayer(Players::PlayerBase& player, float time, float deltaTime, int fieldEndX, int fieldEndY,
+                    Enums::MatchStatus matchStatus, Tactics::TeamBehaviour situation, Engine::Vector3 offsideLine,
+                    Engine::Vector3 ourOffsideLine, Ball& ball, GoalNet& goalNet, GoalNet& targetGoalNet,
+                    std::span<Players::PlayerBase* const> opponents);
+    void PlaceByDepth(const FieldPositions::IFieldPositioning& table, int fieldEndX, int fieldEndY, GoalNet& goalNet);
 };
 
 }  // namespace Morwick::MatchEngine

@@ -1,0 +1,114 @@
+#include "match/manager/MatchEngineLoader.hpp"
+
+#include "core/events/EventManager.hpp"
+#include "core/events/UIEvents.hpp"
+#include "core/graphics/timeofday/TimeOfDaySystem.hpp"
+#include "core/input/GameInput.hpp"
+#include "core/joystick/InputMobile.hpp"
+#include "core/loaders/UILoader.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/Camera.hpp"
+#include "match/graphics/MatchGraphics.hpp"
+#include "match/manager/MatchManager.hpp"
+#include "widgets/gamepad/SnapManager.hpp"
+
+namespace Morwick::MatchEngine {
+namespace {
+
+using Morwick::Events::EventManager;
+using Morwick::UI::Events::BigLoadingEvent;
+using Morwick::UI::Events::CloseAllPanelsEvent;
+
+void ClosePanels() { EventManager::Trigger<CloseAllPanelsEvent>(std::make_shared<CloseAllPanelsEvent>()); }
+
+void SetCameraClear(Engine::Camera::Clear clear) {
+    if (Engine::Camera* camera = Engine::Camera::Main()) camera->clearFlags = clear;
+}
+
+}  // namespace
+
+Engine::Task<> MatchEngineLoader::CreateMatch(Shared::Responses::MatchCreateRequest matchData) {
+    ClosePanels();
+    UI::GamepadInput::SnapManager::Clear();
+    if (auto* bundles = UI::UILoader::Current()) co_await bundles->MatchUILoader.Load();
+    // Looked up again: the loads above may have replaced the bundle holder.
+    if (auto* bundles = UI::UILoader::Current()) bundles->GeneralUILoader.Unload();
+    EventManager::Trigger<UI::MatchThemes::MatchEvents::UpcomingMatchEvent>(
+        std::make_shared<UI::MatchThemes::MatchEvents::UpcomingMatchEvent>(matchData));
+}
+
+Engine::Task<> MatchEngineLoader::StartMatchEngine(
+    std::shared_ptr<const UI::MatchThemes::MatchEvents::UpcomingMatchEvent> matchEvent, bool homeKit, bool awayKit) {
+    MatchEventHolder::CurrentMatchEvent = matchEvent;
+    MatchEventHolder::CurrentHomeKit = homeKit;
+    MatchEventHolder::CurrentAwayKit = awayKit;
+    if (isLoading || !matchEvent) co_return;
+    Engine::Ref<MatchEngineLoader> alive(this);
+    if (isLoaded) {
+        co_await UnloadMatch();
+        if (!alive) co_return;
+    }
+    const auto& details = matchEvent->details;
+    EventManager::Trigger<UI::Events::MatchKitsEvent>(
+        std::make_shared<UI::Events::MatchKitsEvent>(homeKit ? details.homeTeam->AwayKit : details.homeTeam->HomeKit,
+                                                     awayKit ? details.awayTeam->AwayKit : details.awayTeam->HomeKit));
+    isLoading = true;
+    ClosePanels();
+    EventManager::Trigger<BigLoadingEvent>(std::make_shared<BigLoadingEvent>());
+
+    const auto* graphics = Graphics::GraphicLoaders::Current();
+    if (graphics) co_await graphics->LoadStadium(Graphics::StadiumType::SmallStadium);
+    co_await loader.Load();
+    if (!alive) co_return;
+    if (auto* timeOfDay = Morwick::Graphics::TimeOfDay::TimeOfDaySystem::Current()) {
+        co_await timeOfDay->LoadTemplate(details.dayTime);
+    }
+    SetCameraClear(Engine::Camera::Clear::Sky);
+    Engine::Log::Info("Loading ball...");
+    if (graphics) co_await graphics->LoadRandomBall();
+    EventManager::Trigger<BigLoadingEvent>(nullptr);
+
+    co_await MatchManager::SetupTeams(details.homeTeam, details.awayTeam, homeKit, awayKit);
+    if (!alive) co_return;
+    isLoading = false;
+    isLoaded = true;
+    Engine::Log::Info("Match ready.");
+}
+
+Engine::Task<> MatchEngineLoader::UnloadMatch() {
+    MatchManager* manager = MatchManager::Current();
+    if (!manager) {
+        Engine::Log::Warning("Match is not loaded to unload.");
+        co_return;
+    }
+    SetCameraClear(Engine::Camera::Clear::Color);
+    ClosePanels();
+    if (const auto* graphics = Graphics::GraphicLoaders::Current()) {
+        graphics->UnloadBall();
+        graphics->UnloadStadium();
+    }
+    UI::GamepadInput::SnapManager::Clear();
+    if (auto* bundles = UI::UILoader::Current()) bundles->MatchUILoader.Unload();
+    manager->ClearMatch();
+    loader.Unload();
+    Engine::Ref<MatchEngineLoader> alive(this);
+    if (auto* bundles = UI::UILoader::Current()) co_await bundles->GeneralUILoader.Load();
+    Morwick::GameInput::SwitchToUI();
+    if (alive) isLoaded = false;
+}
+
+void MatchStarter::StartMatchEngineAtRuntime() { Engine::Tasks::Start(Run()); }
+
+Engine::Task<> MatchStarter::Run() {
+    const auto matchEvent = MatchEventHolder::CurrentMatchEvent;
+    if (!matchEvent) {
+        Engine::Log::Error("Could not get match event at runtime! Make sure it's stored in MatchEventHolder.");
+        co_return;
+    }
+    auto details = std::make_shared<const MatchDetails>(matchEvent, MatchEventHolder::CurrentHomeKit,
+                                                        MatchEventHolder::CurrentAwayKit);
+    co_await MatchManager::CreateMatch(details);
+    if (auto* joystick = Morwick::Input::InputMobile::instance()) joystick->ShowCanvas();
+}
+
+}  // namespace Morwick::MatchEngine
