@@ -1,6 +1,7 @@
 // The AI behaviours' decisions on plain numbers: gates, curves, candidate filters and targets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "match/players/behaviours/BehaviourRules.hpp"
@@ -124,6 +125,43 @@ TEST(WithBallRulesTest, RunCarefulnessAndDribbleChance) {
     EXPECT_NEAR(DribbleChance(80, 80, 80, 0.5f), 0.2f * 0.1f, 1e-6f);
     EXPECT_FLOAT_EQ(ChipLift(0.0f), 0.8f);
     EXPECT_FLOAT_EQ(ChipLift(1.0f), 0.15f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Morwick::MatchEngine::Players::Behaviours::Rules;
+
+TEST(KeeperRulesTest, ProtectedAreaAtBothEnds) {
+    const Engine::Vector3 home{0.0f, 0.0f, 30.0f}, away{85.0f, 0.0f, 30.0f};
+    EXPECT_TRUE(IsInProtectedArea({0.0f, 0, 12.75f}, home, 1.0f));   // Lower edges count.
+    EXPECT_FALSE(IsInProtectedArea({14.0f, 0, 30.0f}, home, 1.0f));  // Upper edges do not.
+    EXPECT_FALSE(IsInProtectedArea({5.0f, 0, 47.25f}, home, 1.0f));
+    EXPECT_TRUE(IsInProtectedArea({71.0f, 0, 30.0f}, away, -1.0f));
+    EXPECT_FALSE(IsInProtectedArea({85.0f, 0, 30.0f}, away, -1.0f));
+    EXPECT_FALSE(IsInProtectedArea({60.0f, 0, 30.0f}, away, -1.0f));
+}
+
+TEST(KeeperRulesTest, DiveNeedsTimeSideAndDistance) {
+    const Engine::Vector3 keeper{3.0f, 0, 30.0f};
+    const Engine::Vector3 crossing{2.0f, 0, 32.0f};
+    // Ball 10 away at 20 m/s arrives in under 0.6 s: dive; at 14 m/s it takes 0.67 s: no dive.
+    EXPECT_TRUE(ShouldIJump(crossing, keeper, {12.0f, 0, 32.0f}, 20.0f, 60));
+    EXPECT_FALSE(ShouldIJump(crossing, keeper, {12.0f, 0, 32.0f}, 14.0f, 60));
+    // A keeper standing on his keeper line never dives.
+    EXPECT_FALSE(ShouldIJump(crossing, {2.1f, 0, 30.0f}, {12.0f, 0, 32.0f}, 30.0f, 60));
+    // Wide of the middle twelve metres: no dive.
+    EXPECT_FALSE(ShouldIJump({2.0f, 0, 37.0f}, keeper, {12.0f, 0, 37.0f}, 30.0f, 60));
+
+    EXPECT_TRUE(DiveLeft(32.0f, 30.0f, 1.0f));
+    EXPECT_FALSE(DiveLeft(28.0f, 30.0f, 1.0f));
+    EXPECT_TRUE(DiveLeft(28.0f, 30.0f, -1.0f));
+    EXPECT_FLOAT_EQ(DiveSeconds(100), 2.0f);
+    EXPECT_FLOAT_EQ(DiveSeconds(50), 4.0f);
+    EXPECT_TRUE(std::isfinite(DiveSeconds(0)));
+    EXPECT_FLOAT_EQ(KeeperReactionRate(0), 65.0f);
+    EXPECT_FLOAT_EQ(KeeperJumpReach(100), 5.0f);
 }
 
 }  // namespace

@@ -172,4 +172,39 @@ Engine::Vector3 OffsideDriftDirection(Engine::Vector3 v, float playerZ, int fiel
     return {-v.z, v.y, v.x};
 }
 
+bool IsInProtectedArea(Engine::Vector3 keeper, Engine::Vector3 goal, float goalXDirection) {
+    const float x0 = goalXDirection > 0.0f ? goal.x : goal.x - 14.0f;
+    const float z0 = goal.z - 17.25f;
+    return keeper.x >= x0 && keeper.x < x0 + 14.0f && keeper.z >= z0 && keeper.z < z0 + 34.5f;
+}
+
+bool ShouldIJump(Engine::Vector3 p, Engine::Vector3 keeper, Engine::Vector3 ball, float ballSpeed, int fieldEndY) {
+    const float middle = static_cast<float>(fieldEndY / 2);
+    if (p.z < middle - 6.0f || p.z > middle + 6.0f) return false;
+    if (!(Engine::Math::Distance(ball, p) / (ballSpeed + 1.0f) < 0.6f)) return false;
+    const float dx = std::fabs(p.x - keeper.x);
+    return dx >= 0.25f && dx < 5.0f;
+}
+
+bool DiveLeft(float targetZ, float keeperZ, float toGoalXDirection) {
+    return (targetZ >= keeperZ && toGoalXDirection >= 0.0f) || (targetZ < keeperZ && toGoalXDirection <= 0.0f);
+}
+
+float DiveSeconds(int jump) { return 2.0f / (static_cast<float>(std::max(jump, 1)) / 100.0f); }
+
+float KeeperReactionRate(int reaction) {
+    static const Smooth c({{0, 65}, {100, 100}});
+    return c.Evaluate(static_cast<float>(reaction));
+}
+
+float KeeperJumpReach(int jump) {
+    static const Smooth c({{0, 0.25f}, {100, 5}});
+    return c.Evaluate(static_cast<float>(jump));
+}
+
+float KeeperDiveMistake(int positioning) {
+    static const Smooth c({{0, 2}, {100, 0}});
+    return c.Evaluate(static_cast<float>(positioning));
+}
+
 }  // namespace Morwick::MatchEngine::Players::Behaviours::Rules

@@ -79,4 +79,23 @@ std::optional<float> DefensiveStepUpX(float x, float ballX, float toGoalXDirecti
 /// The sideways walk of a player caught offside, from the ball's velocity direction.
 Engine::Vector3 OffsideDriftDirection(Engine::Vector3 ballDirection, float playerZ, int fieldEndY);
 
+// The keeper.
+/// Whether the keeper at `keeper` stands in his protected area of 14 × 34.5 in front of the goal at
+/// `goal` (lower edges in, upper edges out); `goalXDirection` is the goal's x direction.
+bool IsInProtectedArea(Engine::Vector3 keeper, Engine::Vector3 goal, float goalXDirection);
+/// A dive for a path crossing his line at `crossing`: near the middle (within 6 of the half width), the
+/// ball there within 0.6 s, and 0.25 ≤ |crossing x − keeper x| < 5.
+bool ShouldIJump(Engine::Vector3 crossing, Engine::Vector3 keeper, Engine::Vector3 ball, float ballSpeed,
+                 int fieldEndY);
+/// True for a dive to the left animation, from the target's z against the keeper's and his attack direction.
+bool DiveLeft(float targetZ, float keeperZ, float toGoalXDirection);
+/// Game seconds a dive lasts at jump skill 0..100 (at least the time of skill 1).
+float DiveSeconds(int jump);
+/// Percent chance the keeper reacts to a shot, by his reaction skill.
+float KeeperReactionRate(int reaction);
+/// How far (metres) a dive reaches at least, by jump skill.
+float KeeperJumpReach(int jump);
+/// Sideways error (metres) of a dive, by positioning skill.
+float KeeperDiveMistake(int positioning);
+
 }  // namespace Morwick::MatchEngine::Players::Behaviours::Rules

@@ -1,5 +1,7 @@
 #include "match/players/roles/Roles.hpp"
 
+#include "match/players/roles/GK.hpp"
+
 namespace Morwick::MatchEngine::Players {
 
 using namespace Behaviours;
@@ -57,6 +59,13 @@ std::unique_ptr<PlayerBase> CreateOutfieldPlayer(GameTeam* team, const MatchEngi
         case P::ST_R: return Make<ST_R>(team, record, kit);
         default: return nullptr;
     }
+}
+
+std::unique_ptr<PlayerBase> CreatePositionPlayer(GameTeam* team, const MatchEngine::MatchPlayer& record,
+                                                 std::shared_ptr<Engine::Material> mainKit,
+                                                 std::shared_ptr<Engine::Material> keeperKit) {
+    if (record.Position == Data::Positions::GK) return std::make_unique<GK>(team, record, std::move(keeperKit));
+    return CreateOutfieldPlayer(team, record, std::move(mainKit));
 }
 
 }  // namespace Morwick::MatchEngine::Players

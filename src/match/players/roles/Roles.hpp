@@ -100,4 +100,10 @@ MORWICK_POSITION(ST_R, ST)
 std::unique_ptr<PlayerBase> CreateOutfieldPlayer(GameTeam* gameTeam, const MatchEngine::MatchPlayer& record,
                                                  std::shared_ptr<Engine::Material> kitMaterial);
 
+/// The object of the record's position: the keeper with `keeperKit`, an outfield position with
+/// `mainKit`; none for a value that is not one position.
+std::unique_ptr<PlayerBase> CreatePositionPlayer(GameTeam* gameTeam, const MatchEngine::MatchPlayer& record,
+                                                 std::shared_ptr<Engine::Material> mainKit,
+                                                 std::shared_ptr<Engine::Material> keeperKit);
+
 }  // namespace Morwick::MatchEngine::Players
