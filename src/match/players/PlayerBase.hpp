@@ -32,6 +32,7 @@
 namespace Engine {
 class GameObject;
 class Material;
+struct Collision;
 }  // namespace Engine
 
 namespace Morwick::MatchEngine {
@@ -97,6 +98,38 @@ public:
     virtual void BallHitEvent();
     virtual void OnBallHold();
     virtual void OnBallRelease();
+
+    // Kick orders: each only starts a kick animation and stores the kick, which leaves the foot at the
+    // animation's ball-hit event. Without the ball, or while a blocking clip plays, nothing happens.
+    void Pass(Engine::Vector3 targetPoint, float speedMod);
+    void Cross(Engine::Vector3 targetPoint);  ///< Every long ball: crosses, corners, throw-ins, clearances.
+    void Shoot(Engine::Vector3 targetVelocity);
+    /// Turns toward the point and passes once facing it; whether it faced it.
+    bool PassToTarget(float deltaTime, Engine::Vector3 targetPosition);
+    /// Starts the kick clip through the body; false while a blocker plays. Headers and volleys disable the
+    /// player for their block time.
+    bool PlayBallHitAnimation(Engine::Vector3 velocity, PlayerController::PlayerAnimatorVariable request,
+                              bool disableVolley);
+    /// A receiver's launch-speed factor by his acceleration and top speed.
+    float SpeedModForPassing() const;
+    /// Drops a stored kick, as a cut-short clip or a restart does.
+    void ClearPendingKick() { ballHitAnimationEvent = BallHitAnimationEvent::None; }
+
+    // Duels.
+    /// A sliding tackle on the ball's holder; nothing without a holder or when holding the ball himself.
+    void Tackle(Ball& ball);
+    /// Thrown off balance: pending kick dropped, ball released, off his feet for `STRUGGLE_TIME`.
+    void Struggle();
+    /// Body physics off for `seconds` of game time (real time / time scale at the start).
+    void DisablePlayerForAWhile(float seconds);
+    /// Real milliseconds of a game-time hold at `timeScale`, rounded half to even; 0 when the scale is not
+    /// positive (the hold then waits on game time instead).
+    static int DisableMilliseconds(float seconds, float timeScale);
+    /// Hold of a special kick: `blockSeconds` at agility 100, over agility / 100; agility below 1 counts as 1.
+    static float SpecialKickBlockTime(float blockSeconds, int agility);
+
+    /// The team's setup hands over the shared behaviours of the list (slots of `BehaviourList.hpp`).
+    void SetBaseBehaviours(std::vector<std::unique_ptr<Behaviour>> behaviours);
 
     /// The behaviour run, called only by the team step: blocker clips, the skill-level skip, forced
     /// behaviours, the active behaviour's hold, then a scan in list order.
@@ -173,6 +206,10 @@ public:
     PlayerController::PlayerAnimatorVariable latestHitAnim = PlayerController::PlayerAnimatorVariable::Pass_R;
 
 protected:
+    /// A holder's body contact with an opponent: a shoulder duel for the ball.
+    void OnBodyCollision(const Engine::Collision& collision);
+    void JudgeTackle(Ball& ball);
+
     bool m_isInOffside = false;
     bool _caughtInOffside = false;
     std::vector<std::unique_ptr<Behaviour>> baseBehaviours;
