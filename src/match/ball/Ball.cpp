@@ -16,7 +16,7 @@
 #include "engine/task/Waits.hpp"
 #include "match/events/EndLine.hpp"
 #include "match/events/PlayerEvents.hpp"
-#include "match/manager/MatchManager.hpp"
+#include "engine/scene/World.hpp"
 #include "match/players/PlayerBase.hpp"
 #include "match/settings/EngineOptions_CrossBallSettings.hpp"
 #include "match/settings/EngineSettings.hpp"
@@ -31,16 +31,6 @@ using Players::PlayerBase;
 namespace {
 
 constexpr float DefaultRadius = 0.11f;
-
-Enums::MatchStatus CurrentStatus() {
-    const MatchManager* manager = MatchManager::Current();
-    return manager ? manager->MatchFlags : Enums::MatchStatus::Playing;
-}
-
-Engine::Vector2 FieldEnd() {
-    const MatchManager* manager = MatchManager::Current();
-    return manager ? manager->SizeOfField() : Engine::Vector2(85.0f, 60.0f);
-}
 
 float Now() { return static_cast<float>(Engine::Time::GameTime()); }
 
@@ -68,6 +58,21 @@ Vector3 Ball::CalcBallisticVelocityVector(Vector3 source, Vector3 target, float 
     return std::sqrt(speedSquared) * direction;
 }
 
+IBallMatch* Ball::Match() const {
+    if (!match_) match_ = Engine::World::FindObjectOfType<IBallMatch>();
+    return match_.Get();
+}
+
+Enums::MatchStatus Ball::Status() const {
+    const IBallMatch* match = Match();
+    return match ? match->Status() : Enums::MatchStatus::Playing;
+}
+
+Engine::Vector2 Ball::FieldEnd() const {
+    const IBallMatch* match = Match();
+    return match ? match->FieldSize() : Engine::Vector2(85.0f, 60.0f);
+}
+
 Vector3 Ball::Velocity() const { return rigidbody ? rigidbody->Velocity() : Vector3(0.0f); }
 
 GameTeam* Ball::HolderTeam() const { return HolderPlayer ? HolderPlayer->Team : nullptr; }
@@ -84,7 +89,7 @@ void Ball::SetCrossMode(bool on) {
 void Ball::Hold(PlayerBase& player) {
     if (HolderPlayer) Release();
     LastTouchedPlayer = &player;
-    if (MatchManager* manager = MatchManager::Current()) manager->ResetOffsides();
+    if (IBallMatch* manager = Match()) manager->ResetOffsides();
     Engine::Log::Debug("[Ball] Hold by {0}", player.MatchPlayer.Number);
     HolderPlayer = &player;
     holdedPosition = Position();
@@ -93,7 +98,7 @@ void Ball::Hold(PlayerBase& player) {
     followSpeedProgress = 0.0f;
     volumeReported = false;
     player.OnBallHold();
-    if (MatchManager* manager = MatchManager::Current()) manager->ResetBehaviours();
+    if (IBallMatch* manager = Match()) manager->ResetBehaviours();
 }
 
 void Ball::Release() {
@@ -112,7 +117,7 @@ void Ball::Release() {
 }
 
 bool Ball::HolderBehave(Vector3 position, Engine::Quaternion rotation, float deltaTime, float speedMod) {
-    const Enums::MatchStatus status = CurrentStatus();
+    const Enums::MatchStatus status = Status();
     if (!HolderPlayer || status == Enums::MatchStatus::NotPlaying || status == Enums::MatchStatus::WaitingForKickOff)
         return false;
     followSpeedProgress = std::min(1.0f, followSpeedProgress + deltaTime * holdedBallFollowSpeed * speedMod);
@@ -159,13 +164,13 @@ void Ball::BallHit(PlayerBase& hitter, Vector3 velocity, bool ignoreOffside) {
     const auto* settings = EngineSettings::Current();
     if (settings) velocity -= Engine::Math::Up * settings->ShootHeightByBallHeightCurve.Evaluate(Position().y);
 
-    if (MatchManager* manager = MatchManager::Current()) {
+    if (IBallMatch* manager = Match()) {
         if (ignoreOffside) {
             manager->ResetOffsides();
         } else if (hitter.Team) {
             manager->AssignOffsides(*hitter.Team, hitter);
         }
-        manager->MatchFlags = Enums::MatchStatus::Playing;
+        manager->SetPlaying();
     }
     Release();
     if (!rigidbody) return;
@@ -198,7 +203,7 @@ void Ball::Pass(Vector3 target, PlayerBase& hitter, float speedMod, bool ignoreO
             std::make_shared<Events::PlayerPassEvent>(&hitter, Engine::Math::Magnitude(v)));
     }
     BallHit(hitter, v, ignoreOffside);
-    if (MatchManager* manager = MatchManager::Current()) manager->DelayBehaviourSelectionByReactionSkill();
+    if (IBallMatch* manager = Match()) manager->DelayBehaviourSelectionByReactionSkill();
     Engine::Log::Debug("[Ball] Pass => {0} magniute", Engine::Math::Magnitude(v));
 }
 
@@ -215,7 +220,7 @@ void Ball::Cross(Vector3 target, PlayerBase& hitter, bool ignoreOffside) {
     const Vector3 v = CalcBallisticVelocityVector(Position(), target, crossHeight, g);
     crossHeight = v.y;
     BallHit(hitter, v, ignoreOffside);
-    if (MatchManager* manager = MatchManager::Current()) manager->DelayBehaviourSelectionByReactionSkill();
+    if (IBallMatch* manager = Match()) manager->DelayBehaviourSelectionByReactionSkill();
     if (!hitter.IsThrowHolder) {
         EventManager::Trigger<Events::PlayerCrossEvent>(
             std::make_shared<Events::PlayerCrossEvent>(&hitter, Engine::Math::Magnitude(v)));
@@ -289,7 +294,7 @@ void Ball::OnContact(const Engine::Collision& collision) {
     } else if (other.CompareTag(Tags::WOODWORK_TAG)) {
         EventManager::Trigger<Events::BallHitTheWoodWorkEvent>(std::make_shared<Events::BallHitTheWoodWorkEvent>(power));
     }
-    if (!Enums::HasFlag(CurrentStatus(), Enums::MatchStatus::Playing)) return;
+    if (!Enums::HasFlag(Status(), Enums::MatchStatus::Playing)) return;
     if (other.Layer() != Engine::Layers::Index(Tags::PLAYER_LAYER)) return;
     auto* controller = other.GetComponentInParent<Players::PlayerController::IPlayerController>();
     PlayerBase* player = controller ? controller->BasePlayer() : nullptr;
@@ -327,7 +332,7 @@ bool Ball::CheckPlayerTouch(const Engine::Collision& collision, PlayerBase& play
 }
 
 void Ball::OnTriggerStay(Engine::Collider& other) {
-    if (!Enums::HasFlag(CurrentStatus(), Enums::MatchStatus::Playing)) return;
+    if (!Enums::HasFlag(Status(), Enums::MatchStatus::Playing)) return;
     const Engine::GameObject& volume = other.Owner();
     const bool goal = volume.CompareTag(Tags::GOAL_ACTION_TAG);
     const bool out = volume.CompareTag(Tags::OUT_ACTION_TAG);

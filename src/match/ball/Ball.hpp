@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/task/Task.hpp"
 #include "engine/scene/Transform.hpp"
+#include "match/ball/IBallMatch.hpp"
 #include "match/events/BallEvents.hpp"
 
 namespace Engine {
@@ -98,6 +99,12 @@ public:
     Engine::Vector3 CrossModePredicter(Engine::Vector3 playerPosition, float playerHeight, float playerSpeed) const;
     /// A random rotation of a kick direction by the engine settings' error curves; identity when they are off.
     static Engine::Quaternion GetDirectionError(float magnitude, float skill);
+    /// The running match in the scene, found on first need; none in a scene without one.
+    IBallMatch* Match() const;
+    /// The match's status, or `Playing` without a match.
+    Enums::MatchStatus Status() const;
+    /// The match's pitch, or 85 by 60 without a match.
+    Engine::Vector2 FieldEnd() const;
     /// Radius of the ball's collider, m (0.11 without one).
     float Radius() const;
 
@@ -120,6 +127,7 @@ private:
     void OnGoal(std::shared_ptr<Events::GoalEvent> record);
     Engine::Task<> GoalFlag();
 
+    mutable Engine::Ref<IBallMatch> match_;
     bool m_isOnCrossMode = false;
     bool volumeReported = false;  ///< A volume already reported this ball; cleared by the next hold or launch.
     double holdBlockerUntil = 0.0;  ///< Unscaled time the 0.25 s blocker after a release ends.

@@ -1,6 +1,8 @@
 #include "match/players/PlayerBase.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <limits>
 
 #include "core/utilities/TypeName.hpp"
@@ -17,6 +19,8 @@
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/settings/EngineOptions_BallHitAnimations.hpp"
 #include "match/settings/EngineSettings.hpp"
+#include "match/positions/PositionsTable.hpp"
+#include "match/tactics/TeamTactics.hpp"
 #include "match/team/GameTeam.hpp"
 
 namespace Morwick::MatchEngine::Players {
@@ -216,6 +220,25 @@ std::pair<bool, float> PlayerBase::IsPositionOffside(float x, float goalX, float
 std::pair<bool, float> PlayerBase::IsPositionOffside(Vector3 position, const GoalNet& targetGoalNet,
                                                      float offsideLine) {
     return IsPositionOffside(position.x, targetGoalNet.Position().x, targetGoalNet.Direction().x, offsideLine);
+}
+
+Vector3 PlayerBase::GetFieldPosition(bool /*teammateHasTheBall*/, Tactics::TeamBehaviour teamBehaviour, int fieldEndX,
+                                     int fieldEndY, Vector3 ballPosition, PlayerBase* markingTarget, float offsideLine,
+                                     GoalNet& goalNet, GoalNet& targetGoalNet) {
+    const auto* formal = FieldPositions::FormalPositioning::Current();
+    if (!Team || !Team->Team.TeamTactics || !formal) return Position();
+    std::optional<Tactics::MarkedOpponent> marked;
+    if (markingTarget) marked = Tactics::MarkedOpponent{markingTarget->Position(), markingTarget->PlayerFieldProgress};
+    Vector3 place = Team->Team.TeamTactics->GetFieldPosition(
+        *formal, MatchPlayer.Position, Team->Team.TacticPresetType, teamBehaviour, Team->BallProgress(), fieldEndX,
+        fieldEndY, ballPosition, marked, goalNet.Position(), goalNet.Direction());
+    const auto [offside, onSideX] =
+        IsPositionOffside(place + Vector3(toGoalXDirection, 0.0f, 0.0f), targetGoalNet, offsideLine);
+    if (offside) place.x = onSideX;
+    place += PositioningMistake;
+    place.x = std::clamp(place.x, 0.0f, static_cast<float>(fieldEndX));
+    place.z = std::clamp(place.z, 0.0f, static_cast<float>(fieldEndY));
+    return place;
 }
 
 void PlayerBase::InitializeArrow() {

@@ -13,7 +13,6 @@
 #include "engine/task/Waits.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/events/PlayerEvents.hpp"
-#include "match/manager/MatchManager.hpp"
 #include "match/players/PlayerBase.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/settings/EngineOptions_BallHitAnimations.hpp"
@@ -31,12 +30,17 @@ using Variable = PlayerController::PlayerAnimatorVariable;
 namespace {
 
 Enums::MatchStatus CurrentStatus() {
-    const MatchManager* manager = MatchManager::Current();
-    return manager ? manager->MatchFlags : Enums::MatchStatus::Playing;
+    const Ball* ball = Ball::Current();
+    return ball ? ball->Status() : Enums::MatchStatus::Playing;
 }
 
-/// Pending waits of a match end with it: they belong to the match manager when there is one.
-Engine::Ref<Engine::Object> MatchOwner() { return Engine::Ref<Engine::Object>(MatchManager::Current()); }
+/// Pending waits of a match end with it: they belong to the match when there is one, else to the ball.
+Engine::Ref<Engine::Object> MatchOwner() {
+    Ball* ball = Ball::Current();
+    if (!ball) return {};
+    if (auto* match = dynamic_cast<Engine::Object*>(ball->Match())) return Engine::Ref<Engine::Object>(match);
+    return Engine::Ref<Engine::Object>(ball);
+}
 
 using ControllerRef = Engine::Ref<PlayerBase::Controller>;
 
