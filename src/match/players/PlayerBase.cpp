@@ -126,7 +126,8 @@ void PlayerBase::RandomizePositioningMistake(float time) {
 void PlayerBase::Behave(bool inputControlled, float time, float deltaTime, int fieldEndX, int /*fieldEndY*/,
                         Enums::MatchStatus matchStatus, Tactics::TeamBehaviour tactics, float offsideLine, Ball& ball,
                         GoalNet* goalNet, GoalNet* targetGoalNet, std::span<PlayerBase* const> /*teammates*/,
-                        std::span<PlayerBase* const> /*opponents*/) {
+                        std::span<PlayerBase* const> opponents) {
+    frameOpponents = opponents;
     if (targetGoalNet) m_isInOffside = IsPositionOffside(Position(), *targetGoalNet, offsideLine).first;
     if (!IsHoldingBall) RandomizePositioningMistake(time);
     if (targetGoalNet) TargetGoalNet = targetGoalNet->Position();

@@ -47,6 +47,29 @@ class BaseBehaviour;
 
 namespace Morwick::MatchEngine::Players {
 
+/// One candidate point of a pass to one teammate, straight from the holder's `passPoints`.
+struct PassCandidate {
+    std::string OptionName;
+    PlayerBase* Target = nullptr;
+    Engine::Vector3 Position{0.0f};
+    int Priority = 0;
+    bool EnableUserInput = false;
+    std::shared_ptr<const std::vector<PassType>> PassTypes;
+    Engine::Color DebugColor{1.0f};
+
+    bool Allows(PassType type) const;
+};
+
+/// A candidate that survived the lane tests, as one kind of pass, with its score (higher is better).
+struct ScoredPassTarget {
+    PassType Type = PassType::ShortPass;
+    std::string OptionName;
+    Engine::Vector3 Position{0.0f};
+    int Priority = 0;
+    PlayerBase* Target = nullptr;
+    float Score = 0.0f;
+};
+
 class PlayerBase : public Engine::Object {
 public:
     using Behaviour = Behaviours::BaseBehaviour;
@@ -114,6 +137,50 @@ public:
     float SpeedModForPassing() const;
     /// Drops a stored kick, as a cut-short clip or a restart does.
     void ClearPendingKick() { ballHitAnimationEvent = BallHitAnimationEvent::None; }
+
+    // Pass-target search. The blockers are the opponents of this frame's step (`Behave`).
+    /// The holder's best pass; invalid when there is none. `ignoreChecks` keeps teammates far behind too.
+    PassTarget FindPassTarget(std::span<PlayerBase* const> teammates, Engine::Vector3 targetGoalNetPosition,
+                              bool ignoreChecks);
+    PassTarget BestPassTarget(std::span<PlayerBase* const> possibleTeammates, Engine::Vector3 targetGoalNetPosition);
+    /// Scored targets, best first (equal scores keep short passes before long ones, then candidate order).
+    std::vector<ScoredPassTarget> AvailablePassTargets(std::span<PlayerBase* const> possibleTeammates,
+                                                       Engine::Vector3 targetGoalNetPosition);
+    /// The candidate points of a pass to `targetPlayer`; none after a configuration error.
+    std::vector<PassCandidate> FindPassPositions(PlayerBase& targetPlayer);
+    /// (short pass possible, long pass possible) to `target` for receiver `actualTarget` past `blockers`.
+    std::pair<bool, bool> CanSeeTarget(const std::vector<PassType>& passTypes, const PlayerBase& actualTarget,
+                                       Engine::Vector3 target, std::span<PlayerBase* const> blockers) const;
+    bool DoesItMakeSenseToFindThisTeammate(const PlayerBase& teammate) const;
+    bool IsFrontOfMe(Engine::Vector3 target, float threshold) const;
+    float XPower(float sizeOfFieldX, Engine::Vector3 position) const;
+    static bool BoundCheck(float fieldBoundCheck, Engine::Vector3 position, Engine::Vector2 fieldSize);
+    Engine::Vector3 PredictPositionWithVelocityMod(float velocityMod) const;
+
+    /// The user's pass along the stick: the teammate nearest in angle to `inputDirection` inside a cone that
+    /// starts at `START_CONE` and widens by `CONE_STEP` up to below 180°, then his highest-priority point
+    /// open to user input that allows `passType`. `cone` receives the half angle that found it.
+    PassTarget FindPassTargetInCone(Engine::Vector3 inputDirection, PassType passType,
+                                    std::span<PlayerBase* const> teammates, float* cone = nullptr);
+    static constexpr float START_CONE = 5.0f;  ///< Degrees.
+    static constexpr float CONE_STEP = 5.0f;   ///< Degrees per widening.
+
+    // Pursuit and avoidance.
+    /// Where `source` should run to meet a target at `target` moving with `targetVelocity`.
+    static Engine::Vector3 Predicter(const PlayerBase& source, Engine::Vector3 target, Engine::Vector3 targetVelocity);
+    static Engine::Vector3 Predicter(const PlayerBase& source, const PlayerBase& target);
+    static float AngleBetweenPlayer(const PlayerBase& source, Engine::Vector3 targetPosition,
+                                    Engine::Vector3 targetVelocity);
+    static float AngleDifferenceMod(float angle, const PlayerBase& source);
+    /// The players best placed to reach `target`, fastest first.
+    static std::vector<PlayerBase*> BestOptionsToTargetPlayer(const PlayerBase& target,
+                                                              std::span<PlayerBase* const> players, float ballProgress,
+                                                              int howManyPlayersToPick, bool considerOffside);
+    /// Whether a marker can catch this holder within `carefulness`; remembers the quickest as `chaserTarget`.
+    bool CanMyMarkersChaseMe(float carefulness);
+    std::pair<bool, float> CanChaseMe(const PlayerBase& player, float carefulness) const;
+    /// Bends `targetPosition` away from opponents nearer than `avoidanceDistance`.
+    void AvoidMarkers(std::span<PlayerBase* const> targets, Engine::Vector3& targetPosition, float avoidanceDistance);
 
     // Duels.
     /// A sliding tackle on the ball's holder; nothing without a holder or when holding the ball himself.
@@ -212,6 +279,7 @@ protected:
 
     bool m_isInOffside = false;
     bool _caughtInOffside = false;
+    std::span<PlayerBase* const> frameOpponents;  ///< This frame's opponents, from `Behave`.
     std::vector<std::unique_ptr<Behaviour>> baseBehaviours;
     std::vector<Behaviour*> m_behaviours;
     Engine::KeyframeCurve avoidanceCurve;
