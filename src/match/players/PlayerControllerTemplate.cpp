@@ -1,6 +1,8 @@
 #include "match/players/PlayerControllerTemplate.hpp"
 
 #include "engine/assets/Json.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "match/players/controller/IPlayerController.hpp"
 
 namespace Morwick::MatchEngine::Players {
 
@@ -9,3 +11,20 @@ void PlayerControllerTemplate::Read(const Engine::JsonNode& root) {
 }
 
 }  // namespace Morwick::MatchEngine::Players
+
+namespace Morwick::MatchEngine::Utilities {
+
+void PlayerEventReceiver::Start() {
+    if (!parentPlayer) parentPlayer = Owner().GetComponentInParent<Players::PlayerController::IPlayerController>();
+}
+
+void PlayerEventReceiver::BallHitEvent() {
+    if (!parentPlayer) Start();
+    if (parentPlayer) parentPlayer->BallHitEvent();
+}
+
+void PlayerEventReceiver::OnAnimationEvent(const Engine::AnimationEvent& event) {
+    if (event.name == BALL_HIT_EVENT) BallHitEvent();
+}
+
+}  // namespace Morwick::MatchEngine::Utilities
