@@ -40,6 +40,8 @@ public:
     bool blocked = false;  ///< A ball-hit blocker plays: kicks are refused.
     std::vector<PlayerAnimatorVariable> triggers;
     PlayerBase* player = nullptr;
+    /// The real animator front, when the body carries the player graph; else this stand-in answers.
+    Players::PlayerController::PlayerAnimator* front = nullptr;
 
     Engine::GameObject& BodyObject() override { return Owner(); }
     Engine::CapsuleCollider& BodyCollider() override { return *Owner().GetComponent<Engine::CapsuleCollider>(); }
@@ -55,7 +57,7 @@ public:
     float MoveSpeed() const override { return 0.0f; }
     float TargetMoveSpeed() const override { return 0.0f; }
     void SetOffside(bool) override {}
-    PlayerAnimator& Animator() override { return *this; }
+    PlayerAnimator& Animator() override { return front ? *front : *this; }
     Players::PlayerUI& UI() override { return *Owner().GetComponent<Players::PlayerUI>(); }
     void SetUI(bool) override {}
     bool IsAnimationABlocker(std::span<const PlayerAnimatorVariable>) const override { return blocked; }
@@ -72,6 +74,7 @@ public:
         if (blocked) return false;
         result = request;
         triggers.push_back(request);
+        if (front) front->SetTrigger(request);
         return true;
     }
     void ProcessMovement(float, float) override {}
