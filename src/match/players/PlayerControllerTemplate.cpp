@@ -28,3 +28,17 @@ void PlayerEventReceiver::OnAnimationEvent(const Engine::AnimationEvent& event) 
 }
 
 }  // namespace Morwick::MatchEngine::Utilities
+
+namespace Morwick::MatchEngine::Utilities {
+
+Engine::Vector3 PlayerBallPoint::GetPosition(Situation situation) const {
+    const auto& point = ballPoints[static_cast<size_t>(situation)];
+    return point ? point->Position() : GetTransform().Position();
+}
+
+Engine::Quaternion PlayerBallPoint::GetRotation(Situation situation) const {
+    const auto& point = ballPoints[static_cast<size_t>(situation)];
+    return point ? point->Rotation() : GetTransform().Rotation();
+}
+
+}  // namespace Morwick::MatchEngine::Utilities
