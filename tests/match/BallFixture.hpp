@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/database/PlayerEntry.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
@@ -15,11 +16,10 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/scene/World.hpp"
-#include "core/database/PlayerEntry.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/players/PlayerBase.hpp"
-#include "match/players/PlayerUI.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
+#include "match/players/PlayerUI.hpp"
 #include "match/players/controller/IPlayerController.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/settings/Tags.hpp"

@@ -107,8 +107,8 @@ TEST_F(BallScene, TheUsersPassConeWidensInFiveDegreeSteps) {
         float offStick;  ///< Degrees between the stick and the nearest teammate.
         float cone;      ///< Half angle that finds him; 0: never found.
     };
-    const Case cases[] = {{3.0f, 5.0f}, {12.0f, 15.0f}, {15.5f, 20.0f}, {47.0f, 50.0f}, {-120.0f, 125.0f},
-                          {174.0f, 175.0f}, {176.0f, 0.0f}};
+    const Case cases[] = {{3.0f, 5.0f},      {12.0f, 15.0f},   {15.5f, 20.0f}, {47.0f, 50.0f},
+                          {-120.0f, 125.0f}, {174.0f, 175.0f}, {176.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offStick);
         TearDown();
@@ -117,10 +117,12 @@ TEST_F(BallScene, TheUsersPassConeWidensInFiveDegreeSteps) {
         holder.toGoalXDirection = 1.0f;
         holder.TargetGoalNet = {85.0f, 0.0f, 30.0f};
         PlayerBase& near = MakePlayer(holder.Position() + 15.0f * Yawed(c.offStick));
-        PlayerBase& far = MakePlayer(holder.Position() + 15.0f * Yawed(c.offStick > 0.0f ? c.offStick + 4.0f : c.offStick - 4.0f));
+        PlayerBase& far =
+            MakePlayer(holder.Position() + 15.0f * Yawed(c.offStick > 0.0f ? c.offStick + 4.0f : c.offStick - 4.0f));
         PlayerBase* side[] = {&holder, &far, &near};
         float cone = 0.0f;
-        const Players::PassTarget target = holder.FindPassTargetInCone(Yawed(0.0f), Players::PassType::ShortPass, side, &cone);
+        const Players::PassTarget target =
+            holder.FindPassTargetInCone(Yawed(0.0f), Players::PassType::ShortPass, side, &cone);
         if (c.cone == 0.0f) {
             EXPECT_FALSE(target.IsValid()) << "the widest cone tried is 175 degrees";
             continue;

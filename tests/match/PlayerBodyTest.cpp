@@ -67,8 +67,10 @@ TEST_F(RealBody, TheShareOfTopSpeedFollowsTheTurnAndTheEffort) {
         float turn;  ///< Degrees between his travel and the target.
         float share;
     };
-    const Case cases[] = {{MovementType::BestHeCanDo, 0.0f, 1.0f},  {MovementType::Normal, 0.0f, 0.75f},
-                          {MovementType::Relax, 0.0f, 0.25f},       {MovementType::BestHeCanDo, 90.0f, 0.5f},
+    const Case cases[] = {{MovementType::BestHeCanDo, 0.0f, 1.0f},
+                          {MovementType::Normal, 0.0f, 0.75f},
+                          {MovementType::Relax, 0.0f, 0.25f},
+                          {MovementType::BestHeCanDo, 90.0f, 0.5f},
                           {MovementType::BestHeCanDo, 180.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.turn);

@@ -68,8 +68,9 @@ TEST_F(BallScene, ATackleIsJudgedAQuarterSecondLaterAndTheTacklerRecovers) {
         tackler.Tackle(ball);
         EXPECT_FALSE(Body(tackler).physics);
         EXPECT_EQ(Body(tackler).triggers.back(), PlayerAnimatorVariable::Tackling);
-        const float recovery = c.keeper ? PlayerBase::TACKLING_RECOVERY_TIME_FOR_TACKLER
-                                        : PlayerBase::TACKLING_RESPONSE_TIME + PlayerBase::TACKLING_RECOVERY_TIME_FOR_TACKLER;
+        const float recovery =
+            c.keeper ? PlayerBase::TACKLING_RECOVERY_TIME_FOR_TACKLER
+                     : PlayerBase::TACKLING_RESPONSE_TIME + PlayerBase::TACKLING_RECOVERY_TIME_FOR_TACKLER;
         const int frames = FramesUntilPhysicsBack(Body(tackler), 200);
         EXPECT_NEAR(frames, recovery * 60.0f, 2.0f);
         EXPECT_EQ(ball.HolderPlayer.Get(), &holder) << "the holder keeps the ball";

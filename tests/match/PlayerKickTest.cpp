@@ -3,10 +3,10 @@
 
 #include "BallFixture.hpp"
 #include "core/events/EventManager.hpp"
+#include "core/utilities/EnumNames.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/log/Log.hpp"
-#include "core/utilities/EnumNames.hpp"
 #include "match/events/PlayerEvents.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/controller/PlayerBodyAnimator.hpp"

@@ -13,10 +13,10 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/scene/Time.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/task/Waits.hpp"
 #include "match/events/EndLine.hpp"
 #include "match/events/PlayerEvents.hpp"
-#include "engine/scene/World.hpp"
 #include "match/players/PlayerBase.hpp"
 #include "match/settings/EngineOptions_CrossBallSettings.hpp"
 #include "match/settings/EngineSettings.hpp"
@@ -292,7 +292,8 @@ void Ball::OnContact(const Engine::Collision& collision) {
     } else if (other.CompareTag(Tags::GOALOUT_TAG)) {
         EventManager::Trigger<Events::BallOutByNetEvent>(std::make_shared<Events::BallOutByNetEvent>(power));
     } else if (other.CompareTag(Tags::WOODWORK_TAG)) {
-        EventManager::Trigger<Events::BallHitTheWoodWorkEvent>(std::make_shared<Events::BallHitTheWoodWorkEvent>(power));
+        EventManager::Trigger<Events::BallHitTheWoodWorkEvent>(
+            std::make_shared<Events::BallHitTheWoodWorkEvent>(power));
     }
     if (!Enums::HasFlag(Status(), Enums::MatchStatus::Playing)) return;
     if (other.Layer() != Engine::Layers::Index(Tags::PLAYER_LAYER)) return;

@@ -16,8 +16,8 @@
 #include "engine/math/Curve.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/task/Task.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/task/Task.hpp"
 #include "match/ball/IBallMatch.hpp"
 #include "match/events/BallEvents.hpp"
 
@@ -54,10 +54,10 @@ public:
     Engine::Ref<Engine::CapsuleCollider> Collider;
     Engine::Ref<Engine::Transform> ballAssetPoint;  ///< Parent of the ball model the ball loader brings in.
     Engine::Ref<Engine::Transform> ballShadow;
-    Engine::Ref<Engine::GameObject> crossIndicator;  ///< Ground marker of a cross's landing point.
+    Engine::Ref<Engine::GameObject> crossIndicator;    ///< Ground marker of a cross's landing point.
     std::shared_ptr<Engine::Material> shadowMaterial;  ///< Its "_Power" follows the ball's height.
-    Engine::KeyframeCurve followSpeedCurve;          ///< Carry easing by its progress 0..1.
-    float holdedBallFollowSpeed = 1.0f;              ///< Carry progress per second.
+    Engine::KeyframeCurve followSpeedCurve;            ///< Carry easing by its progress 0..1.
+    float holdedBallFollowSpeed = 1.0f;                ///< Carry progress per second.
 
     // State, read (and set) by the match.
     Engine::Ref<Players::PlayerBase> LastTouchedPlayer;
@@ -129,7 +129,7 @@ private:
 
     mutable Engine::Ref<IBallMatch> match_;
     bool m_isOnCrossMode = false;
-    bool volumeReported = false;  ///< A volume already reported this ball; cleared by the next hold or launch.
+    bool volumeReported = false;    ///< A volume already reported this ball; cleared by the next hold or launch.
     double holdBlockerUntil = 0.0;  ///< Unscaled time the 0.25 s blocker after a release ends.
     float nextCollision = 0.0f;
     float crossCollisionCheck = 0.0f;

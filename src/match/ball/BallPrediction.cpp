@@ -58,9 +58,10 @@ Vector3 Ball::Predicter(Vector3 playerPosition, float playerHeight, float relaxa
                             settings.BallPrediction_Velocity_Mod;
     const Vector3 offset = angleTerm * speedTerm * NormalizedOrZero({w.x, 0.0f, w.z});
     const float offsetLength = Engine::Math::Magnitude(offset);
-    const float heightFactor = std::max(
-        0.0f, settings.BallPrediction_Velocity_YMod - playerHeight * settings.BallPrediction_Velocity_Height_Mod_As_Minus);
-    const float heightTerm = std::pow(std::abs(w.y) * offsetLength, settings.BallPrediction_Velocity_YPow) * heightFactor;
+    const float heightFactor = std::max(0.0f, settings.BallPrediction_Velocity_YMod -
+                                                  playerHeight * settings.BallPrediction_Velocity_Height_Mod_As_Minus);
+    const float heightTerm =
+        std::pow(std::abs(w.y) * offsetLength, settings.BallPrediction_Velocity_YPow) * heightFactor;
     const Vector3 along = NormalizedOrZero(offset);
     const Vector3 result(ball.x + offset.x + along.x * heightTerm, 0.0f, ball.z + offset.z + along.z * heightTerm);
     return std::isfinite(result.x) && std::isfinite(result.z) ? result : Vector3(ball.x, 0.0f, ball.z);
@@ -73,9 +74,11 @@ Vector3 Ball::CrossModePredicter(Vector3 playerPosition, float playerHeight, flo
     const float distance = Engine::Math::Magnitude(toPlayer);
     const float alpha = AbsoluteYawAngle(u, toPlayer);
 
-    const float a = settings.Angle_Mod * std::pow(alpha * std::pow(distance, settings.DistToAngle_Pow), settings.Angle_Pow);
+    const float a =
+        settings.Angle_Mod * std::pow(alpha * std::pow(distance, settings.DistToAngle_Pow), settings.Angle_Pow);
     // A running speed below −1 m/s cannot happen; the guard keeps the divider positive all the same.
-    const float s = a * settings.PlayerVelocityDivider / std::max(playerSpeed + 1.0f, 0.001f) * settings.PlayerVelocityMul;
+    const float s =
+        a * settings.PlayerVelocityDivider / std::max(playerSpeed + 1.0f, 0.001f) * settings.PlayerVelocityMul;
     const float e = playerHeight * settings.Velocity_Height_Mod_As_Minus;
     // A downward cross has a negative launch speed: its power keeps the sign instead of giving NaN.
     const float c = SignedPow(crossHeight, settings.CrossHeight_Pow) * settings.CrossHeight_Mod;

@@ -90,8 +90,9 @@ std::vector<PassCandidate> PlayerBase::FindPassPositions(PlayerBase& targetPlaye
     size_t enabled = 0;
     for (const ThroughtPassOption& option : settings.ThroughtPassOptions) enabled += option.IsEnabled ? 1 : 0;
     if (enabled >= passPoints.size()) {
-        Engine::Log::Error("Pass points has {0} on engine settings, but constantly has {1} length on PlayerBase script.",
-                           enabled, passPoints.size());
+        Engine::Log::Error(
+            "Pass points has {0} on engine settings, but constantly has {1} length on PlayerBase script.", enabled,
+            passPoints.size());
         return {};
     }
     const Engine::Vector2 field = FieldSize();
@@ -170,9 +171,8 @@ std::vector<ScoredPassTarget> PlayerBase::AvailablePassTargets(std::span<PlayerB
     std::vector<const PassCandidate*> longOnes;
     static const std::vector<PassType> none;
     for (const PassCandidate& candidate : candidates) {
-        const auto [canShort, canLong] =
-            CanSeeTarget(candidate.PassTypes ? *candidate.PassTypes : none, *candidate.Target, candidate.Position,
-                         frameOpponents);
+        const auto [canShort, canLong] = CanSeeTarget(candidate.PassTypes ? *candidate.PassTypes : none,
+                                                      *candidate.Target, candidate.Position, frameOpponents);
         if (canShort) open.emplace_back(PassType::ShortPass, &candidate);
         if (canLong) longOnes.push_back(&candidate);
     }
@@ -184,7 +184,8 @@ std::vector<ScoredPassTarget> PlayerBase::AvailablePassTargets(std::span<PlayerB
     for (const auto& [type, candidate] : open) {
         if (candidate->Target->IsGK() && type != PassType::ShortPass) continue;
         const Vector3 p = candidate->Position;
-        if (!(Engine::Math::Distance(p, candidate->Target->Position()) < Engine::Math::Distance(p, Position()))) continue;
+        if (!(Engine::Math::Distance(p, candidate->Target->Position()) < Engine::Math::Distance(p, Position())))
+            continue;
         const float score = Engine::Math::Distance(p, Position()) * settings.PassingOptionDistanceToPriority +
                             std::abs(field.y * 0.5f - p.z) * ballProgress * settings.PassingMiddlePriority +
                             (type == PassType::LongPass ? settings.PassingCrossPriority : 0.0f) +
@@ -302,8 +303,8 @@ std::pair<bool, float> PlayerBase::CanChaseMe(const PlayerBase& player, float ca
     const Vector3 u = Unit(m);
     const float dot1 = glm::dot(Direction(), u);
     const float dot2 = glm::dot(Unit(TargetGoalNet - Position()), u);
-    const float reach = Engine::Math::Magnitude(m) * 0.3f * (2.5f - dot1 - 0.25f * dot2) /
-                        (player.TargetMoveSpeed() * 0.04f + 1.0f);
+    const float reach =
+        Engine::Math::Magnitude(m) * 0.3f * (2.5f - dot1 - 0.25f * dot2) / (player.TargetMoveSpeed() * 0.04f + 1.0f);
     return {reach < carefulness, reach};
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <limits>
+#include <optional>
 
 #include "core/utilities/TypeName.hpp"
 #include "engine/assets/Templates.hpp"
@@ -17,9 +17,9 @@
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/behaviours/BaseBehaviour.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
+#include "match/positions/PositionsTable.hpp"
 #include "match/settings/EngineOptions_BallHitAnimations.hpp"
 #include "match/settings/EngineSettings.hpp"
-#include "match/positions/PositionsTable.hpp"
 #include "match/tactics/TeamTactics.hpp"
 #include "match/team/GameTeam.hpp"
 
@@ -31,8 +31,7 @@ PlayerBase::PlayerBase(GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer,
                        std::shared_ptr<Engine::Material> kitMaterial)
     : Team(gameTeam), MatchPlayer(std::move(matchPlayer)) {
     const auto* bodyTemplate = PlayerControllerTemplate::Current();
-    Engine::GameObject* body =
-        bodyTemplate ? Engine::Templates::Instantiate(bodyTemplate->PlayerController) : nullptr;
+    Engine::GameObject* body = bodyTemplate ? Engine::Templates::Instantiate(bodyTemplate->PlayerController) : nullptr;
     Controller* controller = body ? body->GetComponent<Controller>() : nullptr;
     if (!controller) {
         Engine::Log::Error("[PlayerBase] The player body template has no player controller.");
@@ -140,8 +139,8 @@ void PlayerBase::Behave(bool inputControlled, float time, float deltaTime, int f
     if (!PlayerController) return;
     PlayerController->Up(deltaTime, matchStatus, ball);
 
-    Vector3 look = IsHoldingBall ? Position() + PlayerController->Forward() * 10.0f + Vector3(0.0f, 2.0f, 0.0f)
-                                 : ball.Position();
+    Vector3 look =
+        IsHoldingBall ? Position() + PlayerController->Forward() * 10.0f + Vector3(0.0f, 2.0f, 0.0f) : ball.Position();
     if (tactics == Tactics::TeamBehaviour::Attacking) {
         if (chaserTarget) look = chaserTarget->Position();
     } else if (MarkingTarget) {

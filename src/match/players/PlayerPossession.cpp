@@ -183,12 +183,14 @@ void PlayerBase::BallHitEvent() {
             const Vector3 from = Position();
             const Vector3 toTarget = targetBallHitVector - from;
             const float distance = Engine::Math::Magnitude(toTarget);
-            if (distance > MAX_THROWIN_DISTANCE) targetBallHitVector = from + toTarget * (MAX_THROWIN_DISTANCE / distance);
+            if (distance > MAX_THROWIN_DISTANCE)
+                targetBallHitVector = from + toTarget * (MAX_THROWIN_DISTANCE / distance);
         }
         const bool header = latestHitAnim == Variable::GroundHeader_R || latestHitAnim == Variable::Header_R;
         const auto* settings = EngineOptions::EngineOptions_BallHitAnimations::Current();
         // A header scales a shot's velocity; a header pass or long ball keeps its target point.
-        if (header && kick == BallHitAnimationEvent::Shoot && settings) targetBallHitVector *= settings->Header_VelMulti;
+        if (header && kick == BallHitAnimationEvent::Shoot && settings)
+            targetBallHitVector *= settings->Header_VelMulti;
 
         if (kick == BallHitAnimationEvent::Pass) {
             bool passAndRun = false;
@@ -230,8 +232,8 @@ void PlayerBase::OnBodyCollision(const Engine::Collision& collision) {
     PlayerBase* opponent = otherController ? otherController->BasePlayer() : nullptr;
     if (!opponent || opponent == this || IsGK() || opponent->IsGK() || opponent->Team == Team) return;
 
-    const float allowance = 0.1f * static_cast<float>(MatchPlayer.ActualBallKeeping) +
-                            static_cast<float>(MatchPlayer.ActualStrength);
+    const float allowance =
+        0.1f * static_cast<float>(MatchPlayer.ActualBallKeeping) + static_cast<float>(MatchPlayer.ActualStrength);
     const float m = std::clamp(static_cast<float>(opponent->MatchPlayer.ActualStrength) - allowance, 0.0f, 50.0f);
     if (Engine::Random::Gameplay().Range(m, 50.0f) > 30.0f) {
         Raise<Events::PlayerWinTheBallEvent>(opponent);
@@ -252,7 +254,8 @@ void PlayerBase::Tackle(Ball& ball) {
     const Engine::Ref<PlayerBase> self(this);
     const Engine::Ref<Ball> ballRef(&ball);
     if (holder->IsGK()) {
-        Engine::Tasks::Start(PhysicsBackAfter(PlayerController, TACKLING_RECOVERY_TIME_FOR_TACKLER, true), MatchOwner());
+        Engine::Tasks::Start(PhysicsBackAfter(PlayerController, TACKLING_RECOVERY_TIME_FOR_TACKLER, true),
+                             MatchOwner());
         return;
     }
     Engine::Tasks::Start(

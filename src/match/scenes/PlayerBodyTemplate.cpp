@@ -32,7 +32,8 @@ Engine::GameObject& BuildBody(Engine::Transform* parent) {
     rigidbody.SetKinematic(true);
     rigidbody.SetDrag(1.0f);
     rigidbody.SetInterpolation(Engine::Interpolation::Extrapolate);
-    rigidbody.SetConstraints(Engine::RigidbodyConstraints::FreezePositionY | Engine::RigidbodyConstraints::FreezeRotation);
+    rigidbody.SetConstraints(Engine::RigidbodyConstraints::FreezePositionY |
+                             Engine::RigidbodyConstraints::FreezeRotation);
     auto& capsule = body.AddComponent<Engine::CapsuleCollider>();
     capsule.SetRadius(0.55f);
     capsule.SetHeight(1.8f);

@@ -46,9 +46,12 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 float MovementShare(MovementType type) {
     switch (type) {
-        case MovementType::Relax: return 0.25f;
-        case MovementType::Normal: return 0.75f;
-        case MovementType::BestHeCanDo: return 1.0f;
+        case MovementType::Relax:
+            return 0.25f;
+        case MovementType::Normal:
+            return 0.75f;
+        case MovementType::BestHeCanDo:
+            return 1.0f;
     }
     return 1.0f;
 }
@@ -113,7 +116,8 @@ void CodeBasedController::SetPlayer(int number, PlayerBase& basePlayer, std::sha
         rigidbody->SetKinematic(true);
     }
     if (collider) {
-        const float bodyHeight = height / 125.0f + static_cast<float>(basePlayer.MatchPlayer.ActualJump) * 0.4f / 100.0f;
+        const float bodyHeight =
+            height / 125.0f + static_cast<float>(basePlayer.MatchPlayer.ActualJump) * 0.4f / 100.0f;
         collider->SetRadius(weight / 180.0f * (basePlayer.IsGK() ? 0.5f : 1.0f) * 1.25f);
         collider->SetHeight(bodyHeight);
         collider->SetCenter({0.0f, bodyHeight * 0.5f, 0.0f});
@@ -139,8 +143,9 @@ std::pair<float, float> CodeBasedController::AgileToDirection(Vector3 targetDire
     const float angle = YawAngle(direction_, targetDirection);
     const auto& settings = *EngineSettings::Current();
     const float agility = basePlayer_ ? basePlayer_->MatchPlayer.GetAgility() : 1.0f;
-    const float rate = agility / (1.0f + settings.AgileToDirectionMoveSpeedHardness.Evaluate(moveSpeed_) *
-                                             settings.AgileToDirectionAngleDifferencyHardness.Evaluate(std::abs(angle)));
+    const float rate =
+        agility / (1.0f + settings.AgileToDirectionMoveSpeedHardness.Evaluate(moveSpeed_) *
+                              settings.AgileToDirectionAngleDifferencyHardness.Evaluate(std::abs(angle)));
     return {rate, std::abs(angle)};
 }
 
@@ -231,7 +236,8 @@ void CodeBasedController::ProcessMovement(float /*time*/, float dT) {
         playerAnimator->SetFloat(PlayerAnimatorVariable::MoveSpeed, std::max(moveSpeed_, 0.5f));
         const float horizontal = playerAnimator->GetFloat(PlayerAnimatorVariable::Horizontal);
         const float vertical = playerAnimator->GetFloat(PlayerAnimatorVariable::Vertical);
-        playerAnimator->SetFloat(PlayerAnimatorVariable::Horizontal, horizontal + k * (animatorDirection.y - horizontal));
+        playerAnimator->SetFloat(PlayerAnimatorVariable::Horizontal,
+                                 horizontal + k * (animatorDirection.y - horizontal));
         playerAnimator->SetFloat(PlayerAnimatorVariable::Vertical, vertical + k * (animatorDirection.x - vertical));
         playerAnimator->SetBool(PlayerAnimatorVariable::IsHoldingBall, player->IsHoldingBall);
     }
@@ -259,12 +265,14 @@ void CodeBasedController::Up(float dT, Enums::MatchStatus matchStatus, Ball& bal
             speedMod = std::clamp(1.0f - ball.Position().y, 0.4f, 1.0f);
     }
     const auto* point = Owner().GetComponentInChildren<Utilities::PlayerBallPoint>();
-    const Vector3 at = point ? point->GetPosition(situation) : Position() + Forward() * 0.35f + Vector3(0.0f, 0.11f, 0.0f);
+    const Vector3 at =
+        point ? point->GetPosition(situation) : Position() + Forward() * 0.35f + Vector3(0.0f, 0.11f, 0.0f);
     const Engine::Quaternion rotation = point ? point->GetRotation(situation) : Rotation();
     ball.HolderBehave(at, rotation, dT, speedMod);
 }
 
-PlayerAnimatorVariable CodeBasedController::FootedAnim(PlayerAnimatorVariable defaultAnim, Vector3 targetVelocity) const {
+PlayerAnimatorVariable CodeBasedController::FootedAnim(PlayerAnimatorVariable defaultAnim,
+                                                       Vector3 targetVelocity) const {
     const std::string name = ::Morwick::Utilities::ToString(defaultAnim);
     const std::string kind = name.substr(0, name.find('_'));
     const bool right = YawAngle(targetVelocity, Forward()) > 0.0f;

@@ -48,7 +48,8 @@ void PlayerBodyAnimator::SetBool(PlayerAnimatorVariable variable, bool value) {
 float PlayerBodyAnimator::GetFloat(PlayerAnimatorVariable variable) const {
     const Engine::Animator* live = Live();
     if (!live) return 0.0f;
-    return IsInteger(variable) ? static_cast<float>(live->GetInteger(NameOf(variable))) : live->GetFloat(NameOf(variable));
+    return IsInteger(variable) ? static_cast<float>(live->GetInteger(NameOf(variable)))
+                               : live->GetFloat(NameOf(variable));
 }
 
 bool PlayerBodyAnimator::GetBool(PlayerAnimatorVariable variable) const {
