@@ -1,6 +1,7 @@
 // The code-driven body: travel, turning and speed easing, and a kick from the real body through its clip.
 #include "BallFixture.hpp"
 #include "core/events/EventManager.hpp"
+#include "engine/animation/Animator.hpp"
 #include "match/events/PlayerEvents.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
 
@@ -108,6 +109,32 @@ TEST_F(RealBody, TheRealBodysKickClipLaunchesTheBallOnceAtBothTimeScales) {
         EXPECT_FALSE(ball.HolderPlayer);
         EXPECT_GT(ball.Position().x, 40.0f);
     }
+}
+
+}  // namespace MatchTests
+
+namespace MatchTests {
+
+TEST_F(RealBody, AKickWhoseClipIsCutShortIsDropped) {
+    Ground();
+    Ball& ball = MakeBall({30.4f, BallRadius, 30.0f});
+    PlayerBase& passer = MakePlayer({30.0f, 0.0f, 30.0f});
+    RunFrames(2);
+    ball.Hold(passer);
+    passer.Pass({45.0f, 0.0f, 30.0f}, 1.0f);
+    ASSERT_EQ(passer.ballHitAnimationEvent, Players::BallHitAnimationEvent::Pass);
+    for (int frame = 0; frame < 7; ++frame) {  // Into the kick clip, before its contact at 0.2 s.
+        passer.ProcessMovement(0.0f, Engine::Time::DeltaTime());
+        RunFrames(1);
+    }
+    // Something else takes the body at once, as a restart's placement does.
+    passer.PlayerController->BodyObject().GetComponent<Engine::Animator>()->Play("Tackled");
+    for (int frame = 0; frame < 90; ++frame) {
+        passer.ProcessMovement(0.0f, Engine::Time::DeltaTime());
+        RunFrames(1);
+    }
+    EXPECT_EQ(passer.ballHitAnimationEvent, Players::BallHitAnimationEvent::None) << "not frozen for good";
+    EXPECT_EQ(ball.HolderPlayer.Get(), &passer) << "and no ball left his foot";
 }
 
 }  // namespace MatchTests

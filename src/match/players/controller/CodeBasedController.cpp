@@ -209,9 +209,26 @@ bool CodeBasedController::LookTo(float dT, Vector3 lookDirection) {
     return angle <= tolerance;
 }
 
+void CodeBasedController::WatchPendingKick(PlayerBase& player) {
+    if (kickState_ == PlayerAnimatorVariable::ParameterCount || !playerAnimator) return;
+    if (player.ballHitAnimationEvent == BallHitAnimationEvent::None) {
+        kickState_ = PlayerAnimatorVariable::ParameterCount;
+        return;
+    }
+    const PlayerAnimatorVariable state[] = {kickState_};
+    if (playerAnimator->IsCurrentClipBlocker(state)) {
+        kickSeen_ = true;
+    } else if (kickSeen_) {
+        Engine::Log::Debug("[PlayerBase] Kick cut short: {0}", ::Morwick::Utilities::ToString(kickState_));
+        player.ClearPendingKick();
+        kickState_ = PlayerAnimatorVariable::ParameterCount;
+    }
+}
+
 void CodeBasedController::ProcessMovement(float /*time*/, float dT) {
-    const PlayerBase* player = basePlayer_.Get();
+    PlayerBase* player = basePlayer_.Get();
     if (!player) return;
+    WatchPendingKick(*player);
     const MatchPlayer& record = player->MatchPlayer;
     const float target =
         targetMoveSpeed_ * record.GetTopSpeed() * (player->IsHoldingBall ? record.GetDribbleSpeedModifier() : 1.0f);
@@ -311,7 +328,10 @@ bool CodeBasedController::HitBall(Vector3 targetVelocity, PlayerAnimatorVariable
         result = V::Throw_R;
         playerAnimator->SetBool(V::ThrowInIdle, false);
     }
-    if (playerAnimator) playerAnimator->SetTrigger(FootedAnim(result, targetVelocity));
+    const PlayerAnimatorVariable footed = FootedAnim(result, targetVelocity);
+    if (playerAnimator) playerAnimator->SetTrigger(footed);
+    kickState_ = footed;
+    kickSeen_ = false;
     return true;
 }
 

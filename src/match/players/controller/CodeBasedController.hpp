@@ -82,6 +82,8 @@ public:
 private:
     void SetPosition(Engine::Vector3 position);
     void SetRotation(Engine::Quaternion rotation);
+    /// Drops a pending kick whose clip was left before its ball-hit moment, so the player is not frozen.
+    void WatchPendingKick(PlayerBase& player);
 
     std::function<void(const Engine::Collision&)> collisionEnterEvent_;
     Engine::Ref<PlayerBase> basePlayer_;
@@ -90,6 +92,8 @@ private:
     bool physicsEnabled_ = false;
     float moveSpeed_ = 0.0f;
     float targetMoveSpeed_ = 0.0f;
+    PlayerAnimatorVariable kickState_ = PlayerAnimatorVariable::ParameterCount;  ///< None pending.
+    bool kickSeen_ = false;  ///< The animator has entered the pending kick's state.
 };
 
 /// Registers the "Players/Body" template every player and referee clones.
