@@ -1,4 +1,5 @@
 // The behaviour run of a player, the user's pass cone and the landing prediction, on stand-in bodies.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,44 @@ TEST_F(BallScene, LandingPredictionStartsFromTheBallOrTheCrossTarget) {
     const Vector3 cross = ball.CrossModePredicter(player, 1.8f, 5.0f);
     EXPECT_TRUE(std::isfinite(cross.x) && std::isfinite(cross.y) && std::isfinite(cross.z));
     EXPECT_GT(cross.x, 60.0f) << "it starts from the drag target, pushed along the ball's travel";
+}
+
+}  // namespace MatchTests
+
+namespace MatchTests {
+
+TEST_F(BallScene, AnOpponentInTheLaneClosesTheShortPassButNotTheSearch) {
+    Ball& ball = MakeBall({40.4f, BallRadius, 30.0f});
+    PlayerBase& holder = MakePlayer({40.0f, 0.0f, 30.0f});
+    PlayerBase& mate = MakePlayer({56.0f, 0.0f, 30.0f});
+    holder.toGoalXDirection = 1.0f;
+    holder.TargetGoalNet = {85.0f, 0.0f, 30.0f};
+    PlayerBase* side[] = {&holder, &mate};
+    ball.Hold(holder);
+
+    const auto stepWith = [&](std::span<PlayerBase* const> opponents) {
+        holder.Behave(false, 1.0f, 1.0f / 60.0f, 85, 60, Enums::MatchStatus::Playing, Tactics::TeamBehaviour::Attacking,
+                      85.0f, ball, nullptr, nullptr, side, opponents);
+    };
+    stepWith({});
+    const std::vector<Players::ScoredPassTarget> open = holder.AvailablePassTargets(side, holder.TargetGoalNet);
+    ASSERT_FALSE(open.empty());
+    EXPECT_TRUE(std::is_sorted(open.begin(), open.end(), [](auto& a, auto& b) { return a.Score > b.Score; }));
+    const bool anyShort =
+        std::any_of(open.begin(), open.end(), [](auto& t) { return t.Type == Players::PassType::ShortPass; });
+    EXPECT_TRUE(anyShort);
+    const Players::PassTarget best = holder.FindPassTarget(side, holder.TargetGoalNet, false);
+    ASSERT_TRUE(best.IsValid());
+    EXPECT_EQ(best.ActualTarget.Get(), &mate);
+
+    PlayerBase& marker = MakePlayer({48.0f, 0.0f, 30.0f});  // Standing in the lane, halfway.
+    PlayerBase* others[] = {&marker};
+    stepWith(others);
+    for (const Players::ScoredPassTarget& target : holder.AvailablePassTargets(side, holder.TargetGoalNet))
+        EXPECT_NE(target.Type, Players::PassType::ShortPass) << target.OptionName;
+
+    PlayerBase* alone[] = {&holder};
+    EXPECT_FALSE(holder.FindPassTarget(alone, holder.TargetGoalNet, true).IsValid()) << "nobody to pass to";
 }
 
 }  // namespace MatchTests
