@@ -254,3 +254,115 @@ TEST_F(BallScene, ReleaseAndResetKeepTheHolderBookkeeping) {
 }
 
 }  // namespace MatchTests
+
+namespace MatchTests {
+
+namespace {
+
+/// A match that only answers the ball, so its status can be set by hand.
+class StandInMatch final : public Engine::Component, public IBallMatch {
+public:
+    Enums::MatchStatus status = Enums::MatchStatus::Playing;
+    int offsideAssignments = 0, offsideResets = 0;
+
+    Enums::MatchStatus Status() const override { return status; }
+    void SetPlaying() override { status = Enums::MatchStatus::Playing; }
+    Engine::Vector2 FieldSize() const override { return {85.0f, 60.0f}; }
+    void ResetOffsides() override { ++offsideResets; }
+    void AssignOffsides(GameTeam&, const PlayerBase&) override { ++offsideAssignments; }
+    void DelayBehaviourSelectionByReactionSkill() override {}
+    void ResetBehaviours() override {}
+};
+
+struct ContactWatcher {
+    int woodwork = 0, net = 0, controls = 0;
+    float power = 0.0f;
+    void OnWood(std::shared_ptr<Events::BallHitTheWoodWorkEvent> e) { ++woodwork, power = std::max(power, e->Power); }
+    void OnNet(std::shared_ptr<Events::BallHitNetEvent>) { ++net; }
+    void OnControl(std::shared_ptr<Events::PlayerControlBallEvent>) { ++controls; }
+    ContactWatcher() {
+        EventManager::Subscribe<Events::BallHitTheWoodWorkEvent>(this, &ContactWatcher::OnWood);
+        EventManager::Subscribe<Events::BallHitNetEvent>(this, &ContactWatcher::OnNet);
+        EventManager::Subscribe<Events::PlayerControlBallEvent>(this, &ContactWatcher::OnControl);
+    }
+    ~ContactWatcher() {
+        EventManager::UnSubscribe<Events::BallHitTheWoodWorkEvent>(this, &ContactWatcher::OnWood);
+        EventManager::UnSubscribe<Events::BallHitNetEvent>(this, &ContactWatcher::OnNet);
+        EventManager::UnSubscribe<Events::PlayerControlBallEvent>(this, &ContactWatcher::OnControl);
+    }
+};
+
+}  // namespace
+
+TEST_F(BallScene, TheCarryWaitsForKickOffAndTheFirstKickStartsPlay) {
+    StandInMatch& match = Engine::GameObject::Create("Match").AddComponent<StandInMatch>();
+    match.status = Enums::MatchStatus::WaitingForKickOff;
+    Ball& ball = MakeBall({42.5f, BallRadius, 30.0f});
+    PlayerBase& taker = MakePlayer({42.0f, 0.0f, 30.0f});
+    ball.Hold(taker);
+    EXPECT_FALSE(ball.HolderBehave({43.0f, BallRadius, 31.0f}, Engine::Quaternion(1, 0, 0, 0), 0.5f, 1.0f));
+    EXPECT_EQ(ball.Position(), Vector3(42.5f, BallRadius, 30.0f)) << "waiting for the kick-off, the ball stays put";
+
+    taker.IsThrowHolder = true;  // Even a throw-in's first ball starts play; it only skips the offside call.
+    ball.Pass({50.0f, 0.0f, 30.0f}, taker, 1.0f, true);
+    EXPECT_EQ(match.status, Enums::MatchStatus::Playing);
+    EXPECT_EQ(match.offsideAssignments, 0);
+    EXPECT_GE(match.offsideResets, 1);
+
+    ball.Hold(taker);
+    ball.HolderBehave({43.0f, BallRadius, 31.0f}, Engine::Quaternion(1, 0, 0, 0), 0.5f, 1.0f);
+    EXPECT_NE(ball.Position(), Vector3(42.5f, BallRadius, 30.0f)) << "in play the ball follows the carry point";
+}
+
+TEST_F(BallScene, ContactsAreToldByTagAndAPlayerTakesOrDeflectsTheBall) {
+    Engine::Physics::SetSettings({.gravity = Vector3(0.0f)});
+    Engine::GameObject& post = Engine::GameObject::Create("Post");
+    post.SetTag(std::string(Tags::WOODWORK_TAG));
+    post.GetTransform().SetPosition({0.0f, 1.22f, 26.34f});
+    post.AddComponent<Engine::CapsuleCollider>().SetRadius(0.06f);
+    Engine::GameObject& net = Engine::GameObject::Create("Net");
+    net.SetTag(std::string(Tags::GOALNET_TAG));
+    net.GetTransform().SetPosition({-2.0f, 1.22f, 30.0f});
+    net.AddComponent<Engine::BoxCollider>().SetSize({0.02f, 2.44f, 7.32f});
+    Ball& ball = MakeBall({6.0f, 1.0f, 26.34f});
+    ContactWatcher watcher;
+    ball.rigidbody->SetVelocity({-25.0f, 0.0f, 0.0f});
+    RunFrames(30);
+    EXPECT_GE(watcher.woodwork, 1);
+    EXPECT_GT(watcher.power, 0.0f) << "the frame hit carries the contact impulse";
+    ball.ResetBall({4.0f, 0.0f, 30.0f});
+    ball.GetTransform().SetPosition({4.0f, 1.0f, 30.0f});
+    ball.rigidbody->SetPosition({4.0f, 1.0f, 30.0f});
+    ball.rigidbody->SetVelocity({-20.0f, 0.0f, 0.0f});
+    RunFrames(30);
+    EXPECT_GE(watcher.net, 1);
+
+    for (const int control : {100, 0}) {
+        SCOPED_TRACE(control);
+        TearDown();
+        SetUp();
+        Engine::Physics::SetSettings({.gravity = Vector3(0.0f)});
+        Ball& rolling = MakeBall({30.0f, 0.5f, 30.0f});
+        PlayerBase& player = MakePlayer({33.0f, 0.0f, 30.0f}, control);
+        ContactWatcher touches;
+        RunFrames(20);  // Past the hold blocker of the ball's first release.
+        rolling.rigidbody->SetVelocity({3.0f, 0.0f, 0.0f});
+        bool everOff = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            everOff = everOff || !Body(player).physics;
+        }
+        if (control == 100) {
+            EXPECT_EQ(rolling.HolderPlayer.Get(), &player);
+            EXPECT_EQ(touches.controls, 1);
+        } else {
+            EXPECT_FALSE(rolling.HolderPlayer);
+            EXPECT_EQ(touches.controls, 0);
+            EXPECT_EQ(rolling.LastTouchedPlayer.Get(), &player) << "a touch that fails still counts as his";
+            EXPECT_TRUE(everOff) << "a failed first touch takes him off his feet for a moment";
+            EXPECT_TRUE(Body(player).physics) << "and only for a moment";
+        }
+    }
+}
+
+}  // namespace MatchTests
