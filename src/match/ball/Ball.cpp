@@ -365,7 +365,8 @@ void Ball::OnTriggerStay(Engine::Collider& other) {
                 std::make_shared<Events::ThrowInEvent>(Events::EndLine::ThrowInPosition(at, endY)));
         }
     }
-    if (HolderPlayer) Release();
+    // A dead ball behind a line goes back to physics, and the hold blocker keeps players off it.
+    Release();
 }
 
 void Ball::LateUpdate() {
