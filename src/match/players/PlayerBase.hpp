@@ -32,6 +32,7 @@
 namespace Engine {
 class GameObject;
 class Material;
+struct Collision;
 }  // namespace Engine
 
 namespace Morwick::MatchEngine {
@@ -45,6 +46,29 @@ class BaseBehaviour;
 }
 
 namespace Morwick::MatchEngine::Players {
+
+/// One candidate point of a pass to one teammate, straight from the holder's `passPoints`.
+struct PassCandidate {
+    std::string OptionName;
+    PlayerBase* Target = nullptr;
+    Engine::Vector3 Position{0.0f};
+    int Priority = 0;
+    bool EnableUserInput = false;
+    std::shared_ptr<const std::vector<PassType>> PassTypes;
+    Engine::Color DebugColor{1.0f};
+
+    bool Allows(PassType type) const;
+};
+
+/// A candidate that survived the lane tests, as one kind of pass, with its score (higher is better).
+struct ScoredPassTarget {
+    PassType Type = PassType::ShortPass;
+    std::string OptionName;
+    Engine::Vector3 Position{0.0f};
+    int Priority = 0;
+    PlayerBase* Target = nullptr;
+    float Score = 0.0f;
+};
 
 class PlayerBase : public Engine::Object {
 public:
@@ -97,6 +121,82 @@ public:
     virtual void BallHitEvent();
     virtual void OnBallHold();
     virtual void OnBallRelease();
+
+    // Kick orders: each only starts a kick animation and stores the kick, which leaves the foot at the
+    // animation's ball-hit event. Without the ball, or while a blocking clip plays, nothing happens.
+    void Pass(Engine::Vector3 targetPoint, float speedMod);
+    void Cross(Engine::Vector3 targetPoint);  ///< Every long ball: crosses, corners, throw-ins, clearances.
+    void Shoot(Engine::Vector3 targetVelocity);
+    /// Turns toward the point and passes once facing it; whether it faced it.
+    bool PassToTarget(float deltaTime, Engine::Vector3 targetPosition);
+    /// Starts the kick clip through the body; false while a blocker plays. Headers and volleys disable the
+    /// player for their block time.
+    bool PlayBallHitAnimation(Engine::Vector3 velocity, PlayerController::PlayerAnimatorVariable request,
+                              bool disableVolley);
+    /// A receiver's launch-speed factor by his acceleration and top speed.
+    float SpeedModForPassing() const;
+    /// Drops a stored kick, as a cut-short clip or a restart does.
+    void ClearPendingKick() { ballHitAnimationEvent = BallHitAnimationEvent::None; }
+
+    // Pass-target search. The blockers are the opponents of this frame's step (`Behave`).
+    /// The holder's best pass; invalid when there is none. `ignoreChecks` keeps teammates far behind too.
+    PassTarget FindPassTarget(std::span<PlayerBase* const> teammates, Engine::Vector3 targetGoalNetPosition,
+                              bool ignoreChecks);
+    PassTarget BestPassTarget(std::span<PlayerBase* const> possibleTeammates, Engine::Vector3 targetGoalNetPosition);
+    /// Scored targets, best first (equal scores keep short passes before long ones, then candidate order).
+    std::vector<ScoredPassTarget> AvailablePassTargets(std::span<PlayerBase* const> possibleTeammates,
+                                                       Engine::Vector3 targetGoalNetPosition);
+    /// The candidate points of a pass to `targetPlayer`; none after a configuration error.
+    std::vector<PassCandidate> FindPassPositions(PlayerBase& targetPlayer);
+    /// (short pass possible, long pass possible) to `target` for receiver `actualTarget` past `blockers`.
+    std::pair<bool, bool> CanSeeTarget(const std::vector<PassType>& passTypes, const PlayerBase& actualTarget,
+                                       Engine::Vector3 target, std::span<PlayerBase* const> blockers) const;
+    bool DoesItMakeSenseToFindThisTeammate(const PlayerBase& teammate) const;
+    bool IsFrontOfMe(Engine::Vector3 target, float threshold) const;
+    float XPower(float sizeOfFieldX, Engine::Vector3 position) const;
+    static bool BoundCheck(float fieldBoundCheck, Engine::Vector3 position, Engine::Vector2 fieldSize);
+    Engine::Vector3 PredictPositionWithVelocityMod(float velocityMod) const;
+
+    /// The user's pass along the stick: the teammate nearest in angle to `inputDirection` inside a cone that
+    /// starts at `START_CONE` and widens by `CONE_STEP` up to below 180°, then his highest-priority point
+    /// open to user input that allows `passType`. `cone` receives the half angle that found it.
+    PassTarget FindPassTargetInCone(Engine::Vector3 inputDirection, PassType passType,
+                                    std::span<PlayerBase* const> teammates, float* cone = nullptr);
+    static constexpr float START_CONE = 5.0f;  ///< Degrees.
+    static constexpr float CONE_STEP = 5.0f;   ///< Degrees per widening.
+
+    // Pursuit and avoidance.
+    /// Where `source` should run to meet a target at `target` moving with `targetVelocity`.
+    static Engine::Vector3 Predicter(const PlayerBase& source, Engine::Vector3 target, Engine::Vector3 targetVelocity);
+    static Engine::Vector3 Predicter(const PlayerBase& source, const PlayerBase& target);
+    static float AngleBetweenPlayer(const PlayerBase& source, Engine::Vector3 targetPosition,
+                                    Engine::Vector3 targetVelocity);
+    static float AngleDifferenceMod(float angle, const PlayerBase& source);
+    /// The players best placed to reach `target`, fastest first.
+    static std::vector<PlayerBase*> BestOptionsToTargetPlayer(const PlayerBase& target,
+                                                              std::span<PlayerBase* const> players, float ballProgress,
+                                                              int howManyPlayersToPick, bool considerOffside);
+    /// Whether a marker can catch this holder within `carefulness`; remembers the quickest as `chaserTarget`.
+    bool CanMyMarkersChaseMe(float carefulness);
+    std::pair<bool, float> CanChaseMe(const PlayerBase& player, float carefulness) const;
+    /// Bends `targetPosition` away from opponents nearer than `avoidanceDistance`.
+    void AvoidMarkers(std::span<PlayerBase* const> targets, Engine::Vector3& targetPosition, float avoidanceDistance);
+
+    // Duels.
+    /// A sliding tackle on the ball's holder; nothing without a holder or when holding the ball himself.
+    void Tackle(Ball& ball);
+    /// Thrown off balance: pending kick dropped, ball released, off his feet for `STRUGGLE_TIME`.
+    void Struggle();
+    /// Body physics off for `seconds` of game time (real time / time scale at the start).
+    void DisablePlayerForAWhile(float seconds);
+    /// Real milliseconds of a game-time hold at `timeScale`, rounded half to even; 0 when the scale is not
+    /// positive (the hold then waits on game time instead).
+    static int DisableMilliseconds(float seconds, float timeScale);
+    /// Hold of a special kick: `blockSeconds` at agility 100, over agility / 100; agility below 1 counts as 1.
+    static float SpecialKickBlockTime(float blockSeconds, int agility);
+
+    /// The team's setup hands over the shared behaviours of the list (slots of `BehaviourList.hpp`).
+    void SetBaseBehaviours(std::vector<std::unique_ptr<Behaviour>> behaviours);
 
     /// The behaviour run, called only by the team step: blocker clips, the skill-level skip, forced
     /// behaviours, the active behaviour's hold, then a scan in list order.
@@ -173,8 +273,13 @@ public:
     PlayerController::PlayerAnimatorVariable latestHitAnim = PlayerController::PlayerAnimatorVariable::Pass_R;
 
 protected:
+    /// A holder's body contact with an opponent: a shoulder duel for the ball.
+    void OnBodyCollision(const Engine::Collision& collision);
+    void JudgeTackle(Ball& ball);
+
     bool m_isInOffside = false;
     bool _caughtInOffside = false;
+    std::span<PlayerBase* const> frameOpponents;  ///< This frame's opponents, from `Behave`.
     std::vector<std::unique_ptr<Behaviour>> baseBehaviours;
     std::vector<Behaviour*> m_behaviours;
     Engine::KeyframeCurve avoidanceCurve;
