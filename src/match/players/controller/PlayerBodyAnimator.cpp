@@ -67,7 +67,7 @@ void PlayerBodyAnimator::SetAnimatorSpeed(float speed) {
 }
 
 void PlayerBodyAnimator::Play(std::string_view stateName) {
-    if (auto* animator = Live()) animator->Play(stateName);
+    if (Engine::Animator* live = Live()) live->Play(stateName);
 }
 
 void PlayerBodyAnimator::SetAnimator(bool enabled) {
