@@ -10,12 +10,15 @@
 // the body is dynamic and the collider on. Positions are pitch coordinates (m), velocities m/s, times
 // game seconds unless named otherwise.
 #include <functional>
+#include <memory>
 
 #include "core/singletons/SceneObjectSingleton.hpp"
 #include "engine/math/Curve.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/task/Task.hpp"
+#include "match/ball/IBallMatch.hpp"
 #include "match/events/BallEvents.hpp"
 
 namespace Engine {
@@ -43,15 +46,18 @@ public:
     static constexpr float BALL_COLLIDE_DELAY = 0.25f;  ///< Least game time between two player-contact checks.
     static constexpr float MAX_WORLD_POW = 200.0f;      ///< Bound of each coordinate, m.
     static constexpr float MAX_VELOCTIY_POW = 200.0f;   ///< Bound of each velocity component, m/s.
+    static constexpr float HOLD_BLOCKER_TIME = 0.25f;   ///< Unscaled seconds after a release no touch takes it.
+    static constexpr float GOAL_FLAG_TIME = 0.25f;      ///< Game seconds the nets bulge after a goal.
 
     // Scene data.
     Engine::Ref<Engine::Rigidbody> rigidbody;
     Engine::Ref<Engine::CapsuleCollider> Collider;
     Engine::Ref<Engine::Transform> ballAssetPoint;  ///< Parent of the ball model the ball loader brings in.
     Engine::Ref<Engine::Transform> ballShadow;
-    Engine::Ref<Engine::GameObject> crossIndicator;  ///< Ground marker of a cross's landing point.
-    Engine::KeyframeCurve followSpeedCurve;          ///< Carry easing by its progress 0..1.
-    float holdedBallFollowSpeed = 1.0f;              ///< Carry progress per second.
+    Engine::Ref<Engine::GameObject> crossIndicator;    ///< Ground marker of a cross's landing point.
+    std::shared_ptr<Engine::Material> shadowMaterial;  ///< Its "_Power" follows the ball's height.
+    Engine::KeyframeCurve followSpeedCurve;            ///< Carry easing by its progress 0..1.
+    float holdedBallFollowSpeed = 1.0f;                ///< Carry progress per second.
 
     // State, read (and set) by the match.
     Engine::Ref<Players::PlayerBase> LastTouchedPlayer;
@@ -65,6 +71,8 @@ public:
     Engine::Vector3 Velocity() const;
     GameTeam* HolderTeam() const;
     bool IsOnCrossMode() const { return m_isOnCrossMode; }
+    bool IsOnGoal() const { return isOnGoal; }
+    bool IsHoldBlocked() const;
     void SetCrossMode(bool on);  ///< Also shows or hides the indicator.
     Engine::Vector3 Position() const { return GetTransform().Position(); }
 
@@ -85,6 +93,21 @@ public:
     /// Where `player` should run to meet the ball, on the ground.
     Engine::Vector3 BallPosition(const Players::PlayerBase& player, float relaxation) const;
 
+    /// The two landing predictors on plain values: `playerHeight` is the player's collider height (m),
+    /// `playerSpeed` his running speed (m/s). Both return finite points.
+    Engine::Vector3 Predicter(Engine::Vector3 playerPosition, float playerHeight, float relaxation) const;
+    Engine::Vector3 CrossModePredicter(Engine::Vector3 playerPosition, float playerHeight, float playerSpeed) const;
+    /// A random rotation of a kick direction by the engine settings' error curves; identity when they are off.
+    static Engine::Quaternion GetDirectionError(float magnitude, float skill);
+    /// The running match in the scene, found on first need; none in a scene without one.
+    IBallMatch* Match() const;
+    /// The match's status, or `Playing` without a match.
+    Enums::MatchStatus Status() const;
+    /// The match's pitch, or 85 by 60 without a match.
+    Engine::Vector2 FieldEnd() const;
+    /// Radius of the ball's collider, m (0.11 without one).
+    float Radius() const;
+
     /// Velocity for a ballistic launch from `source` to `target` at `angle` degrees, under gravity `g`.
     static Engine::Vector3 CalcBallisticVelocityVector(Engine::Vector3 source, Engine::Vector3 target, float angle,
                                                        float g);
@@ -97,7 +120,17 @@ public:
     void LateUpdate() override;
 
 private:
+    void BallHit(Players::PlayerBase& hitter, Engine::Vector3 velocity, bool ignoreOffside);
+    Engine::Vector3 ApplyError(Engine::Vector3 target, float skill) const;
+    void OnContact(const Engine::Collision& collision);
+    bool CheckPlayerTouch(const Engine::Collision& collision, Players::PlayerBase& player);
+    void OnGoal(std::shared_ptr<Events::GoalEvent> record);
+    Engine::Task<> GoalFlag();
+
+    mutable Engine::Ref<IBallMatch> match_;
     bool m_isOnCrossMode = false;
+    bool volumeReported = false;    ///< A volume already reported this ball; cleared by the next hold or launch.
+    double holdBlockerUntil = 0.0;  ///< Unscaled time the 0.25 s blocker after a release ends.
     float nextCollision = 0.0f;
     float crossCollisionCheck = 0.0f;
     Engine::Vector3 holdedPosition{0.0f};

@@ -24,6 +24,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/task/Task.hpp"
+#include "match/ball/IBallMatch.hpp"
 #include "match/enums/FoulType.hpp"
 #include "match/enums/MatchStatus.hpp"
 #include "match/events/BallEvents.hpp"
@@ -57,7 +58,7 @@ class GameTeam;
 class GoalNet;
 class StatisticsManager;
 
-class MatchManager : public Morwick::Utilities::SceneObjectSingleton<MatchManager> {
+class MatchManager : public Morwick::Utilities::SceneObjectSingleton<MatchManager>, public IBallMatch {
 public:
     using MatchDetails = MatchEngine::MatchDetails;
 
@@ -96,6 +97,9 @@ public:
     float minutes() const { return m_minutes; }
     /// Stores the clock and raises `GameTimeEvent` with it, every time.
     void SetMinutes(float value);
+    Enums::MatchStatus Status() const override { return MatchFlags; }
+    void SetPlaying() override { MatchFlags = Enums::MatchStatus::Playing; }
+    Engine::Vector2 FieldSize() const override { return SizeOfField(); }
     Engine::Vector2 SizeOfField() const { return {static_cast<float>(fieldEndX), static_cast<float>(fieldEndY)}; }
     GameTeam* UserTeam() const;
     std::span<Players::PlayerBase* const> Referees() const;  ///< Linesman, middle referee, linesman.
@@ -129,12 +133,12 @@ public:
     /// Calls `done` after `seconds` of unscaled time, unless the match ends first.
     void WaitForMoment(float seconds, std::function<void()> done);
     /// Marks caught offside every player of `team` but `kicker` who stands offside now.
-    void AssignOffsides(GameTeam& team, const Players::PlayerBase& kicker);
-    void ResetOffsides();
+    void AssignOffsides(GameTeam& team, const Players::PlayerBase& kicker) override;
+    void ResetOffsides() override;
     /// Every player's next choice waits its reaction: now + `ActualReaction` / 1000 s.
-    void DelayBehaviourSelectionByReactionSkill();
+    void DelayBehaviourSelectionByReactionSkill() override;
     /// Every player chooses afresh on his next run.
-    void ResetBehaviours();
+    void ResetBehaviours() override;
     static Tactics::TeamBehaviour GetTeamEvent(const GameTeam& team);
     static bool CanIMove(Tactics::TeamBehaviour situation);
     /// Moves `offsideLine` to the side's line in front of `goalNet`.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/singletons/SerializedSingletonScriptable.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -34,10 +35,13 @@ public:
 };
 
 /// On the animated model: relays the kick clips' "BallHitEvent" to the body's controller found above it.
-class PlayerEventReceiver : public Engine::Component {
+class PlayerEventReceiver : public Engine::Component, public Engine::AnimationEventReceiver {
 public:
+    static constexpr const char* BALL_HIT_EVENT = "BallHitEvent";
+
     void Start() override;
     void BallHitEvent();
+    void OnAnimationEvent(const Engine::AnimationEvent& event) override;
 
 private:
     Engine::Ref<Players::PlayerController::IPlayerController> parentPlayer;

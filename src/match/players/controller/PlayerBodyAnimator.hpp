@@ -1,0 +1,38 @@
+#pragma once
+// The player animator front over the engine's animator on the body's model, driving the graph in
+// "animations/PlayerAnimator.json". Every parameter is named as `PlayerAnimatorVariable`; while the body
+// is inactive or has no animator, setters do nothing and getters give 0 or false.
+#include "engine/scene/Component.hpp"
+#include "match/players/controller/PlayerAnimator.hpp"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Morwick::MatchEngine::Players::PlayerController {
+
+class PlayerBodyAnimator final : public Engine::Component, public PlayerAnimator {
+public:
+    static constexpr const char* GraphPath = "animations/PlayerAnimator";
+
+    Engine::Ref<Engine::Animator> animator;  ///< Scene data: the model's animator.
+
+    void SetTrigger(PlayerAnimatorVariable variable) override;
+    void SetFloat(PlayerAnimatorVariable variable, float value) override;
+    void SetBool(PlayerAnimatorVariable variable, bool value) override;
+    float GetFloat(PlayerAnimatorVariable variable) const override;
+    bool GetBool(PlayerAnimatorVariable variable) const override;
+    void SetLayerWeight(int layerIndex, float value) override;
+    void SetAnimatorSpeed(float speed) override;
+    void SetAnimator(bool enabled) override;
+    void Play(std::string_view stateName) override;
+    void SetLook(float deltaTime, Engine::Vector3 worldPosition, float weight) override;
+    /// True while the base layer plays, or blends into, a state named after one of `blockers`.
+    bool IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const override;
+
+private:
+    Engine::Animator* Live() const;
+    float lookWeight = 0.0f;
+};
+
+}  // namespace Morwick::MatchEngine::Players::PlayerController
