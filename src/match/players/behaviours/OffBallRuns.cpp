@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "match/goal/GoalNet.hpp"
+#include "match/settings/Tags.hpp"
 #include "match/players/behaviours/BehaviourRules.hpp"
 #include "match/players/behaviours/BehaviourSupport.hpp"
 #include "match/tactics/TeamTactics.hpp"
@@ -99,7 +100,7 @@ bool BecomeAPassOptionBehaviour::IsInBounds(Engine::Vector3 p) const {
 }
 
 bool BecomeAPassOptionBehaviour::IsFree(Engine::Vector3 point, const PlayerBase& holder) const {
-    static const int playerLayer = Engine::Layers::Mask({"Player"});
+    static const int playerLayer = Engine::Layers::Mask({Tags::PLAYER_LAYER});
     const std::vector<Engine::Collider*> hits =
         Engine::Physics::OverlapBox(point, BOX_CAST_SIZE_FOR_CHECK, Engine::Math::Identity, playerLayer);
     const std::size_t count = std::min<std::size_t>(hits.size(), 10);

@@ -1,6 +1,7 @@
 #include "match/players/roles/Roles.hpp"
 
 #include "match/players/roles/GK.hpp"
+#include "match/players/behaviours/BehaviourList.hpp"
 
 namespace Morwick::MatchEngine::Players {
 
@@ -9,6 +10,7 @@ using namespace Behaviours;
 RolePlayer::RolePlayer(Role role, GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer,
                        std::shared_ptr<Engine::Material> kitMaterial)
     : PlayerBase(gameTeam, std::move(matchPlayer), std::move(kitMaterial)), role_(role) {
+    SetBaseBehaviours(CreateBaseBehaviours());
     for (const BehaviourSpec& spec : RoleBehaviourSpecs(role)) {
         private_.push_back(MakeBehaviour(spec));
         privateView_.push_back(private_.back().get());
