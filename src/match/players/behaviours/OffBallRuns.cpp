@@ -85,7 +85,7 @@ bool JoinTheAttackBehaviour::Behave(bool isAlreadyActive) {
         const auto index = static_cast<std::size_t>(curve);
         const float c = index < curves.size() ? Engine::Math::Clamp01(curves[index].Evaluate(progress)) : 0.0f;
         const Engine::Vector3 goal = targetGoalNet->Position();
-        tacticalPosition = {x1 + (goal.x - x1) * c, f.y + (goalNet->Position().y - f.y) * c, f.z + (goal.z - f.z) * c};
+        tacticalPosition = {x1 + (goal.x - x1) * c, f.y + (goal.y - f.y) * c, f.z + (goal.z - f.z) * c};
     }
     if (!CanIJoinAttack() || IsTheBallGoingOutside()) return false;
     const float x = Player->Position().x;

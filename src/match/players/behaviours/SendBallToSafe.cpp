@@ -40,8 +40,10 @@ bool CriticalSendBallToSafe::Behave(bool isAlreadyActive) {
                 Engine::Math::Distance(opponent->Position(), Player->Position()) < RISK_AREA)
                 pressed = true;
         if (!pressed) return false;
-        const Engine::Quaternion along = Engine::Math::LookRotation(Player->Direction());
-        const Engine::Quaternion ahead = Engine::Math::LookRotation({Player->toGoalXDirection, 0.0f, 0.0f});
+        const Engine::Vector3 forward{Player->toGoalXDirection, 0.0f, 0.0f};
+        const Engine::Vector3 travel = Engine::Math::SqrMagnitude(Player->Direction()) > 1e-10f ? Player->Direction() : forward;
+        const Engine::Quaternion along = Engine::Math::LookRotation(travel);
+        const Engine::Quaternion ahead = Engine::Math::LookRotation(forward);
         const Engine::Vector3 direction = Engine::Math::Slerp(along, ahead, 0.5f) * Engine::Math::Forward;
         targetSendAwayPosition =
             Player->Position() + direction * Support::Dice().Range(sendAwayPowerMin, sendAwayPowerMax);
