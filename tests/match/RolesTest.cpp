@@ -15,9 +15,9 @@ using namespace Morwick::MatchEngine::Players;
 using namespace Morwick::MatchEngine::Players::Behaviours;
 using Morwick::Data::Positions;
 
-std::vector<std::string> Names(std::span<const BehaviourSpec> specs) {
+std::vector<std::string> Names(std::span<const BehaviourSlot> slots) {
     std::vector<std::string> names;
-    for (const BehaviourSpec& spec : specs) names.emplace_back(SpecName(spec));
+    for (const BehaviourSlot& slot : slots) names.emplace_back(SlotName(slot));
     return names;
 }
 
@@ -26,16 +26,16 @@ bool Has(const std::vector<std::string>& names, const char* name) {
 }
 
 TEST(RolesTest, CommonSlotsMatchTheirNamesAndArguments) {
-    const auto specs = BaseBehaviourSpecs();
-    ASSERT_EQ(specs.size(), BaseBehaviourNames.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) EXPECT_EQ(SpecName(specs[i]), BaseBehaviourNames[i]) << i;
-    const auto& careful = std::get<RunSpec>(specs[14]);
+    const auto slots = BaseBehaviourSlots();
+    ASSERT_EQ(slots.size(), BaseBehaviourNames.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_EQ(SlotName(slots[i]), BaseBehaviourNames[i]) << i;
+    const auto& careful = std::get<RunSlot>(slots[14]);
     EXPECT_EQ(careful.bewareMod, BewareMod::SuperCareful);
     EXPECT_FLOAT_EQ(careful.maxBallProgress, 0.4f);
     EXPECT_EQ(careful.movementType, Morwick::MatchEngine::Players::PlayerController::MovementType::Normal);
-    EXPECT_FLOAT_EQ(std::get<RunSpec>(specs[15]).minBallHeight, 0.5f);
-    EXPECT_FLOAT_EQ(std::get<CrossSpec>(specs[27]).chanceMultiplier, 10.0f);
-    const auto& front = std::get<PassSpec>(specs[24]);
+    EXPECT_FLOAT_EQ(std::get<RunSlot>(slots[15]).minBallHeight, 0.5f);
+    EXPECT_FLOAT_EQ(std::get<CrossSlot>(slots[27]).chanceMultiplier, 10.0f);
+    const auto& front = std::get<PassSlot>(slots[24]);
     EXPECT_TRUE(front.onlyIfFrontOfUs);
     EXPECT_FLOAT_EQ(front.frontXThreshold, 5.0f);
 }
@@ -57,7 +57,7 @@ TEST(RolesTest, EachRoleHasItsOwnLengthAndCharacter) {
         {Role::Scorer, 19, "TacticalPositioningBehaviour"},
     };
     for (const Case& c : cases) {
-        const auto names = Names(RoleBehaviourSpecs(c.role));
+        const auto names = Names(RoleBehaviourSlots(c.role));
         EXPECT_EQ(names.size(), c.length) << static_cast<int>(c.role);
         EXPECT_EQ(names.back(), c.last) << static_cast<int>(c.role);
         const bool defensive = c.role == Role::Defender || c.role == Role::Back;
@@ -67,12 +67,12 @@ TEST(RolesTest, EachRoleHasItsOwnLengthAndCharacter) {
         EXPECT_EQ(Has(names, "PassAndRunBehaviour"), c.role != Role::Midfielder);
     }
     // A midfielder passes before anything else; a scorer's first run needs ball progress 0.75.
-    EXPECT_EQ(Names(RoleBehaviourSpecs(Role::Midfielder)).front(), "PassingBehaviour");
-    EXPECT_FLOAT_EQ(std::get<RunSpec>(RoleBehaviourSpecs(Role::Scorer)[0]).minBallProgress, 0.75f);
+    EXPECT_EQ(Names(RoleBehaviourSlots(Role::Midfielder)).front(), "PassingBehaviour");
+    EXPECT_FLOAT_EQ(std::get<RunSlot>(RoleBehaviourSlots(Role::Scorer)[0]).minBallProgress, 0.75f);
     // Only the wing joins the attack toward the goal; a back joins with power 8 up to the line itself.
-    const auto& wingJoin = std::get<JoinSpec>(RoleBehaviourSpecs(Role::Wing)[18]);
+    const auto& wingJoin = std::get<JoinSlot>(RoleBehaviourSlots(Role::Wing)[18]);
     EXPECT_EQ(wingJoin.curve, Morwick::MatchEngine::JoinTheAttackCurve::GoalFocused);
-    const auto& backJoin = std::get<JoinSpec>(RoleBehaviourSpecs(Role::Back)[15]);
+    const auto& backJoin = std::get<JoinSlot>(RoleBehaviourSlots(Role::Back)[15]);
     EXPECT_FLOAT_EQ(backJoin.ballToOffsideLinePercentage, 1.0f);
     EXPECT_FLOAT_EQ(backJoin.joinPower, 8.0f);
 }

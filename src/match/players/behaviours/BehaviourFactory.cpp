@@ -4,7 +4,7 @@
 
 #include "match/players/behaviours/BallChasingBehaviour.hpp"
 #include "match/players/behaviours/BehaviourList.hpp"
-#include "match/players/behaviours/BehaviourSpec.hpp"
+#include "match/players/behaviours/BehaviourSlot.hpp"
 #include "match/players/behaviours/OffBallRuns.hpp"
 #include "match/players/behaviours/PassingBehaviour.hpp"
 #include "match/players/behaviours/RunForwardWithBallBehaviour.hpp"
@@ -57,39 +57,39 @@ const Named kPlain[] = {
 };
 
 struct Make {
-    std::unique_ptr<BaseBehaviour> operator()(const PlainSpec& s) const {
+    std::unique_ptr<BaseBehaviour> operator()(const PlainSlot& s) const {
         for (const Named& entry : kPlain)
             if (entry.name == s.name) return entry.make();
         throw std::invalid_argument("No behaviour is named " + std::string(s.name) + ".");
     }
-    std::unique_ptr<BaseBehaviour> operator()(const RunSpec& s) const {
+    std::unique_ptr<BaseBehaviour> operator()(const RunSlot& s) const {
         return std::make_unique<RunForwardWithBallBehaviour>(s);
     }
-    std::unique_ptr<BaseBehaviour> operator()(const DribbleSpec& s) const {
+    std::unique_ptr<BaseBehaviour> operator()(const DribbleSlot& s) const {
         return std::make_unique<DribblingBehaviour>(s.forwardCurve);
     }
-    std::unique_ptr<BaseBehaviour> operator()(const ShootSpec& s) const {
+    std::unique_ptr<BaseBehaviour> operator()(const ShootSlot& s) const {
         return std::make_unique<ShootingBehaviour>(s.minBallProgress, s.toleranceMulti);
     }
-    std::unique_ptr<BaseBehaviour> operator()(const PassSpec& s) const {
+    std::unique_ptr<BaseBehaviour> operator()(const PassSlot& s) const {
         if (s.onlyIfFrontOfUs) return std::make_unique<PassingBehaviour>(s.minBallProgress, true, s.frontXThreshold);
         if (s.onlyIfCloserToGoalNet) return std::make_unique<PassingBehaviour>(s.minBallProgress, true);
         return std::make_unique<PassingBehaviour>(s.maxBallProgress);
     }
-    std::unique_ptr<BaseBehaviour> operator()(const CrossSpec& s) const {
+    std::unique_ptr<BaseBehaviour> operator()(const CrossSlot& s) const {
         return std::make_unique<CrossingBehaviour>(s.minBallProgress, s.chanceMultiplier);
     }
-    std::unique_ptr<BaseBehaviour> operator()(const JoinSpec& s) const {
+    std::unique_ptr<BaseBehaviour> operator()(const JoinSlot& s) const {
         return std::make_unique<JoinTheAttackBehaviour>(s.curve, s.ballToOffsideLinePercentage, s.joinPower);
     }
 };
 }  // namespace
 
-std::unique_ptr<BaseBehaviour> MakeBehaviour(const BehaviourSpec& spec) { return std::visit(Make{}, spec); }
+std::unique_ptr<BaseBehaviour> MakeBehaviour(const BehaviourSlot& slot) { return std::visit(Make{}, slot); }
 
 std::vector<std::unique_ptr<BaseBehaviour>> CreateBaseBehaviours() {
     std::vector<std::unique_ptr<BaseBehaviour>> list;
-    for (const BehaviourSpec& spec : BaseBehaviourSpecs()) list.push_back(MakeBehaviour(spec));
+    for (const BehaviourSlot& slot : BaseBehaviourSlots()) list.push_back(MakeBehaviour(slot));
     return list;
 }
 

@@ -41,7 +41,7 @@
 #include <vector>
 
 #include "match/players/behaviours/BaseBehaviour.hpp"
-#include "match/players/behaviours/BehaviourSpec.hpp"
+#include "match/players/behaviours/BehaviourSlot.hpp"
 
 namespace Morwick::MatchEngine::Players::Behaviours {
 

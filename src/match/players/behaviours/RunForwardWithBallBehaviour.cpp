@@ -8,16 +8,16 @@ namespace Morwick::MatchEngine::Players::Behaviours {
 
 bool RunForwardWithBallBehaviour::Behave(bool isAlreadyActive) {
     const float progress = Support::BallProgress(*Player);
-    if (!Support::IsHolder(ball, Player) || progress < spec.minBallProgress || progress > spec.maxBallProgress ||
-        ball->Position().y < spec.minBallHeight || !goalNet || !targetGoalNet)
+    if (!Support::IsHolder(ball, Player) || progress < slot.minBallProgress || progress > slot.maxBallProgress ||
+        ball->Position().y < slot.minBallHeight || !goalNet || !targetGoalNet)
         return false;
     const auto& curves = Support::Settings().RunningForwardCurves;
-    const auto curveIndex = static_cast<std::size_t>(spec.forwardCurve);
+    const auto curveIndex = static_cast<std::size_t>(slot.forwardCurve);
     const float d = curveIndex < curves.size() ? Engine::Math::Clamp01(curves[curveIndex].Evaluate(progress)) : 0.0f;
 
     const Engine::Vector3 toGoal = targetGoalNet->Position() - Player->Position();
-    if (!spec.ignoreChasing) {
-        const float carefulness = Rules::BewareVelocityMod(static_cast<int>(spec.bewareMod)) +
+    if (!slot.ignoreChasing) {
+        const float carefulness = Rules::BewareVelocityMod(static_cast<int>(slot.bewareMod)) +
                                   Rules::RunCarefulByProgress(Player->PlayerFieldProgress) +
                                   Rules::RunCarefulByAngle(Rules::FlatAngle(Player->GoalDirection(), toGoal));
         if (Player->CanMyMarkersChaseMe(carefulness)) return false;
@@ -32,7 +32,7 @@ bool RunForwardWithBallBehaviour::Behave(bool isAlreadyActive) {
     Engine::Vector3& runPoint = Player->runForwardBehaviourFinalPosition;
     if (!isAlreadyActive) runPoint = Player->Position() + 2.0f * Player->Direction();
     runPoint += (chosen - runPoint) * Engine::Math::Clamp01(ALREADY_ACTIVE_LERP_SPEED * deltaTime);
-    return !Player->MoveTo(deltaTime, runPoint, true, spec.movementType);
+    return !Player->MoveTo(deltaTime, runPoint, true, slot.movementType);
 }
 
 bool DribblingBehaviour::Behave(bool isAlreadyActive) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "match/players/behaviours/BaseBehaviour.hpp"
-#include "match/players/behaviours/BehaviourSpec.hpp"
+#include "match/players/behaviours/BehaviourSlot.hpp"
 
 namespace Morwick::MatchEngine::Players::Behaviours {
 
@@ -14,20 +14,20 @@ class RunForwardWithBallBehaviour : public BaseBehaviour {
 public:
     static constexpr float ALREADY_ACTIVE_LERP_SPEED = 3.0f;  ///< Per second, the run point's easing.
 
-    explicit RunForwardWithBallBehaviour(const RunSpec& spec) : spec(spec) {}
+    explicit RunForwardWithBallBehaviour(const RunSlot& slot) : slot(slot) {}
 
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "RunForwardWithBallBehaviour"; }
-    const RunSpec& Arguments() const { return spec; }
+    const RunSlot& Arguments() const { return slot; }
 
 protected:
-    RunSpec spec;
+    RunSlot slot;
 };
 
 class DribblingBehaviour final : public RunForwardWithBallBehaviour {
 public:
     explicit DribblingBehaviour(RunningForwardCurve forwardCurve)
-        : RunForwardWithBallBehaviour(RunSpec{0.0f, forwardCurve, BewareMod::Risky, true, 0.0f, 1.0f,
+        : RunForwardWithBallBehaviour(RunSlot{0.0f, forwardCurve, BewareMod::Risky, true, 0.0f, 1.0f,
                                               PlayerController::MovementType::BestHeCanDo}) {}
 
     bool Behave(bool isAlreadyActive) override;

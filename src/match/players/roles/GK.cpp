@@ -6,7 +6,7 @@
 #include "match/goal/GoalNet.hpp"
 #include "match/graphics/MatchGraphics.hpp"
 #include "match/players/behaviours/BehaviourRules.hpp"
-#include "match/players/behaviours/BehaviourSpec.hpp"
+#include "match/players/behaviours/BehaviourSlot.hpp"
 #include "match/players/behaviours/GoalkeeperBehaviours.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/team/GameTeam.hpp"
@@ -24,11 +24,11 @@ GK::GK(GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer, std::shared_ptr
     own_.push_back(std::make_unique<GKBallHoldStay>());
     own_.push_back(std::make_unique<GKGoToPenaltyPoint>());
     own_.push_back(std::make_unique<GKDegage>());
-    own_.push_back(MakeBehaviour(RunSpec{0.0f, RunningForwardCurve::Wingman, BewareMod::Normal, false, 0.8f, 0.65f,
+    own_.push_back(MakeBehaviour(RunSlot{0.0f, RunningForwardCurve::Wingman, BewareMod::Normal, false, 0.8f, 0.65f,
                                          PlayerController::MovementType::BestHeCanDo}));
     own_.push_back(std::make_unique<GKSendAway>());
-    own_.push_back(MakeBehaviour(PlainSpec{"BallChasingWithoutCondition"}));
-    own_.push_back(MakeBehaviour(PlainSpec{"TryToTackleBehaviour"}));
+    own_.push_back(MakeBehaviour(PlainSlot{"BallChasingWithoutCondition"}));
+    own_.push_back(MakeBehaviour(PlainSlot{"TryToTackleBehaviour"}));
     own_.push_back(std::move(shield));
     for (const auto& b : own_) view_.push_back(b.get());
 }

@@ -11,8 +11,8 @@ RolePlayer::RolePlayer(Role role, GameTeam* gameTeam, MatchEngine::MatchPlayer m
                        std::shared_ptr<Engine::Material> kitMaterial)
     : PlayerBase(gameTeam, std::move(matchPlayer), std::move(kitMaterial)), role_(role) {
     SetBaseBehaviours(CreateBaseBehaviours());
-    for (const BehaviourSpec& spec : RoleBehaviourSpecs(role)) {
-        private_.push_back(MakeBehaviour(spec));
+    for (const BehaviourSlot& slot : RoleBehaviourSlots(role)) {
+        private_.push_back(MakeBehaviour(slot));
         privateView_.push_back(private_.back().get());
     }
 }

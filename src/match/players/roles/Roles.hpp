@@ -9,7 +9,7 @@
 
 #include "core/data/Positions.hpp"
 #include "match/players/PlayerBase.hpp"
-#include "match/players/behaviours/BehaviourSpec.hpp"
+#include "match/players/behaviours/BehaviourSlot.hpp"
 
 namespace Morwick::MatchEngine::Players {
 
@@ -25,7 +25,7 @@ enum class Role : int32_t {
 };
 
 /// The role's own entries, in priority order.
-std::span<const Behaviours::BehaviourSpec> RoleBehaviourSpecs(Role role);
+std::span<const Behaviours::BehaviourSlot> RoleBehaviourSlots(Role role);
 /// The role of an outfield position flag (CB_L is a `Defender`, RW an `AttackingWing`...); none for GK or a
 /// value that is not one position.
 std::optional<Role> RoleOfPosition(Data::Positions position);

@@ -16,10 +16,10 @@ namespace Morwick::MatchEngine::Players::Behaviours {
 enum class BewareMod : int32_t { SuperCareful = 0, Careful = 1, Normal = 2, Risky = 3 };
 
 /// A behaviour built without arguments, by class name.
-struct PlainSpec {
+struct PlainSlot {
     std::string_view name;
 };
-struct RunSpec {
+struct RunSlot {
     float minBallProgress = 0.0f;
     RunningForwardCurve forwardCurve = RunningForwardCurve::EarlyToGoal;
     BewareMod bewareMod{};
@@ -28,38 +28,38 @@ struct RunSpec {
     float maxBallProgress = 1.0f;
     PlayerController::MovementType movementType = PlayerController::MovementType::BestHeCanDo;
 };
-struct DribbleSpec {
+struct DribbleSlot {
     RunningForwardCurve forwardCurve = RunningForwardCurve::MostlyStraight;
 };
-struct ShootSpec {
+struct ShootSlot {
     float minBallProgress = 0.0f;
     float toleranceMulti = 1.0f;
 };
-struct PassSpec {
+struct PassSlot {
     float minBallProgress = 0.0f;
     float maxBallProgress = 1.0f;
     bool onlyIfFrontOfUs = false;
     float frontXThreshold = 0.0f;
     bool onlyIfCloserToGoalNet = false;
 };
-struct CrossSpec {
+struct CrossSlot {
     float minBallProgress = 0.0f;
     float chanceMultiplier = 1.0f;
 };
-struct JoinSpec {
+struct JoinSlot {
     JoinTheAttackCurve curve = JoinTheAttackCurve::KeepX;
     float ballToOffsideLinePercentage = 0.0f;
     float joinPower = 0.0f;
 };
 
-using BehaviourSpec = std::variant<PlainSpec, RunSpec, DribbleSpec, ShootSpec, PassSpec, CrossSpec, JoinSpec>;
+using BehaviourSlot = std::variant<PlainSlot, RunSlot, DribbleSlot, ShootSlot, PassSlot, CrossSlot, JoinSlot>;
 
 /// The class name the entry builds.
-std::string_view SpecName(const BehaviourSpec& spec);
+std::string_view SlotName(const BehaviourSlot& slot);
 /// A new behaviour for the entry. Throws `std::invalid_argument` for a plain name no class bears.
-std::unique_ptr<BaseBehaviour> MakeBehaviour(const BehaviourSpec& spec);
+std::unique_ptr<BaseBehaviour> MakeBehaviour(const BehaviourSlot& slot);
 
 /// The 31 common slots of every outfield player, in priority order.
-std::span<const BehaviourSpec> BaseBehaviourSpecs();
+std::span<const BehaviourSlot> BaseBehaviourSlots();
 
 }  // namespace Morwick::MatchEngine::Players::Behaviours
