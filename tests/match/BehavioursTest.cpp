@@ -4,6 +4,7 @@
 
 #include "BallFixture.hpp"
 #include "match/goal/GoalNet.hpp"
+#include "match/players/behaviours/GoalkeeperBehaviours.hpp"
 #include "match/players/behaviours/OffBallRuns.hpp"
 #include "match/players/behaviours/SendBallToSafe.hpp"
 #include "match/players/behaviours/SetPieceBehaviours.hpp"
@@ -160,6 +161,48 @@ TEST_F(BehaviourScene, MarkersAreTheDeepestAgainstTheMostAdvanced) {
     EXPECT_EQ(probe.ShouldIBeware(false), std::make_pair(true, &lesser));
     Context(probe, highest);
     EXPECT_FALSE(probe.ShouldIBeware(false).first);
+}
+
+}  // namespace MatchTests
+
+namespace MatchTests {
+
+TEST_F(BehaviourScene, AnUnprotectedCatchIsClearedAtOnceToAnAdvancedTeammate) {
+    PlayerBase& keeper = MakePlayer({2.0f, 0.0f, 30.0f});
+    keeper.MatchPlayer.Position = Morwick::Data::Positions::GK;
+    PlayerBase& forward = MakePlayer({60.0f, 0.0f, 20.0f});
+    mates = {&keeper, &forward};
+    ball->Hold(keeper);
+    keeper.IsHoldingBall = true;
+
+    GKBallHoldStay hold;
+    Context(hold, keeper);
+    EXPECT_FALSE(hold.Behave(false)) << "no protection: no holding on";
+
+    GKSendAway away;
+    Context(away, keeper);
+    EXPECT_TRUE(away.Behave(false));
+    EXPECT_FALSE(Body(keeper).triggers.empty()) << "the clearance was asked of the body";
+
+    keeper.IsGKUntouchable = true;
+    GKSendAway protectedAway;
+    Context(protectedAway, keeper);
+    EXPECT_FALSE(protectedAway.Behave(false)) << "a protected catch is held, not cleared";
+    Context(hold, keeper);
+    EXPECT_TRUE(hold.Behave(false)) << "the hold lasts 1.25 to 3 s";
+}
+
+TEST_F(BehaviourScene, ATacticalTargetIsStoredThenSmoothed) {
+    PlayerBase& player = MakePlayer({20.0f, 0.0f, 30.0f});
+    mates = {&player};
+    TacticalPositioningBehaviour positioning;
+    Context(positioning, player);
+    positioning.targetPosition({10.0f, 0.0f, 10.0f});
+    EXPECT_EQ(positioning.targetPosition(), Vector3(10.0f, 0.0f, 10.0f));
+    positioning.targetPosition({40.0f, 0.0f, 10.0f});
+    const float x = positioning.targetPosition().x;
+    EXPECT_GT(x, 10.0f);
+    EXPECT_LE(x, 10.0f + 30.0f * 1.5f / 60.0f + 1e-4f) << "at most 1.5 per second of the way";
 }
 
 }  // namespace MatchTests
