@@ -15,9 +15,9 @@ TEST(ShootingRulesTest, NoShotFromBesideThePostAtTheLine) {
     const V goal{85.0f, 0.0f, 30.0f};
     // 3 from the line, 5 to the side, turned away from both posts: no shot.
     EXPECT_FALSE(CanShoot({82.0f, 0.0f, 35.0f}, goal, 81.0f));
-    EXPECT_TRUE(CanShoot({82.0f, 0.0f, 35.0f}, goal, 79.0f));  // Angle allows it.
-    EXPECT_TRUE(CanShoot({78.0f, 0.0f, 35.0f}, goal, 85.0f));  // Far enough from the line.
-    EXPECT_TRUE(CanShoot({82.0f, 0.0f, 33.0f}, goal, 85.0f));  // In front of the goal.
+    EXPECT_TRUE(CanShoot({82.0f, 0.0f, 35.0f}, goal, 79.0f));    // Angle allows it.
+    EXPECT_TRUE(CanShoot({78.0f, 0.0f, 35.0f}, goal, 85.0f));    // Far enough from the line.
+    EXPECT_TRUE(CanShoot({82.0f, 0.0f, 33.0f}, goal, 85.0f));    // In front of the goal.
     EXPECT_NEAR(FlatAngle({1, 0, 0}, {1, 5, 1}), 45.0f, 1e-3f);  // Height does not count.
 }
 
@@ -62,7 +62,11 @@ TEST(ChasingRulesTest, RequiredChasersStopAtTheFirstTooFar) {
         int required;
     };
     const Case cases[] = {
-        {{}, 1}, {{3.0f}, 1}, {{3.0f, 15.0f}, 2}, {{3.0f, 21.0f}, 1}, {{3.0f, 20.0f, 29.0f}, 3},
+        {{}, 1},
+        {{3.0f}, 1},
+        {{3.0f, 15.0f}, 2},
+        {{3.0f, 21.0f}, 1},
+        {{3.0f, 20.0f, 29.0f}, 3},
         {{3.0f, 25.0f, 29.0f}, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(RequiredChasers(c.distances), c.required) << c.distances.size();

@@ -61,8 +61,8 @@ TEST(RolesTest, EachRoleHasItsOwnLengthAndCharacter) {
         EXPECT_EQ(names.size(), c.length) << static_cast<int>(c.role);
         EXPECT_EQ(names.back(), c.last) << static_cast<int>(c.role);
         const bool defensive = c.role == Role::Defender || c.role == Role::Back;
-        EXPECT_EQ(Has(names, "BecomeAPassOptionBehaviour"), !defensive && c.role != Role::DefensiveMidfielder &&
-                                                                c.role != Role::Scorer);
+        EXPECT_EQ(Has(names, "BecomeAPassOptionBehaviour"),
+                  !defensive && c.role != Role::DefensiveMidfielder && c.role != Role::Scorer);
         EXPECT_EQ(Has(names, "RunBehindDefenseLineBehaviour"), c.role == Role::Scorer);
         EXPECT_EQ(Has(names, "PassAndRunBehaviour"), c.role != Role::Midfielder);
     }
@@ -106,7 +106,8 @@ TEST(RefereesTest, MiddleRefereeKeepsDistanceTowardTheCentre) {
     EXPECT_FLOAT_EQ(onSpot.z, 44.0f);
     // Ball 30 m short of the centre on its axis, low z: 20 m toward the centre, 10 m further toward low z.
     const Engine::Vector3 t = MiddleRefereeTarget(85, 60, {12.0f, 0.0f, 20.0f});
-    const Engine::Vector3 toCentre = Engine::Math::Normalized(Engine::Vector3{42.0f, 0.0f, 30.0f} - Engine::Vector3{12.0f, 0.0f, 20.0f});
+    const Engine::Vector3 toCentre =
+        Engine::Math::Normalized(Engine::Vector3{42.0f, 0.0f, 30.0f} - Engine::Vector3{12.0f, 0.0f, 20.0f});
     EXPECT_NEAR(t.x, 12.0f + 20.0f * toCentre.x, 1e-4f);
     EXPECT_NEAR(t.z, 20.0f + 20.0f * toCentre.z - 10.0f, 1e-4f);
 }

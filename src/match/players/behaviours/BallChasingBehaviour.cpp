@@ -1,8 +1,8 @@
 #include "match/players/behaviours/BallChasingBehaviour.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 #include "match/goal/GoalNet.hpp"
 #include "match/players/behaviours/BehaviourRules.hpp"
@@ -138,7 +138,7 @@ bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
         const Engine::Vector3 own = goalNet ? goalNet->Position() : meet;
         Player->MoveTo(deltaTime, meet + (own - meet) * share, low,
                        chasingAct.first == BallChasingResult::ChaserTrueButCaution ? MovementType::BestHeCanDo
-                                                                                  : MovementType::Normal);
+                                                                                   : MovementType::Normal);
     }
     if (!low) Player->FocusToBall(deltaTime, *ball);
     return true;

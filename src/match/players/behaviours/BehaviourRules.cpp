@@ -12,13 +12,27 @@ using Linear = Shared::Curve;
 using Smooth = Engine::KeyframeCurve;
 
 const Linear& ShooterCurve() {
-    static const Linear c({{0, 0.5f}, {0.5f, 0.9f}, {0.6f, 1}, {0.7f, 1.3f}, {0.75f, 1.5f}, {0.8f, 1.6f},
-                           {0.85f, 1.8f}, {0.9f, 1.9f}, {1, 2}});
+    static const Linear c({{0, 0.5f},
+                           {0.5f, 0.9f},
+                           {0.6f, 1},
+                           {0.7f, 1.3f},
+                           {0.75f, 1.5f},
+                           {0.8f, 1.6f},
+                           {0.85f, 1.8f},
+                           {0.9f, 1.9f},
+                           {1, 2}});
     return c;
 }
 const Linear& KeepingCurve() {
-    static const Linear c({{0, 0}, {0.5f, 0.25f}, {0.6f, 0.5f}, {0.7f, 0.75f}, {0.75f, 1}, {0.8f, 1.25f},
-                           {0.85f, 1.5f}, {0.9f, 1.75f}, {1, 2}});
+    static const Linear c({{0, 0},
+                           {0.5f, 0.25f},
+                           {0.6f, 0.5f},
+                           {0.7f, 0.75f},
+                           {0.75f, 1},
+                           {0.8f, 1.25f},
+                           {0.85f, 1.5f},
+                           {0.9f, 1.75f},
+                           {1, 2}});
     return c;
 }
 const Linear& HeightCurve() {
@@ -92,10 +106,14 @@ float RunCarefulByAngle(float angleToGoal) {
 
 float BewareVelocityMod(int bewareMod) {
     switch (bewareMod) {
-        case 0: return 2.3f;
-        case 1: return 1.8f;
-        case 2: return 1.3f;
-        default: return 0.75f;
+        case 0:
+            return 2.3f;
+        case 1:
+            return 1.8f;
+        case 2:
+            return 1.3f;
+        default:
+            return 0.75f;
     }
 }
 

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/utilities/LineSegment2f.hpp"
-#include "match/players/controller/PlayerAnimator.hpp"
 #include "match/goal/GoalNet.hpp"
 #include "match/players/behaviours/BehaviourRules.hpp"
 #include "match/players/behaviours/BehaviourSupport.hpp"
+#include "match/players/controller/PlayerAnimator.hpp"
 #include "match/settings/GKSettings.hpp"
 
 namespace Morwick::MatchEngine::Players::Behaviours {
@@ -114,8 +114,9 @@ bool GKBallHoldStay::Behave(bool) {
     if (timer == 0.0f) {
         timer = time + Support::Dice().Range(BALL_HOLD_TIME_MIN, BALL_HOLD_TIME_MAX);
         for (PlayerBase* opponent : opponents)
-            if (opponent && (Engine::Math::Distance(opponent->Position(), Player->Position()) < CLOSER_OPPONENT_RADIUS ||
-                             !Player->IsFrontOfMe(opponent->Position(), 0.0f))) {
+            if (opponent &&
+                (Engine::Math::Distance(opponent->Position(), Player->Position()) < CLOSER_OPPONENT_RADIUS ||
+                 !Player->IsFrontOfMe(opponent->Position(), 0.0f))) {
                 timer = time + 1.0f;
                 break;
             }
@@ -139,7 +140,8 @@ bool GKGoToPenaltyPoint::Behave(bool) {
     }
     if (!targetPoint) {
         const float side = Support::Dice().Range(PENALTY_BOX_RANDOM_MIN, PENALTY_BOX_RANDOM_MAX);
-        targetPoint = goalNet->Position() + PENALTY_POINT_FROM_GOALNET * goalNet->Direction() + Engine::Vector3{0, 0, side};
+        targetPoint =
+            goalNet->Position() + PENALTY_POINT_FROM_GOALNET * goalNet->Direction() + Engine::Vector3{0, 0, side};
         movementType = Support::Dice().Range(0, 100) < 50 ? MovementType::BestHeCanDo : MovementType::Normal;
         if (!Player->IsFrontOfMe(*targetPoint, 0.0f)) {
             skipGointToPenaltyPoint = true;
@@ -174,8 +176,9 @@ bool GKShieldBehaviour::StartDive(Engine::Vector3 p) {
     ForceBehaviour = true;
     expireJump = time + Rules::DiveSeconds(me.ActualJump);
     Player->PlayerController->Animator().SetTrigger(
-        Rules::DiveLeft(jumpTarget.z, Player->Position().z, Player->toGoalXDirection) ? PlayerAnimatorVariable::GKJumpLeft
-                                                                                      : PlayerAnimatorVariable::GKJumpRight);
+        Rules::DiveLeft(jumpTarget.z, Player->Position().z, Player->toGoalXDirection)
+            ? PlayerAnimatorVariable::GKJumpLeft
+            : PlayerAnimatorVariable::GKJumpRight);
     return true;
 }
 
@@ -205,7 +208,8 @@ bool GKShieldBehaviour::Behave(bool isAlreadyActive) {
     const Engine::Vector3 from = Support::Flat(ball->Position());
     const Morwick::Utilities::LineSegment2f path(from, from + Support::Flat(velocity));
     const float lineX = goalNet->Position().x + GOAL_KEEPING_X_DISTANCE * goalNet->Direction().x;
-    const Morwick::Utilities::LineSegment2f keeperLine({lineX, 0.0f, 0.0f}, {lineX, 0.0f, static_cast<float>(fieldEndY)});
+    const Morwick::Utilities::LineSegment2f keeperLine({lineX, 0.0f, 0.0f},
+                                                       {lineX, 0.0f, static_cast<float>(fieldEndY)});
     Engine::Vector3 crossing{0.0f};
     float t = 0.0f, u = 0.0f;
     Engine::Vector3 target;
@@ -218,10 +222,10 @@ bool GKShieldBehaviour::Behave(bool isAlreadyActive) {
             return true;
         }
         const GKSettings* settings = GKSettings::Current();
-        const auto [forward, z] = settings ? settings->GKPosition(ball->Position() + velocity,
-                                                                  Support::BallProgress(*Player),
-                                                                  static_cast<float>(fieldEndY))
-                                           : std::pair<float, float>{GOAL_KEEPING_X_DISTANCE, goalNet->Position().z};
+        const auto [forward, z] =
+            settings ? settings->GKPosition(ball->Position() + velocity, Support::BallProgress(*Player),
+                                            static_cast<float>(fieldEndY))
+                     : std::pair<float, float>{GOAL_KEEPING_X_DISTANCE, goalNet->Position().z};
         target = {goalNet->Position().x + forward * goalNet->Direction().x, 0.0f, z};
     }
     Player->FocusToBall(deltaTime, *ball);

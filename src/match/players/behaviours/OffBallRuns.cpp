@@ -7,9 +7,9 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "match/goal/GoalNet.hpp"
-#include "match/settings/Tags.hpp"
 #include "match/players/behaviours/BehaviourRules.hpp"
 #include "match/players/behaviours/BehaviourSupport.hpp"
+#include "match/settings/Tags.hpp"
 #include "match/tactics/TeamTactics.hpp"
 
 namespace Morwick::MatchEngine::Players::Behaviours {
@@ -25,10 +25,12 @@ std::pair<bool, PlayerBase*> AbstractTeammatesShouldBeware::ShouldIBeware(bool i
     for (PlayerBase* opponent : opponents)
         if (opponent && !opponent->IsGK() && (ignoreOffside || !opponent->IsInOffside()) && nThreats < threats.size())
             threats[nThreats++] = opponent;
-    std::stable_sort(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(nOwn),
-                     [](const PlayerBase* a, const PlayerBase* b) { return a->PlayerFieldProgress < b->PlayerFieldProgress; });
-    std::stable_sort(threats.begin(), threats.begin() + static_cast<std::ptrdiff_t>(nThreats),
-                     [](const PlayerBase* a, const PlayerBase* b) { return a->PlayerFieldProgress > b->PlayerFieldProgress; });
+    std::stable_sort(
+        own.begin(), own.begin() + static_cast<std::ptrdiff_t>(nOwn),
+        [](const PlayerBase* a, const PlayerBase* b) { return a->PlayerFieldProgress < b->PlayerFieldProgress; });
+    std::stable_sort(
+        threats.begin(), threats.begin() + static_cast<std::ptrdiff_t>(nThreats),
+        [](const PlayerBase* a, const PlayerBase* b) { return a->PlayerFieldProgress > b->PlayerFieldProgress; });
     const auto me = std::find(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(nOwn), Player);
     if (me == own.begin() + static_cast<std::ptrdiff_t>(nOwn)) return {false, nullptr};
     const auto place = Rules::MarkerPlace(static_cast<std::size_t>(me - own.begin()), nThreats);

@@ -67,8 +67,8 @@ public:
     static constexpr Engine::Vector3 BOX_CAST_SIZE_FOR_CHECK{3.0f, 1.0f, 3.0f};
     /// Searched in this order; the diagonals are not normalised.
     static constexpr std::array<Engine::Vector3, 8> DIRECTIONS = {
-        Engine::Vector3{1, 0, 0},  Engine::Vector3{1, 0, 1},  Engine::Vector3{1, 0, -1}, Engine::Vector3{-1, 0, 0},
-        Engine::Vector3{-1, 0, 1}, Engine::Vector3{-1, 0, -1}, Engine::Vector3{0, 0, 1}, Engine::Vector3{0, 0, -1}};
+        Engine::Vector3{1, 0, 0},  Engine::Vector3{1, 0, 1},   Engine::Vector3{1, 0, -1}, Engine::Vector3{-1, 0, 0},
+        Engine::Vector3{-1, 0, 1}, Engine::Vector3{-1, 0, -1}, Engine::Vector3{0, 0, 1},  Engine::Vector3{0, 0, -1}};
 
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "BecomeAPassOptionBehaviour"; }

@@ -74,7 +74,8 @@ bool PassingBehaviour::Behave(bool isAlreadyActive) {
     const float speed = Player->SpeedModForPassing();
     if (target.PassType == PassType::LongPass) {
         const Engine::Vector3 d = target.Position - Player->Position();
-        const float extra = Support::Settings().CrossTargetAdditionNormalByDistance.Evaluate(Engine::Math::Magnitude(d));
+        const float extra =
+            Support::Settings().CrossTargetAdditionNormalByDistance.Evaluate(Engine::Math::Magnitude(d));
         Player->Cross(target.Position + Engine::Math::Normalized(d) * extra * target.PassPower);
     } else {
         Player->Pass(target.Position, speed * target.PassPower);

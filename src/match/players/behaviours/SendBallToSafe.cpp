@@ -41,7 +41,8 @@ bool CriticalSendBallToSafe::Behave(bool isAlreadyActive) {
                 pressed = true;
         if (!pressed) return false;
         const Engine::Vector3 forward{Player->toGoalXDirection, 0.0f, 0.0f};
-        const Engine::Vector3 travel = Engine::Math::SqrMagnitude(Player->Direction()) > 1e-10f ? Player->Direction() : forward;
+        const Engine::Vector3 travel =
+            Engine::Math::SqrMagnitude(Player->Direction()) > 1e-10f ? Player->Direction() : forward;
         const Engine::Quaternion along = Engine::Math::LookRotation(travel);
         const Engine::Quaternion ahead = Engine::Math::LookRotation(forward);
         const Engine::Vector3 direction = Engine::Math::Slerp(along, ahead, 0.5f) * Engine::Math::Forward;
@@ -73,7 +74,8 @@ bool PassAndRunBehaviour::Behave(bool isAlreadyActive) {
     }
     Player->CurrentAct = Acts::PassAndRun;
     const auto& curves = Support::Settings().RunningForwardCurves;
-    const float join = curves.size() > 2 ? Engine::Math::Clamp01(curves[2].Evaluate(Player->PlayerFieldProgress)) : 0.0f;
+    const float join =
+        curves.size() > 2 ? Engine::Math::Clamp01(curves[2].Evaluate(Player->PlayerFieldProgress)) : 0.0f;
     const Engine::Vector3 base = Player->Position() + 5.0f * goalNet->Direction();
     Engine::Vector3 target = base + (targetGoalNet->Position() - base) * join;
     if (Player->IsInOffside()) return true;

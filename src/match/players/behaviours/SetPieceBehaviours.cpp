@@ -1,8 +1,8 @@
 #include "match/players/behaviours/SetPieceBehaviours.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 #include "core/events/EventManager.hpp"
 #include "match/events/PlayerEvents.hpp"
@@ -55,7 +55,8 @@ bool CornerBehaviour::Behave(bool isAlreadyActive) {
         SortByDistance(std::span<PlayerBase*>(pool.data(), n), t0);
         if (n > 0) {
             const Engine::Vector3 mate = pool[0]->Position();
-            target = t0 + (mate - t0) * TO_TARGET + Engine::Math::Normalized(mate - Player->Position()) * DIRECTION_MULTIPLIER;
+            target = t0 + (mate - t0) * TO_TARGET +
+                     Engine::Math::Normalized(mate - Player->Position()) * DIRECTION_MULTIPLIER;
         }
         Log(fmt::format("Corner target is ({}, {}, {})", target.x, target.y, target.z));
     }

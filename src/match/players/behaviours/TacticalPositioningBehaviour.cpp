@@ -73,8 +73,8 @@ bool DefensiveTacticalPositioningBehaviour::Behave(bool) {
         const PlayerBase* deepest = nullptr;
         for (PlayerBase* mate : Support::SidePlayers(*Player, teammates)) {
             if (!mate || mate == Player || mate->IsGK() || !mate->IsFrontOfMe(ball->Position(), -2.0f)) continue;
-            if (!deepest || (attackPlusX ? mate->Position().x < deepest->Position().x
-                                         : mate->Position().x > deepest->Position().x))
+            if (!deepest ||
+                (attackPlusX ? mate->Position().x < deepest->Position().x : mate->Position().x > deepest->Position().x))
                 deepest = mate;
         }
         if (deepest && Player->IsFrontOfMe(deepest->Position(), 0.0f)) p.x = deepest->Position().x;

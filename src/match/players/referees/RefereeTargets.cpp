@@ -15,8 +15,8 @@ Engine::Vector3 MiddleRefereeTarget(int fieldEndX, int fieldEndY, Engine::Vector
     const Engine::Vector3 centre{static_cast<float>(fieldEndX / 2), 0.0f, static_cast<float>(fieldEndY / 2)};
     const Engine::Vector3 direction = Engine::Math::Normalized(centre - ballPosition);
     Engine::Vector3 target = ballPosition + direction * REFEREE_BALL_DISTANCE;
-    target.z += ballPosition.z < centre.z ? -HORIZONTAL_DISTANCE_BY_BALL_Z_POSITION
-                                          : HORIZONTAL_DISTANCE_BY_BALL_Z_POSITION;
+    target.z +=
+        ballPosition.z < centre.z ? -HORIZONTAL_DISTANCE_BY_BALL_Z_POSITION : HORIZONTAL_DISTANCE_BY_BALL_Z_POSITION;
     return target;
 }
 

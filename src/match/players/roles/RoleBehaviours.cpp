@@ -1,6 +1,5 @@
 #include "match/players/roles/Roles.hpp"
 
-
 namespace Morwick::MatchEngine::Players {
 
 namespace {
@@ -199,14 +198,22 @@ const BehaviourSlot kScorer[] = {
 
 std::span<const BehaviourSlot> RoleBehaviourSlots(Role role) {
     switch (role) {
-        case Role::Defender: return kDefender;
-        case Role::Back: return kBack;
-        case Role::DefensiveMidfielder: return kDefensiveMidfielder;
-        case Role::Midfielder: return kMidfielder;
-        case Role::Wing: return kWing;
-        case Role::AttackingMidfielder: return kAttackingMidfielder;
-        case Role::AttackingWing: return kAttackingWing;
-        case Role::Scorer: return kScorer;
+        case Role::Defender:
+            return kDefender;
+        case Role::Back:
+            return kBack;
+        case Role::DefensiveMidfielder:
+            return kDefensiveMidfielder;
+        case Role::Midfielder:
+            return kMidfielder;
+        case Role::Wing:
+            return kWing;
+        case Role::AttackingMidfielder:
+            return kAttackingMidfielder;
+        case Role::AttackingWing:
+            return kAttackingWing;
+        case Role::Scorer:
+            return kScorer;
     }
     return {};
 }
@@ -214,15 +221,37 @@ std::span<const BehaviourSlot> RoleBehaviourSlots(Role role) {
 std::optional<Role> RoleOfPosition(Data::Positions position) {
     using P = Data::Positions;
     switch (position) {
-        case P::CB: case P::CB_R: case P::CB_L: return Role::Defender;
-        case P::RB: case P::LB: return Role::Back;
-        case P::DMF: case P::DMF_R: case P::DMF_L: return Role::DefensiveMidfielder;
-        case P::CM: case P::CM_L: case P::CM_R: return Role::Midfielder;
-        case P::RMF: case P::LMF: return Role::Wing;
-        case P::AMF: case P::AMF_R: case P::AMF_L: return Role::AttackingMidfielder;
-        case P::LW: case P::RW: return Role::AttackingWing;
-        case P::ST: case P::ST_L: case P::ST_R: return Role::Scorer;
-        default: return std::nullopt;
+        case P::CB:
+        case P::CB_R:
+        case P::CB_L:
+            return Role::Defender;
+        case P::RB:
+        case P::LB:
+            return Role::Back;
+        case P::DMF:
+        case P::DMF_R:
+        case P::DMF_L:
+            return Role::DefensiveMidfielder;
+        case P::CM:
+        case P::CM_L:
+        case P::CM_R:
+            return Role::Midfielder;
+        case P::RMF:
+        case P::LMF:
+            return Role::Wing;
+        case P::AMF:
+        case P::AMF_R:
+        case P::AMF_L:
+            return Role::AttackingMidfielder;
+        case P::LW:
+        case P::RW:
+            return Role::AttackingWing;
+        case P::ST:
+        case P::ST_L:
+        case P::ST_R:
+            return Role::Scorer;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "match/players/roles/Roles.hpp"
 
-#include "match/players/roles/GK.hpp"
 #include "match/players/behaviours/BehaviourList.hpp"
+#include "match/players/roles/GK.hpp"
 
 namespace Morwick::MatchEngine::Players {
 
@@ -38,28 +38,50 @@ std::unique_ptr<PlayerBase> CreateOutfieldPlayer(GameTeam* team, const MatchEngi
                                                  std::shared_ptr<Engine::Material> kit) {
     using P = Data::Positions;
     switch (record.Position) {
-        case P::CB: return Make<CB>(team, record, kit);
-        case P::CB_R: return Make<CB_R>(team, record, kit);
-        case P::CB_L: return Make<CB_L>(team, record, kit);
-        case P::RB: return Make<RB>(team, record, kit);
-        case P::LB: return Make<LB>(team, record, kit);
-        case P::DMF: return Make<DMF>(team, record, kit);
-        case P::DMF_R: return Make<DMF_R>(team, record, kit);
-        case P::DMF_L: return Make<DMF_L>(team, record, kit);
-        case P::CM: return Make<CMF>(team, record, kit);
-        case P::CM_L: return Make<CMF_L>(team, record, kit);
-        case P::CM_R: return Make<CMF_R>(team, record, kit);
-        case P::RMF: return Make<RMF>(team, record, kit);
-        case P::LMF: return Make<LMF>(team, record, kit);
-        case P::AMF: return Make<AMF>(team, record, kit);
-        case P::AMF_R: return Make<AMF_R>(team, record, kit);
-        case P::AMF_L: return Make<AMF_L>(team, record, kit);
-        case P::LW: return Make<LW>(team, record, kit);
-        case P::RW: return Make<RW>(team, record, kit);
-        case P::ST: return Make<ST>(team, record, kit);
-        case P::ST_L: return Make<ST_L>(team, record, kit);
-        case P::ST_R: return Make<ST_R>(team, record, kit);
-        default: return nullptr;
+        case P::CB:
+            return Make<CB>(team, record, kit);
+        case P::CB_R:
+            return Make<CB_R>(team, record, kit);
+        case P::CB_L:
+            return Make<CB_L>(team, record, kit);
+        case P::RB:
+            return Make<RB>(team, record, kit);
+        case P::LB:
+            return Make<LB>(team, record, kit);
+        case P::DMF:
+            return Make<DMF>(team, record, kit);
+        case P::DMF_R:
+            return Make<DMF_R>(team, record, kit);
+        case P::DMF_L:
+            return Make<DMF_L>(team, record, kit);
+        case P::CM:
+            return Make<CMF>(team, record, kit);
+        case P::CM_L:
+            return Make<CMF_L>(team, record, kit);
+        case P::CM_R:
+            return Make<CMF_R>(team, record, kit);
+        case P::RMF:
+            return Make<RMF>(team, record, kit);
+        case P::LMF:
+            return Make<LMF>(team, record, kit);
+        case P::AMF:
+            return Make<AMF>(team, record, kit);
+        case P::AMF_R:
+            return Make<AMF_R>(team, record, kit);
+        case P::AMF_L:
+            return Make<AMF_L>(team, record, kit);
+        case P::LW:
+            return Make<LW>(team, record, kit);
+        case P::RW:
+            return Make<RW>(team, record, kit);
+        case P::ST:
+            return Make<ST>(team, record, kit);
+        case P::ST_L:
+            return Make<ST_L>(team, record, kit);
+        case P::ST_R:
+            return Make<ST_R>(team, record, kit);
+        default:
+            return nullptr;
     }
 }
 

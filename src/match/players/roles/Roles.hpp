@@ -50,16 +50,16 @@ private:
     std::vector<Behaviour*> privateView_;
 };
 
-#define MORWICK_ROLE(NAME)                                                                                       \
-    class NAME : public RolePlayer {                                                                             \
-    public:                                                                                                      \
-        NAME(GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer, std::shared_ptr<Engine::Material> kit)    \
-            : RolePlayer(Role::NAME, gameTeam, std::move(matchPlayer), std::move(kit)) {}                        \
+#define MORWICK_ROLE(NAME)                                                                                    \
+    class NAME : public RolePlayer {                                                                          \
+    public:                                                                                                   \
+        NAME(GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer, std::shared_ptr<Engine::Material> kit) \
+            : RolePlayer(Role::NAME, gameTeam, std::move(matchPlayer), std::move(kit)) {}                     \
     };
-#define MORWICK_POSITION(NAME, BASE)                                                                             \
-    class NAME : public BASE {                                                                                   \
-    public:                                                                                                      \
-        using BASE::BASE;                                                                                        \
+#define MORWICK_POSITION(NAME, BASE) \
+    class NAME : public BASE {       \
+    public:                          \
+        using BASE::BASE;            \
     };
 
 MORWICK_ROLE(Defender)
