@@ -1,4 +1,5 @@
 #include "app/Game.hpp"
+#include "app/SwipeDressing.hpp"
 #include "core/joystick/InputMobile.hpp"
 #include "widgets/theme/Theme.hpp"
 
@@ -17,6 +18,7 @@ void RegisterGame() {
     Ads::RegisterAdTemplates();
     Morwick::Shell::RegisterScenes();
     Morwick::Swipe::RegisterSwipeScenes();
+    Morwick::Swipe::DressModeScene = DressSwipeScene;
 }
 
 }  // namespace Morwick::App
