@@ -1,5 +1,6 @@
 #include "app/Game.hpp"
 #include "core/joystick/InputMobile.hpp"
+#include "screens/scenes/Screens.hpp"
 #include "widgets/theme/Theme.hpp"
 
 namespace Morwick::App {
@@ -11,6 +12,7 @@ void RegisterGame() {
     // Each module adds its scenes and templates here as it arrives.
     UI::Theme::Apply();  // Before any screen is built: everything the builder makes wears the theme.
     Input::InputMobile::RegisterTemplate();
+    UI::Screens::Register();
 }
 
 }  // namespace Morwick::App

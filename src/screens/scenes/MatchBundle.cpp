@@ -1,0 +1,359 @@
+#include "core/events/EventManager.hpp"
+#include "engine/render/Quality.hpp"
+#include "engine/ui/Layout.hpp"
+#include "screens/common/ScreenKit.hpp"
+#include "screens/panels/LiveStatisticsPanel.hpp"
+#include "screens/panels/MatchPausePanel.hpp"
+#include "screens/panels/MatchStatisticsPanel.hpp"
+#include "screens/panels/ScoreboardPanel.hpp"
+#include "screens/panels/TacticBanner.hpp"
+#include "screens/panels/UpcomingMatchPanel.hpp"
+#include "screens/scenes/Screens.hpp"
+#include "widgets/theme/Theme.hpp"
+#include "widgets/theme/Themed.hpp"
+
+namespace Morwick::UI::Screens {
+namespace Ui = Engine::Ui;
+using Engine::Align;
+using Engine::Color;
+using Engine::Vector2;
+template <class T>
+using Ref = Engine::Ref<T>;
+
+namespace {
+
+constexpr float TopBanner = 50.0f;  // Points kept free at the top for the ad banner.
+
+Ui::Node CanvasUnder(Engine::GameObject& bundle, std::string name, int sortOrder) {
+    Engine::Canvas::Settings settings;
+    settings.sortOrder = sortOrder;
+    Ui::Node canvas = Ui::Canvas(std::move(name), settings);
+    canvas.Object().GetTransform().SetParent(&bundle.GetTransform(), false);
+    return canvas;
+}
+
+Ref<Engine::Text> TextOf(const Ui::Node& node) { return Ref<Engine::Text>(&node.Get<Engine::Text>()); }
+Ref<Engine::Image> ImageOf(const Ui::Node& node) { return Ref<Engine::Image>(&node.Get<Engine::Image>()); }
+
+Ui::Node Heading(std::string_view title) {
+    Ui::Node header = Ui::Column(2).Prefer(-1, 36);
+    header.Add(ScreenKit::Label(title, 24, true).Align(Align::Left).Prefer(-1, 30));
+    header.Add(ScreenKit::Strip("Rule", Theme::Colors().accent).Prefer(64, 3).Flexible(0, 0));
+    return header;
+}
+
+// One club's half of the line-ups: crest, name, rating; the eleven; the shirt with its switch.
+Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel* panel, int index) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node card = ScreenKit::Card(index == 0 ? "HomeLineUp" : "AwayLineUp").Flexible(1, 1);
+    card.Column(4, {12, 10, 12, 10});
+    Ui::Node top = Ui::Row(8).Prefer(-1, 44);
+    Ui::Node crest = ScreenKit::Crest(nullptr, 40);
+    Ui::Node name = ScreenKit::Label("", 18, true).Align(Align::Left).Prefer(150, 44).Flexible(1, 0);
+    Ui::Node rating = ScreenKit::Label("", 22, true).TextColor(c.accent).Align(Align::Right).Prefer(40, 44).Flexible(0, 0);
+    top.Add(crest).Add(name).Add(rating);
+    card.Add(top);
+    Ui::Node bar = Themed::FillBar("TEAM RATING", 0.0f);
+    card.Add(bar);
+
+    Ui::Node body = Ui::Row(10).Prefer(-1, 196);
+    Ui::Node list = Ui::Column(0).Prefer(200, 196).Flexible(1, 0);
+    for (size_t i = 0; i < MatchThemes::TeamVisual::Rows; ++i) {
+        Ui::Node row = Ui::Row(6).Prefer(-1, 17.8f);
+        if (i % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
+        Ui::Node position = ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, 17.8f).Flexible(0, 0);
+        Ui::Node player = ScreenKit::Label("", 12).Align(Align::Left).Prefer(120, 17.8f).Flexible(1, 0);
+        Ui::Node overall = ScreenKit::Label("", 12, true).Align(Align::Right).Prefer(26, 17.8f).Flexible(0, 0);
+        row.Get<Engine::RowLayout>().padding = {6, 0, 6, 0};
+        row.Add(position).Add(player).Add(overall);
+        list.Add(row);
+        visual.positionTexts[i] = TextOf(position);
+        visual.nameTexts[i] = TextOf(player);
+        visual.ratingTexts[i] = TextOf(overall);
+    }
+    Ui::Node kitColumn = Ui::Column(6).Prefer(96, 196).Flexible(0, 0);
+    Ui::Node kitWell = Ui::Box("KitWell").Prefer(96, 104).Flexible(0, 0);
+    Ui::Node kit = ScreenKit::KitSwatch(72, 88).Anchor(Align::Center);
+    kitWell.Add(kit);
+    Ui::Node kitName = ScreenKit::Label("HOME KIT", 11, true).Align(Align::Center).Prefer(-1, 16);
+    Ui::Node kitButton = Themed::Button("SWITCH", [panel, index] { panel->SwitchKit(index); })
+                             .Name(index == 0 ? "SwitchHomeKit" : "SwitchAwayKit")
+                             .Prefer(96, 44);
+    kitColumn.Add(kitWell).Add(kitName).Add(kitButton);
+    if (index == 0) {
+        body.Add(kitColumn).Add(list);
+    } else {
+        body.Add(list).Add(kitColumn);
+    }
+    card.Add(body);
+
+    visual.nameText = TextOf(name);
+    visual.overallText = TextOf(rating);
+    visual.logoImage = ImageOf(crest);
+    visual.kit = Ref<Engine::GameObject>(&kit.Object());
+    visual.kitText = TextOf(kitName);
+    visual.overallFiller = Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>());
+    return card;
+}
+
+void BuildUpcoming(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "UpcomingMatch");
+    auto& panel = ScreenKit::MakePanel<MatchThemes::UpcomingMatchPanel>(root, uint8_t{1});
+    Ui::Node view = ScreenKit::View(root);
+    view.Add(Ui::Box("Backdrop").Stretch().Background(c.navyDeep));
+    Ui::Node body = Ui::Box("Body").Stretch({16, 8, 16, TopBanner + 2});
+    body.Column(6);
+    view.Add(body);
+    Ui::Node teams = Ui::Row(10).Prefer(-1, 276).Flexible(-1, 1);
+    teams.Get<Engine::RowLayout>().expandWidth = true;
+    teams.Add(LineUp(panel.teams[0], &panel, 0)).Add(LineUp(panel.teams[1], &panel, 1));
+    body.Add(teams);
+    Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
+    buttons.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    MatchThemes::UpcomingMatchPanel* upcoming = &panel;
+    buttons.Add(Themed::Button("BACK", [upcoming] {
+                    upcoming->Disappear();
+                    Morwick::Events::EventManager::Trigger<Events::MainMenuEvent>(std::make_shared<Events::MainMenuEvent>());
+                }).Name("BackToMenu").Prefer(140, 44));
+    buttons.Add(Themed::PrimaryButton("KICK OFF", [upcoming] { upcoming->StartMatch(); }).Name("StartMatch").Prefer(200, 44));
+    body.Add(buttons);
+    root.Object().SetActive(true);
+}
+
+void BuildLiveScoreboard(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "LiveScoreboard");
+    auto& board = ScreenKit::MakePanel<LiveScoreboardPanel>(root);
+    Ui::Node view = ScreenKit::View(root);
+    Ui::Node strip = Ui::Row(0).Anchor(Align::TopLeft, {12, -10}).Pivot({0, 1}).Size(300, 32);
+    strip.Background(c.navyDeep);
+    view.Add(strip);
+    Ui::Node homeColor = ScreenKit::Strip("HomeColors", Color(1.0f)).Prefer(6, 32).Flexible(0, 0);
+    Ui::Node homeName = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(94, 32).Flexible(0, 0);
+    Ui::Node score = Ui::Row(0).Prefer(64, 32).Flexible(0, 0).Background(c.accent);
+    Ui::Node homeScore = ScreenKit::Label("0", 18, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 32);
+    Ui::Node awayScore = ScreenKit::Label("0", 18, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 32);
+    score.Add(homeScore).Add(awayScore);
+    Ui::Node awayName = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(94, 32).Flexible(0, 0);
+    Ui::Node awayColor = ScreenKit::Strip("AwayColors", Color(1.0f)).Prefer(6, 32).Flexible(0, 0);
+    Ui::Node clock = ScreenKit::Label("00:00", 14, true).Align(Align::Center).Prefer(44, 32).Flexible(0, 0);
+    clock.Background(c.navy);
+    strip.Add(homeColor).Add(homeName).Add(score).Add(awayName).Add(awayColor);
+    Ui::Node clockBox = Ui::Box("Clock").Anchor(Align::TopLeft, {312, -10}).Pivot({0, 1}).Size(52, 32).Background(c.navy);
+    Ui::Node clockText = ScreenKit::Label("00:00", 14, true).Stretch().Align(Align::Center);
+    clockBox.Add(clockText);
+    view.Add(clockBox);
+    Ui::Node goal = Ui::Box("Goal").Anchor(Align::TopLeft, {12, -44}).Pivot({0, 1}).Size(352, 26).Background(c.accent);
+    goal.Add(ScreenKit::Label("GOAL!", 16, true).TextColor(c.navyDeep).Stretch().Align(Align::Center));
+    view.Add(goal);
+    goal.Object().SetActive(false);
+    (void)clock;
+
+    board.homeTeamName = TextOf(homeName);
+    board.awayTeamName = TextOf(awayName);
+    board.homeScoreText = TextOf(homeScore);
+    board.awayScoreText = TextOf(awayScore);
+    board.timeCounter = TextOf(clockText);
+    board.GoalImage = Ref<Engine::GameObject>(&goal.Object());
+    board.homeTeamColors = ImageOf(homeColor);
+    board.awayTeamColors = ImageOf(awayColor);
+    root.Object().SetActive(true);
+}
+
+BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "InfoBoard");
+    auto& board = ScreenKit::MakePanel<BigScorePanel>(root);
+    Ui::Node view = ScreenKit::View(root);
+    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -128}).Pivot({0.5f, 1}).Size(440, 136);
+    view.Add(card);
+    Ui::Node top = Ui::Row(8).Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-24, 60).At({0, -8});
+    Ui::Node homeLogo = ScreenKit::Crest(nullptr, 44);
+    Ui::Node homeName = ScreenKit::Label("", 15, true).Align(Align::Right).Prefer(120, 60).Flexible(1, 0);
+    Ui::Node score = Ui::Row(0).Prefer(80, 44).Flexible(0, 0).Background(c.accent);
+    Ui::Node homeScore = ScreenKit::Label("0", 28, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(40, 44);
+    Ui::Node awayScore = ScreenKit::Label("0", 28, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(40, 44);
+    score.Add(homeScore).Add(awayScore);
+    Ui::Node awayName = ScreenKit::Label("", 15, true).Align(Align::Left).Prefer(120, 60).Flexible(1, 0);
+    Ui::Node awayLogo = ScreenKit::Crest(nullptr, 44);
+    top.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    top.Add(homeLogo).Add(homeName).Add(score).Add(awayName).Add(awayLogo);
+    card.Add(top);
+    Ui::Node homeScorers = ScreenKit::Label("", 12).Anchor({0, 0}, {0.5f, 1}).Stretch({16, 8, 48, 70}).Align(Align::TopRight).Wrap();
+    Ui::Node awayScorers = ScreenKit::Label("", 12).Anchor({0.5f, 0}, {1, 1}).Stretch({48, 8, 16, 70}).Align(Align::TopLeft).Wrap();
+    homeScorers.Anchor({0, 0}, {0.5f, 1});
+    awayScorers.Anchor({0.5f, 0}, {1, 1});
+    card.Add(homeScorers).Add(awayScorers);
+
+    board.homeTeamName = TextOf(homeName);
+    board.awayTeamName = TextOf(awayName);
+    board.homeScoreText = TextOf(homeScore);
+    board.awayScoreText = TextOf(awayScore);
+    board.homeTeamLogo = ImageOf(homeLogo);
+    board.awayTeamLogo = ImageOf(awayLogo);
+    board.homeScorers = TextOf(homeScorers);
+    board.awayScorers = TextOf(awayScorers);
+    root.Object().AddComponent<FinalWhistlePanel>();
+    root.Object().SetActive(true);
+    return board;
+}
+
+void BuildLiveStatistics(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "LiveStatistics");
+    auto& stats = ScreenKit::MakePanel<MatchThemes::LiveStatistics>(root);
+    Ui::Node view = ScreenKit::View(root);
+    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -(TopBanner + 6)}).Pivot({0.5f, 1}).Size(380, 64);
+    view.Add(card);
+    Ui::Node caption = ScreenKit::Label("", 13, true).TextColor(c.accent).Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 18).At({0, -4}).Align(Align::Center);
+    card.Add(caption);
+    for (size_t s = 0; s < 2; ++s) {
+        const bool home = s == 0;
+        Ui::Node half = Ui::Box(home ? "Home" : "Away").Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1}).Stretch({10, 6, 10, 22});
+        half.Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1});
+        Ui::Node figure = ScreenKit::Label("", 20, true).Stretch().Align(home ? Align::Right : Align::Left);
+        Ui::Node face = Ui::Column(0).Anchor({home ? 0.0f : 0.45f, 0}, {home ? 0.55f : 1.0f, 1});
+        face.Rect().SetSizeDelta(Vector2(0.0f));
+        Ui::Node name = ScreenKit::Label("", 12, true).Align(home ? Align::Left : Align::Right).Prefer(-1, 18);
+        Ui::Node overall = ScreenKit::Label("", 11).TextColor(c.accent).Align(home ? Align::Left : Align::Right).Prefer(-1, 16);
+        face.Add(name).Add(overall);
+        half.Add(figure).Add(face);
+        card.Add(half);
+        stats.sides[s].faceHolder = Ref<Engine::GameObject>(&face.Object());
+        stats.sides[s].playerName = TextOf(name);
+        stats.sides[s].overallText = TextOf(overall);
+        stats.sides[s].stats = TextOf(figure);
+        face.Object().SetActive(false);
+    }
+    stats.infoText = TextOf(caption);
+    root.Object().SetActive(true);
+}
+
+void BuildTactics(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "TeamTactics");
+    auto& tactics = ScreenKit::MakePanel<MatchScreens::TeamTacticsUI>(root);
+    Ui::Node view = ScreenKit::View(root);
+    const auto presenter = [&](bool home) -> MatchScreens::TacticPresenter& {
+        Ui::Node sub = ScreenKit::Root(view, home ? "HomeTactic" : "AwayTactic");
+        auto& p = ScreenKit::MakePanel<MatchScreens::TacticPresenter>(sub);
+        Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::TopLeft, {12, home ? -48.0f : -94.0f}).Pivot({0, 1}).Size(210, 42);
+        ScreenKit::View(sub).Add(card);
+        Ui::Node name = ScreenKit::Label("", 12, true).Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-16, 16).At({0, -3}).Align(Align::Left);
+        Ui::Node scale = Ui::Box("Scale").Anchor({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-16, 6).At({0, 9}).Background(c.navyLight);
+        Ui::Node marker = Ui::Box("Marker").Anchor({0, 0.5f}, {0, 0.5f}).Size(12, 14).Background(c.accent);
+        scale.Add(marker);
+        card.Add(ScreenKit::Label(home ? "HOME" : "AWAY", 11, true).TextColor(c.accent).Anchor({1, 1}, {1, 1}).Pivot({1, 1}).Size(50, 16).At({-8, -3}).Align(Align::Right));
+        card.Add(name).Add(scale);
+        p.tacticText = TextOf(name);
+        p.imageRect = Ref<Engine::RectTransform>(&marker.Rect());
+        p.image = ImageOf(marker);
+        for (size_t i = 0; i < 6; ++i) p.xPoints[i] = 6.0f + static_cast<float>(i) * (194.0f - 12.0f) / 5.0f;
+        p.colorGradient = Engine::Gradient({{0.0f, Color(0.25f, 0.55f, 1.0f, 1.0f)}, {0.5f, c.white}, {1.0f, c.accent}});
+        sub.Object().SetActive(true);
+        return p;
+    };
+    tactics.homeTacticPresenter = Ref<MatchScreens::TacticPresenter>(&presenter(true));
+    tactics.awayTacticPresenter = Ref<MatchScreens::TacticPresenter>(&presenter(false));
+    root.Object().SetActive(true);
+}
+
+void BuildPause(Ui::Node& canvas) {
+    Ui::Node root = ScreenKit::Root(canvas, "Pause");
+    auto& pause = ScreenKit::MakePanel<MatchScreens::MatchPausePanel>(root, uint8_t{2});
+    Ui::Node view = ScreenKit::View(root);
+    view.Add(Ui::Box("Shade").Stretch().Background(Color(0.0f, 0.0f, 0.02f, 0.55f)));
+    Ui::Node card = ScreenKit::Card("Card").Anchor(Align::Center, {0, -TopBanner / 2}).Size(440, 240);
+    card.Column(8, {20, 14, 20, 14});
+    view.Add(card);
+    card.Add(Heading("PAUSED"));
+    std::vector<std::string> levels;
+    for (int i = 0; i < Engine::Quality::Count(); ++i) levels.emplace_back(Engine::Quality::Name(i));
+    Ui::Node camera = Themed::OptionRow("CAMERA", {"Broadcast View", "Classic View", "Telephoto View", "Panoramic View"}, 0);
+    Ui::Node quality = Themed::OptionRow("QUALITY", levels, 0);
+    card.Add(camera).Add(quality);
+    Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
+    buttons.Get<Engine::RowLayout>().expandWidth = true;
+    MatchScreens::MatchPausePanel* panel = &pause;
+    buttons.Add(Themed::Button("LEAVE MATCH", [panel] { panel->LeaveMatch(); }).Name("QuitMatch").Prefer(150, 44));
+    buttons.Add(Themed::PrimaryButton("CANCEL", [panel] { panel->Disappear(); }).Name("Cancel").Prefer(150, 44));
+    card.Add(buttons);
+    const auto wire = [](Ui::Node& row, Ref<Selector>& selector, Ref<Engine::Text>& text) {
+        selector = Ref<Selector>(row.Object().GetComponent<Selector>());
+        text = Ref<Engine::Text>(row.Object().GetTransform().Children()[2]->Owner().GetComponent<Engine::Text>());
+    };
+    wire(camera, pause.matchCameraSelector, pause.cameraText);
+    wire(quality, pause.qualitySelector, pause.qualityText);
+    root.Object().SetActive(true);
+}
+
+void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "MatchStatistics");
+    auto& stats = ScreenKit::MakePanel<MatchScreens::MatchStatistics>(root, uint8_t{1});
+    Ui::Node view = ScreenKit::View(root);
+    view.Add(Ui::Box("Backdrop").Stretch().Background(c.navyDeep));
+    Ui::Node card = ScreenKit::Card("Card").Anchor(Align::Center, {0, -TopBanner / 2}).Size(560, 330);
+    card.Column(2, {20, 10, 20, 10});
+    view.Add(card);
+    Ui::Node top = Ui::Row(8).Prefer(-1, 52);
+    top.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    const auto side = [&](MatchScreens::MatchStatisticsTeam& team, bool home) {
+        Ui::Node crest = ScreenKit::Crest(nullptr, 40);
+        Ui::Node name = ScreenKit::Label("", 15, true).Align(home ? Align::Right : Align::Left).Prefer(150, 52).Flexible(1, 0);
+        Ui::Node score = ScreenKit::Label("0", 30, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(46, 44).Flexible(0, 0);
+        score.Background(c.accent);
+        if (home) {
+            top.Add(crest).Add(name).Add(score);
+        } else {
+            top.Add(score).Add(name).Add(crest);
+        }
+        team.teamLogoImage = ImageOf(crest);
+        team.teamNameText = TextOf(name);
+        team.scoreText = TextOf(score);
+    };
+    side(stats.homeTeam, true);
+    side(stats.awayTeam, false);
+    card.Add(top);
+    for (size_t r = 0; r < MatchScreens::MatchStatistics::RowCount; ++r) {
+        Ui::Node row = Ui::Row(6).Prefer(-1, 21);
+        if (r % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
+        Ui::Node home = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
+        Ui::Node caption = ScreenKit::Label(MatchScreens::MatchStatistics::Captions[r], 12).Align(Align::Center).Prefer(200, 21).Flexible(1, 0);
+        Ui::Node away = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
+        row.Add(home).Add(caption).Add(away);
+        card.Add(row);
+        stats.rows[r] = {TextOf(home), TextOf(away)};
+    }
+    card.Add(Ui::Box("Gap").Prefer(-1, 6));
+    Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
+    buttons.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    MatchScreens::MatchStatistics* panel = &stats;
+    Ui::Node quit = Themed::PrimaryButton("BACK TO MENU", [panel] { panel->QuitMatch(); }).Name("QuitMatch").Prefer(220, 44);
+    buttons.Add(quit);
+    card.Add(buttons);
+    stats.quitMatchButton = Ref<Engine::GameObject>(&quit.Object());
+    stats.board = Ref<BigScorePanel>(&board);
+    root.Object().SetActive(true);
+}
+
+}  // namespace
+
+Engine::GameObject& BuildMatchBundle(Engine::Transform* parent) {
+    Engine::GameObject& bundle = Engine::GameObject::Create("MatchUI");
+    if (parent) bundle.GetTransform().SetParent(parent, false);
+    // Overlays stay under the on-screen controls' canvas; the full pages go above it.
+    Ui::Node overlays = CanvasUnder(bundle, "MatchOverlays", 30);
+    Ui::Node pages = CanvasUnder(bundle, "MatchPages", 60);
+    BuildLiveScoreboard(overlays);
+    BigScorePanel& board = BuildInfoBoard(overlays);
+    BuildLiveStatistics(overlays);
+    BuildTactics(overlays);
+    BuildUpcoming(pages);
+    BuildPause(pages);
+    BuildStatistics(pages, board);
+    return bundle;
+}
+
+}  // namespace Morwick::UI::Screens
