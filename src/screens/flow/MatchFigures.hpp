@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of the match so far, as the live and final statistics read them. The statistics module sets
-// `source` once it can answer; until then the possession comes from the statistics manager and the rest
-// reads 0 (which the live pop-ups skip).
+// `source` once it can answer (the statistics manager declares no getters for most of them yet); until then all
+// reads 0 (which the live pop-ups skip where 0 says nothing).
 #include <array>
 #include <functional>
 
