@@ -91,10 +91,12 @@ void SetCrest(Engine::Image& image, const Database::TeamEntry* team) {
 
 Ui::Node KitSwatch(float width, float height) {
     Ui::Node swatch = Ui::Box("Kit").Size(width, height).Prefer(width, height).Flexible(0, 0);
-    swatch.Add(Strip("Color1", Color(1.0f)).Anchor({0.0f, 0.0f}, {0.5f, 1.0f}));
-    swatch.Add(Strip("Color2", Color(1.0f)).Anchor({0.5f, 0.0f}, {1.0f, 1.0f}));
-    // A collar band reads as a shirt at a glance.
-    swatch.Add(Strip("Collar", Theme::Colors().navyDeep).Anchor({0.35f, 0.86f}, {0.65f, 1.0f}));
+    swatch.Add(Strip("Color1", Color(1.0f)).Stretch().Anchor({0.0f, 0.0f}, {0.5f, 0.78f}));
+    swatch.Add(Strip("Color2", Color(1.0f)).Stretch().Anchor({0.5f, 0.0f}, {1.0f, 0.78f}));
+    // Shoulders and sleeves, then a collar notch: it reads as a shirt at a glance.
+    swatch.Add(Strip("Color1", Color(1.0f)).Stretch().Anchor({-0.18f, 0.56f}, {0.5f, 1.0f}).Name("Sleeve1"));
+    swatch.Add(Strip("Color2", Color(1.0f)).Stretch().Anchor({0.5f, 0.56f}, {1.18f, 1.0f}).Name("Sleeve2"));
+    swatch.Add(Strip("Collar", Theme::Colors().navy).Stretch().Anchor({0.36f, 0.84f}, {0.64f, 1.0f}));
     return swatch;
 }
 
@@ -102,8 +104,11 @@ void SetKit(Engine::GameObject& swatch, const Database::KitEntry* kit) {
     Engine::Transform& t = swatch.GetTransform();
     const Color one = kit ? kit->Color1 : Theme::Colors().navyLight;
     const Color two = kit ? kit->Color2 : Theme::Colors().navyLight;
-    if (Engine::Transform* c = t.Find("Color1")) c->Owner().GetComponent<Engine::Image>()->SetColor(one);
-    if (Engine::Transform* c = t.Find("Color2")) c->Owner().GetComponent<Engine::Image>()->SetColor(two);
+    for (Engine::Transform* part : t.Children()) {
+        const std::string& name = part->Owner().Name();
+        if (name == "Color1" || name == "Sleeve1") part->Owner().GetComponent<Engine::Image>()->SetColor(one);
+        if (name == "Color2" || name == "Sleeve2") part->Owner().GetComponent<Engine::Image>()->SetColor(two);
+    }
 }
 
 float RatingFill(int overall) {

@@ -25,6 +25,9 @@ public:
     /// The club at that index of the database, through the selector so the change callback runs.
     void SetTeam(int teamIndex);
     void SetTeam(const Database::TeamPtr& teamEntry);
+
+private:
+    bool waking_ = false;
 };
 
 }  // namespace Morwick::UI::Utilities

@@ -16,6 +16,7 @@ void TeamVisual::SetTeam(const Database::TeamEntry& team) {
     if (nameText) nameText->SetText(ScreenKit::Capitals(team.TeamName));
     const int overall = team.Overall();
     if (overallText) overallText->SetText(std::to_string(overall));
+    if (barText) barText->SetText(std::to_string(overall));
     if (overallFiller) {
         overallFiller->SetFloat(0.0f);
         overallFiller->FillTo(ScreenKit::RatingFill(overall));

@@ -18,7 +18,7 @@ using MatchEvents::UpcomingMatchEvent;
 /// One club's column of the screen.
 struct TeamVisual {
     static constexpr int Rows = 11;
-    Engine::Ref<Engine::Text> nameText, overallText, kitText;
+    Engine::Ref<Engine::Text> nameText, overallText, kitText, barText;
     Engine::Ref<Engine::Image> logoImage;
     Engine::Ref<Utilities::ImageFiller> overallFiller;
     Engine::Ref<Engine::GameObject> kit;  ///< A swatch made by `ScreenKit::KitSwatch`.

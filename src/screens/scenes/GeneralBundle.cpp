@@ -31,9 +31,10 @@ Ui::Node CanvasUnder(Engine::GameObject& bundle, std::string name, int sortOrder
 Utilities::TeamSelectionTeam& TeamCard(Ui::Node& parent, const char* side, const char* name) {
     const ThemeSizes& s = Theme::Sizes();
     const ThemeColors& c = Theme::Colors();
-    Ui::Node card = ScreenKit::Card(name).Prefer(300, 232).Flexible(0, 0);
+    Ui::Node card = ScreenKit::Card(name).Prefer(300, 208).Flexible(0, 0);
     card.Column(6, {12, 12, 12, 12}, Align::Top);
     card.Get<Engine::ColumnLayout>().expandWidth = true;
+    parent.Add(card);  // Under the hidden view first: the club choice wakes when the menu first shows.
     card.Add(ScreenKit::Label(side, s.caption, true).TextColor(c.accent).Align(Align::Center).Prefer(-1, 16));
 
     Ui::Node chooser = Ui::Row(8).Prefer(-1, 92);
@@ -63,7 +64,6 @@ Utilities::TeamSelectionTeam& TeamCard(Ui::Node& parent, const char* side, const
     team.overallFiller = Engine::Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>());
     Engine::Transform* number = bar.Object().GetTransform().Children().back();
     team.overallText = Engine::Ref<Engine::Text>(number->Owner().GetComponent<Engine::Text>());
-    parent.Add(card);
     return team;
 }
 
@@ -71,7 +71,9 @@ Ui::Node Header(std::string_view title) {
     const ThemeColors& c = Theme::Colors();
     Ui::Node header = Ui::Column(2).Prefer(-1, 40);
     header.Add(ScreenKit::Label(title, Theme::Sizes().heading, true).Align(Align::Left).Prefer(-1, 34));
-    header.Add(ScreenKit::Strip("Rule", c.accent).Prefer(64, 3).Flexible(0, 0));
+    Ui::Node rule = Ui::Row(0).Name("Rule").Prefer(-1, 3);
+    rule.Add(ScreenKit::Strip("Accent", c.accent).Prefer(72, 3).Flexible(0, 0));
+    header.Add(rule);
     return header;
 }
 
@@ -127,12 +129,12 @@ void BuildMenu(Ui::Node& canvas, Panel* settings) {
     view.Add(body);
     body.Add(Header("CHOOSE YOUR MATCH"));
 
-    Ui::Node teams = Ui::Row(12).Prefer(-1, 232);
+    Ui::Node teams = Ui::Row(12).Prefer(-1, 208);
     teams.Get<Engine::RowLayout>().childAlignment = Align::Center;
-    auto& home = TeamCard(teams, "HOME", "HomeTeam");
-    teams.Add(ScreenKit::Label("VS", Theme::Sizes().score, true).TextColor(c.accent).Align(Align::Center).Prefer(64, 232));
-    auto& away = TeamCard(teams, "AWAY", "AwayTeam");
     body.Add(teams);
+    auto& home = TeamCard(teams, "HOME", "HomeTeam");
+    teams.Add(ScreenKit::Label("VS", Theme::Sizes().score, true).TextColor(c.accent).Align(Align::Center).Prefer(64, 208));
+    auto& away = TeamCard(teams, "AWAY", "AwayTeam");
     menu.homeTeam = Engine::Ref<Utilities::TeamSelectionTeam>(&home);
     menu.awayTeam = Engine::Ref<Utilities::TeamSelectionTeam>(&away);
 

@@ -38,7 +38,9 @@ Ref<Engine::Image> ImageOf(const Ui::Node& node) { return Ref<Engine::Image>(&no
 Ui::Node Heading(std::string_view title) {
     Ui::Node header = Ui::Column(2).Prefer(-1, 36);
     header.Add(ScreenKit::Label(title, 24, true).Align(Align::Left).Prefer(-1, 30));
-    header.Add(ScreenKit::Strip("Rule", Theme::Colors().accent).Prefer(64, 3).Flexible(0, 0));
+    Ui::Node rule = Ui::Row(0).Name("Rule").Prefer(-1, 3);
+    rule.Add(ScreenKit::Strip("Accent", Theme::Colors().accent).Prefer(72, 3).Flexible(0, 0));
+    header.Add(rule);
     return header;
 }
 
@@ -47,23 +49,24 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     const ThemeColors& c = Theme::Colors();
     Ui::Node card = ScreenKit::Card(index == 0 ? "HomeLineUp" : "AwayLineUp").Flexible(1, 1);
     card.Column(4, {12, 10, 12, 10});
-    Ui::Node top = Ui::Row(8).Prefer(-1, 44);
-    Ui::Node crest = ScreenKit::Crest(nullptr, 40);
-    Ui::Node name = ScreenKit::Label("", 18, true).Align(Align::Left).Prefer(150, 44).Flexible(1, 0);
-    Ui::Node rating = ScreenKit::Label("", 22, true).TextColor(c.accent).Align(Align::Right).Prefer(40, 44).Flexible(0, 0);
+    Ui::Node top = Ui::Row(8).Prefer(-1, 36);
+    Ui::Node crest = ScreenKit::Crest(nullptr, 36);
+    Ui::Node name = ScreenKit::Label("", 18, true).Align(Align::Left).Prefer(150, 36).Flexible(1, 0);
+    Ui::Node rating = ScreenKit::Label("", 22, true).TextColor(c.accent).Align(Align::Right).Prefer(40, 36).Flexible(0, 0);
     top.Add(crest).Add(name).Add(rating);
     card.Add(top);
     Ui::Node bar = Themed::FillBar("TEAM RATING", 0.0f);
     card.Add(bar);
 
-    Ui::Node body = Ui::Row(10).Prefer(-1, 196);
-    Ui::Node list = Ui::Column(0).Prefer(200, 196).Flexible(1, 0);
+    Ui::Node body = Ui::Row(10).Prefer(-1, 182);
+    body.Get<Engine::RowLayout>().expandWidth = true;
+    Ui::Node list = Ui::Column(0).Prefer(200, 182).Flexible(1, 0);
     for (size_t i = 0; i < MatchThemes::TeamVisual::Rows; ++i) {
-        Ui::Node row = Ui::Row(6).Prefer(-1, 17.8f);
+        Ui::Node row = Ui::Row(6).Prefer(-1, 16.5f);
         if (i % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
-        Ui::Node position = ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, 17.8f).Flexible(0, 0);
-        Ui::Node player = ScreenKit::Label("", 12).Align(Align::Left).Prefer(120, 17.8f).Flexible(1, 0);
-        Ui::Node overall = ScreenKit::Label("", 12, true).Align(Align::Right).Prefer(26, 17.8f).Flexible(0, 0);
+        Ui::Node position = ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, 16.5f).Flexible(0, 0);
+        Ui::Node player = ScreenKit::Label("", 12).Align(Align::Left).Prefer(120, 16.5f).Flexible(1, 0);
+        Ui::Node overall = ScreenKit::Label("", 12, true).Align(Align::Right).Prefer(26, 16.5f).Flexible(0, 0);
         row.Get<Engine::RowLayout>().padding = {6, 0, 6, 0};
         row.Add(position).Add(player).Add(overall);
         list.Add(row);
@@ -71,9 +74,9 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
         visual.nameTexts[i] = TextOf(player);
         visual.ratingTexts[i] = TextOf(overall);
     }
-    Ui::Node kitColumn = Ui::Column(6).Prefer(96, 196).Flexible(0, 0);
+    Ui::Node kitColumn = Ui::Column(6).Prefer(96, 182).Flexible(0, 0);
     Ui::Node kitWell = Ui::Box("KitWell").Prefer(96, 104).Flexible(0, 0);
-    Ui::Node kit = ScreenKit::KitSwatch(72, 88).Anchor(Align::Center);
+    Ui::Node kit = ScreenKit::KitSwatch(58, 80).Anchor(Align::Center, {0, -6});
     kitWell.Add(kit);
     Ui::Node kitName = ScreenKit::Label("HOME KIT", 11, true).Align(Align::Center).Prefer(-1, 16);
     Ui::Node kitButton = Themed::Button("SWITCH", [panel, index] { panel->SwitchKit(index); })
@@ -93,6 +96,7 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     visual.kit = Ref<Engine::GameObject>(&kit.Object());
     visual.kitText = TextOf(kitName);
     visual.overallFiller = Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>());
+    visual.barText = Ref<Engine::Text>(bar.Object().GetTransform().Children().back()->Owner().GetComponent<Engine::Text>());
     return card;
 }
 
@@ -101,7 +105,7 @@ void BuildUpcoming(Ui::Node& canvas) {
     Ui::Node root = ScreenKit::Root(canvas, "UpcomingMatch");
     auto& panel = ScreenKit::MakePanel<MatchThemes::UpcomingMatchPanel>(root, uint8_t{1});
     Ui::Node view = ScreenKit::View(root);
-    view.Add(Ui::Box("Backdrop").Stretch().Background(c.navyDeep));
+    view.Add(Ui::Box("Backdrop").Stretch().Background(Engine::Math::Lerp(c.navyDeep, c.navy, 0.5f)));
     Ui::Node body = Ui::Box("Body").Stretch({16, 8, 16, TopBanner + 2});
     body.Column(6);
     view.Add(body);
