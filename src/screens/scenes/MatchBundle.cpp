@@ -35,6 +35,13 @@ Ui::Node CanvasUnder(Engine::GameObject& bundle, std::string name, int sortOrder
 Ref<Engine::Text> TextOf(const Ui::Node& node) { return Ref<Engine::Text>(&node.Get<Engine::Text>()); }
 Ref<Engine::Image> ImageOf(const Ui::Node& node) { return Ref<Engine::Image>(&node.Get<Engine::Image>()); }
 
+// A number on a coloured block: the block and the text are two objects, as one object draws one graphic.
+Ui::Node Block(const Ui::Node& label, Color color, float width, float height) {
+    Ui::Node block = Ui::Box("Block").Prefer(width, height).Flexible(0, 0).Background(color);
+    block.Add(Ui::Node(label).Stretch());
+    return block;
+}
+
 Ui::Node Heading(std::string_view title) {
     Ui::Node header = Ui::Column(2).Prefer(-1, 36);
     header.Add(ScreenKit::Label(title, 24, true).Align(Align::Left).Prefer(-1, 30));
@@ -130,38 +137,36 @@ void BuildLiveScoreboard(Ui::Node& canvas) {
     Ui::Node root = ScreenKit::Root(canvas, "LiveScoreboard");
     auto& board = ScreenKit::MakePanel<LiveScoreboardPanel>(root);
     Ui::Node view = ScreenKit::View(root);
-    Ui::Node strip = Ui::Row(0).Anchor(Align::TopLeft, {12, -10}).Pivot({0, 1}).Size(300, 32);
-    strip.Background(c.navyDeep);
-    view.Add(strip);
-    Ui::Node homeColor = ScreenKit::Strip("HomeColors", Color(1.0f)).Prefer(6, 32).Flexible(0, 0);
-    Ui::Node homeName = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(94, 32).Flexible(0, 0);
-    Ui::Node score = Ui::Row(0).Prefer(64, 32).Flexible(0, 0).Background(c.accent);
-    Ui::Node homeScore = ScreenKit::Label("0", 18, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 32);
-    Ui::Node awayScore = ScreenKit::Label("0", 18, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 32);
-    score.Add(homeScore).Add(awayScore);
-    Ui::Node awayName = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(94, 32).Flexible(0, 0);
-    Ui::Node awayColor = ScreenKit::Strip("AwayColors", Color(1.0f)).Prefer(6, 32).Flexible(0, 0);
-    Ui::Node clock = ScreenKit::Label("00:00", 14, true).Align(Align::Center).Prefer(44, 32).Flexible(0, 0);
-    clock.Background(c.navy);
-    strip.Add(homeColor).Add(homeName).Add(score).Add(awayName).Add(awayColor);
-    Ui::Node clockBox = Ui::Box("Clock").Anchor(Align::TopLeft, {312, -10}).Pivot({0, 1}).Size(52, 32).Background(c.navy);
-    Ui::Node clockText = ScreenKit::Label("00:00", 14, true).Stretch().Align(Align::Center);
-    clockBox.Add(clockText);
-    view.Add(clockBox);
-    Ui::Node goal = Ui::Box("Goal").Anchor(Align::TopLeft, {12, -44}).Pivot({0, 1}).Size(352, 26).Background(c.accent);
-    goal.Add(ScreenKit::Label("GOAL!", 16, true).TextColor(c.navyDeep).Stretch().Align(Align::Center));
-    view.Add(goal);
+    // A broadcast corner bug: one line per side (kit strip, name, score), the clock under them.
+    Ui::Node bug = Ui::Column(0).Anchor(Align::TopLeft, {10, -8}).Pivot({0, 1}).Size(196, 62);
+    view.Add(bug);
+    const auto line = [&](Ref<Engine::Image>& colors, Ref<Engine::Text>& name, Ref<Engine::Text>& score) {
+        Ui::Node row = Ui::Row(0).Prefer(-1, 22).Background(c.navyDeep);
+        Ui::Node strip = ScreenKit::Strip("KitColors", Color(1.0f)).Prefer(6, 22).Flexible(0, 0);
+        Ui::Node label = ScreenKit::Label("", 13, true).Align(Align::Left).Prefer(140, 22).Flexible(1, 0);
+        row.Get<Engine::RowLayout>().spacing = 6;
+        Ui::Node number = ScreenKit::Label("0", 15, true).TextColor(c.navyDeep).Align(Align::Center);
+        row.Add(strip).Add(label).Add(Block(number, c.accent, 26, 22));
+        bug.Add(row);
+        colors = ImageOf(strip);
+        name = TextOf(label);
+        score = TextOf(number);
+    };
+    line(board.homeTeamColors, board.homeTeamName, board.homeScoreText);
+    bug.Add(Ui::Box("Gap").Prefer(-1, 1).Background(c.navyLight));
+    line(board.awayTeamColors, board.awayTeamName, board.awayScoreText);
+    Ui::Node clockRow = Ui::Box("ClockRow").Prefer(-1, 17).Background(c.navy);
+    Ui::Node clockText = ScreenKit::Label("00:00", 12, true).Stretch({8, 0, 8, 0}).Align(Align::Left);
+    clockRow.Add(clockText);
+    // The goal flash takes the clock's line, so it covers nothing of the match.
+    Ui::Node goal = Ui::Box("Goal").Stretch().Background(c.accent);
+    goal.Add(ScreenKit::Label("GOAL!", 13, true).TextColor(c.navyDeep).Stretch().Align(Align::Center));
+    clockRow.Add(goal);
+    bug.Add(clockRow);
     goal.Object().SetActive(false);
-    (void)clock;
 
-    board.homeTeamName = TextOf(homeName);
-    board.awayTeamName = TextOf(awayName);
-    board.homeScoreText = TextOf(homeScore);
-    board.awayScoreText = TextOf(awayScore);
     board.timeCounter = TextOf(clockText);
     board.GoalImage = Ref<Engine::GameObject>(&goal.Object());
-    board.homeTeamColors = ImageOf(homeColor);
-    board.awayTeamColors = ImageOf(awayColor);
     root.Object().SetActive(true);
 }
 
@@ -170,24 +175,23 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     Ui::Node root = ScreenKit::Root(canvas, "InfoBoard");
     auto& board = ScreenKit::MakePanel<BigScorePanel>(root);
     Ui::Node view = ScreenKit::View(root);
-    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -128}).Pivot({0.5f, 1}).Size(440, 136);
+    // Between the stick and the action buttons, under the statistics pop-up.
+    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {28, -126}).Pivot({0.5f, 1}).Size(320, 118);
     view.Add(card);
-    Ui::Node top = Ui::Row(8).Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-24, 60).At({0, -8});
-    Ui::Node homeLogo = ScreenKit::Crest(nullptr, 44);
-    Ui::Node homeName = ScreenKit::Label("", 15, true).Align(Align::Right).Prefer(120, 60).Flexible(1, 0);
-    Ui::Node score = Ui::Row(0).Prefer(80, 44).Flexible(0, 0).Background(c.accent);
-    Ui::Node homeScore = ScreenKit::Label("0", 28, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(40, 44);
-    Ui::Node awayScore = ScreenKit::Label("0", 28, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(40, 44);
+    Ui::Node top = Ui::Row(6).Stretch({10, 118 - 58, 10, 6});
+    Ui::Node homeLogo = ScreenKit::Crest(nullptr, 34);
+    Ui::Node homeName = ScreenKit::Label("", 12, true).Align(Align::Right).Wrap().Prefer(80, 52).Flexible(1, 0);
+    Ui::Node score = Ui::Row(0).Prefer(64, 40).Flexible(0, 0).Background(c.accent);
+    Ui::Node homeScore = ScreenKit::Label("0", 24, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 40);
+    Ui::Node awayScore = ScreenKit::Label("0", 24, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 40);
     score.Add(homeScore).Add(awayScore);
-    Ui::Node awayName = ScreenKit::Label("", 15, true).Align(Align::Left).Prefer(120, 60).Flexible(1, 0);
-    Ui::Node awayLogo = ScreenKit::Crest(nullptr, 44);
+    Ui::Node awayName = ScreenKit::Label("", 12, true).Align(Align::Left).Wrap().Prefer(80, 52).Flexible(1, 0);
+    Ui::Node awayLogo = ScreenKit::Crest(nullptr, 34);
     top.Get<Engine::RowLayout>().childAlignment = Align::Center;
     top.Add(homeLogo).Add(homeName).Add(score).Add(awayName).Add(awayLogo);
     card.Add(top);
-    Ui::Node homeScorers = ScreenKit::Label("", 12).Anchor({0, 0}, {0.5f, 1}).Stretch({16, 8, 48, 70}).Align(Align::TopRight).Wrap();
-    Ui::Node awayScorers = ScreenKit::Label("", 12).Anchor({0.5f, 0}, {1, 1}).Stretch({48, 8, 16, 70}).Align(Align::TopLeft).Wrap();
-    homeScorers.Anchor({0, 0}, {0.5f, 1});
-    awayScorers.Anchor({0.5f, 0}, {1, 1});
+    Ui::Node homeScorers = ScreenKit::Label("", 11).Stretch({10, 6, 164, 62}).Align(Align::TopRight).Wrap();
+    Ui::Node awayScorers = ScreenKit::Label("", 11).Stretch({164, 6, 10, 62}).Align(Align::TopLeft).Wrap();
     card.Add(homeScorers).Add(awayScorers);
 
     board.homeTeamName = TextOf(homeName);
@@ -242,18 +246,18 @@ void BuildTactics(Ui::Node& canvas) {
     const auto presenter = [&](bool home) -> MatchScreens::TacticPresenter& {
         Ui::Node sub = ScreenKit::Root(view, home ? "HomeTactic" : "AwayTactic");
         auto& p = ScreenKit::MakePanel<MatchScreens::TacticPresenter>(sub);
-        Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::TopLeft, {12, home ? -48.0f : -94.0f}).Pivot({0, 1}).Size(210, 42);
+        Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::TopLeft, {10, home ? -76.0f : -120.0f}).Pivot({0, 1}).Size(196, 40);
         ScreenKit::View(sub).Add(card);
-        Ui::Node name = ScreenKit::Label("", 12, true).Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(-16, 16).At({0, -3}).Align(Align::Left);
-        Ui::Node scale = Ui::Box("Scale").Anchor({0, 0}, {1, 0}).Pivot({0.5f, 0}).Size(-16, 6).At({0, 9}).Background(c.navyLight);
+        Ui::Node name = ScreenKit::Label("", 12, true).Stretch({8, 20, 56, 3}).Align(Align::Left);
+        Ui::Node scale = Ui::Box("Scale").Stretch({8, 9, 8, 25}).Background(c.navyLight);
         Ui::Node marker = Ui::Box("Marker").Anchor({0, 0.5f}, {0, 0.5f}).Size(12, 14).Background(c.accent);
         scale.Add(marker);
-        card.Add(ScreenKit::Label(home ? "HOME" : "AWAY", 11, true).TextColor(c.accent).Anchor({1, 1}, {1, 1}).Pivot({1, 1}).Size(50, 16).At({-8, -3}).Align(Align::Right));
+        card.Add(ScreenKit::Label(home ? "HOME" : "AWAY", 11, true).TextColor(c.accent).Stretch({140, 20, 8, 3}).Align(Align::Right));
         card.Add(name).Add(scale);
         p.tacticText = TextOf(name);
         p.imageRect = Ref<Engine::RectTransform>(&marker.Rect());
         p.image = ImageOf(marker);
-        for (size_t i = 0; i < 6; ++i) p.xPoints[i] = 6.0f + static_cast<float>(i) * (194.0f - 12.0f) / 5.0f;
+        for (size_t i = 0; i < 6; ++i) p.xPoints[i] = 6.0f + static_cast<float>(i) * (180.0f - 12.0f) / 5.0f;
         p.colorGradient = Engine::Gradient({{0.0f, Color(0.25f, 0.55f, 1.0f, 1.0f)}, {0.5f, c.white}, {1.0f, c.accent}});
         sub.Object().SetActive(true);
         return p;
@@ -306,12 +310,11 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
     const auto side = [&](MatchScreens::MatchStatisticsTeam& team, bool home) {
         Ui::Node crest = ScreenKit::Crest(nullptr, 40);
         Ui::Node name = ScreenKit::Label("", 15, true).Align(home ? Align::Right : Align::Left).Prefer(150, 52).Flexible(1, 0);
-        Ui::Node score = ScreenKit::Label("0", 30, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(46, 44).Flexible(0, 0);
-        score.Background(c.accent);
+        Ui::Node score = ScreenKit::Label("0", 30, true).TextColor(c.navyDeep).Align(Align::Center);
         if (home) {
-            top.Add(crest).Add(name).Add(score);
+            top.Add(crest).Add(name).Add(Block(score, c.accent, 46, 44));
         } else {
-            top.Add(score).Add(name).Add(crest);
+            top.Add(Block(score, c.accent, 46, 44)).Add(name).Add(crest);
         }
         team.teamLogoImage = ImageOf(crest);
         team.teamNameText = TextOf(name);
@@ -322,6 +325,7 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
     card.Add(top);
     for (size_t r = 0; r < MatchScreens::MatchStatistics::RowCount; ++r) {
         Ui::Node row = Ui::Row(6).Prefer(-1, 21);
+        row.Get<Engine::RowLayout>().expandWidth = true;
         if (r % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
         Ui::Node home = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
         Ui::Node caption = ScreenKit::Label(MatchScreens::MatchStatistics::Captions[r], 12).Align(Align::Center).Prefer(200, 21).Flexible(1, 0);
