@@ -17,13 +17,13 @@ from .mesh import Mesh
 
 MATERIALS = {
     "grass": {"shader": "grass", "texture": "textures/stadium/grass.png",
-              "properties": {"_Markings": "textures/stadium/markings.png",
+              "properties": {"_Markings": "textures/stadium/markings_mask.png",
                              "_MarkingsRect": list(L.MARKINGS), "_DetailRepeat": [(L.BOWL[2] - L.BOWL[0]) / 2,
                                                                                    (L.BOWL[3] - L.BOWL[1]) / 2, 0, 0],
                              "_StripeWidth": 5.0, "_StripeStrength": 0.14, "_LineColor": [0.92, 0.94, 0.9, 1]}},
     "goal_frame": {"shader": "standard", "color": [0.95, 0.95, 0.95, 1], "properties": {"_Glossiness": 0.6}},
-    "net": {"shader": "net", "texture": "textures/stadium/net.png", "transparent": True, "doubleSided": True,
-            "color": [0.95, 0.95, 0.95, 0.9]},
+    "net": {"shader": "net", "transparent": True, "doubleSided": True, "color": [0.95, 0.95, 0.95, 0.95],
+            "properties": {"_Cells": [4, 4, 0, 0], "_CordWidth": 0.14}},
     "corner_flag": {"shader": "standard", "color": [1.0, 0.75, 0.05, 1], "doubleSided": True},
     "flag_pole": {"shader": "standard", "color": [0.9, 0.9, 0.9, 1]},
     "boards": {"shader": "unlit", "texture": "textures/stadium/boards.png", "properties": {"_Emission": 1.2}},
@@ -37,13 +37,16 @@ MATERIALS = {
     "concrete": {"shader": "standard", "texture": "textures/stadium/concrete.png", "color": [0.75, 0.75, 0.78, 1]},
     "seats": {"shader": "standard", "texture": "textures/stadium/seats.png"},
     "wall": {"shader": "standard", "color": [0.06, 0.14, 0.32, 1]},
+    "boxes": {"shader": "standard", "texture": "textures/stadium/boxes.png", "properties": {"_Glossiness": 0.5}},
     "crowd": {"shader": "crowd", "texture": "textures/stadium/crowd.png", "transparent": False,
-              "doubleSided": False, "properties": {"_Cutoff": 0.5, "_Sway": 0.04}},
-    "roof": {"shader": "standard", "color": [0.22, 0.24, 0.28, 1], "doubleSided": True},
+              "doubleSided": False, "properties": {"_AlphaCutoff": 0.5}},
+    "roof": {"shader": "standard", "texture": "textures/stadium/roof.png", "color": [0.55, 0.57, 0.62, 1],
+             "doubleSided": True},
     "roof_fascia": {"shader": "standard", "color": [0.9, 0.9, 0.92, 1]},
     "floodlight": {"shader": "unlit", "texture": "textures/stadium/lamps.png", "properties": {"_Emission": 2.0}},
     "floodlight_frame": {"shader": "standard", "color": [0.55, 0.57, 0.6, 1], "properties": {"_Glossiness": 0.4}},
-    "sky": {"shader": "sky", "texture": "textures/stadium/sky_afternoon.png",
+    # Drawn after the rest of the opaque scene, so the stands hide most of it before it costs anything.
+    "sky": {"shader": "sky", "renderQueue": 1000,
             "properties": {"_Morning": "textures/stadium/sky_morning.png",
                            "_Afternoon": "textures/stadium/sky_afternoon.png",
                            "_Night": "textures/stadium/sky_night.png"}},
@@ -109,9 +112,16 @@ def corner_flags(mesh):
     for x, z in ((0, 0), (L.LENGTH, 0), (L.LENGTH, L.WIDTH), (0, L.WIDTH)):
         mesh.cylinder("flag_pole", (x, 0, z), (x, 1.55, z), 0.02, 8)
         out = -1 if x == 0 else 1
-        mesh.double_quad("corner_flag", [(x, 1.55, z), (x + out * 0.01, 1.55, z + (0.4 if z == 0 else -0.4)),
-                                         (x + out * 0.01, 1.2, z + (0.36 if z == 0 else -0.36)), (x, 1.2, z)],
-                         [(0, 0), (1, 0), (1, 1), (0, 1)])
+        along = 1 if z == 0 else -1
+        # Three panels with a ripple, so the flag reads as cloth caught by the wind, not a card.
+        ripple = [(0.0, 0.0), (0.14, 0.05), (0.28, -0.02), (0.4, 0.03)]
+        for (a, da), (b, db) in zip(ripple, ripple[1:]):
+            droop_a, droop_b = 0.1 * a, 0.1 * b
+            mesh.double_quad("corner_flag", [(x + out * da, 1.55 - droop_a, z + along * a),
+                                             (x + out * db, 1.55 - droop_b, z + along * b),
+                                             (x + out * db, 1.2 - droop_b, z + along * b),
+                                             (x + out * da, 1.2 - droop_a, z + along * a)],
+                             [(a / 0.4, 0), (b / 0.4, 0), (b / 0.4, 1), (a / 0.4, 1)])
 
 
 def boards(mesh):
@@ -200,11 +210,16 @@ def stands(stand, crowd_mesh, roof_mesh):
             pa = np.array([a[0], y1, a[1]]) - unit * inset
             pb = np.array([b[0], y1, b[1]]) - unit * inset
             strip = (k * 7 + side) % 4
-            v_top, v_bottom = strip / 4, (strip + 1) / 4
-            people = 1.15
+            # The top fifth of each strip in the picture is clear above the heads: leave it off the mesh, as
+            # drawing it would only cost pixels that are thrown away.
+            clear = 0.2
+            v_top, v_bottom = (strip + clear) / 4, (strip + 1) / 4
+            people = 1.15 * (1 - clear)
+            # Each row starts the strip somewhere else, so no two rows show the same faces.
+            u0 = run / 22 + k * 0.618
+            u1 = u0 + length / 22
             crowd_mesh.quad("crowd", [pa, pb, pb + (0, people, 0), pa + (0, people, 0)],
-                            [(run / 22, v_bottom), ((run + length) / 22, v_bottom), ((run + length) / 22, v_top),
-                             (run / 22, v_top)], normal=unit)
+                            [(u0, v_bottom), (u1, v_bottom), (u1, v_top), (u0, v_top)], normal=unit)
             run += length
 
     last = _ring_corners(_rect(L.BOWL, L.STEPS * L.STEP_DEPTH))
@@ -214,16 +229,23 @@ def stands(stand, crowd_mesh, roof_mesh):
         a, b = last[side], last[(side + 1) % 4]
         toward = np.array([L.LENGTH / 2 - (a[0] + b[0]) / 2, 0, L.WIDTH / 2 - (a[1] + b[1]) / 2])
         toward = toward * (np.abs(toward) == np.abs(toward).max())
-        stand.quad("wall", [(a[0], y_last, a[1]), (b[0], y_last, b[1]), (b[0], y_top, b[1]), (a[0], y_top, a[1])],
-                   [(0, 0)] * 4, normal=toward)
+        length = np.hypot(b[0] - a[0], b[1] - a[1])
+        stand.quad("boxes", [(a[0], y_last, a[1]), (b[0], y_last, b[1]), (b[0], y_top, b[1]), (a[0], y_top, a[1])],
+                   [(0, 1), (length / 8, 1), (length / 8, 0), (0, 0)], normal=toward)
     # The roof: from the back wall's top it reaches out over the rows and rises a little.
     reach = _ring_corners(_rect(L.BOWL, L.STEPS * L.STEP_DEPTH - L.ROOF_REACH))
     y_edge = y_top + L.ROOF_RISE
     for side in range(4):
         a, b = last[side], last[(side + 1) % 4]
         ia, ib = reach[side], reach[(side + 1) % 4]
+        # One bay of roof sheeting between two beams every 6 m along the side, from the back wall (v 0) to the edge.
+        side_dir = np.array([b[0] - a[0], b[1] - a[1]]) / np.hypot(b[0] - a[0], b[1] - a[1])
+
+        def bay(p):
+            return float(np.dot(np.array(p) - np.array(a), side_dir)) / 6
+
         roof_mesh.double_quad("roof", [(a[0], y_top, a[1]), (b[0], y_top, b[1]), (ib[0], y_edge, ib[1]),
-                                       (ia[0], y_edge, ia[1])], [(0, 0)] * 4)
+                                       (ia[0], y_edge, ia[1])], [(bay(a), 0), (bay(b), 0), (bay(ib), 1), (bay(ia), 1)])
         toward = np.array([L.LENGTH / 2 - (ia[0] + ib[0]) / 2, 0, L.WIDTH / 2 - (ia[1] + ib[1]) / 2])
         toward = toward * (np.abs(toward) == np.abs(toward).max())
         roof_mesh.quad("roof_fascia", [(ia[0], y_edge - 1.2, ia[1]), (ib[0], y_edge - 1.2, ib[1]),
@@ -271,9 +293,8 @@ def sky(mesh, radius=600.0):
                                            np.cos(longitude) * np.cos(latitude)])
 
     mesh.grid("sky", point, 32, 16, uv_of=lambda u, v: (u, v))
-    # Seen from inside: turn the faces and normals inward.
+    # Seen from inside: the grid's faces already turn toward the centre; the normals must too.
     part = mesh.parts["sky"]
-    part["t"] = [(a, c, b) for a, b, c in part["t"]]
     part["n"] = [tuple(-np.asarray(n)) for n in part["n"]]
 
 

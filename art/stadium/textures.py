@@ -1,4 +1,4 @@
-"""The stadium's pictures: the pitch markings, the grass, the crowd, the boards, the skies, the net and the lamps."""
+"""The stadium's pictures: the pitch markings, the grass, the crowd, the boards, the skies and the lamps."""
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -193,8 +193,9 @@ def sky(kind, width=2048, height=1024, seed=5):
         sz = np.cos(sun_elevation) * np.cos(sun_azimuth)
         dx, dy, dz = np.cos(e) * np.sin(azimuth), np.sin(e), np.cos(e) * np.cos(azimuth)
         cos_angle = np.clip(dx * sx + dy * sy + dz * sz, -1, 1)
-        glow = np.exp((cos_angle - 1) * 40) * 0.6 + np.exp((cos_angle - 1) * 800) * 3.0
-        colour = colour + glow[..., None] * np.array(sun_colour)
+        # Only a wide warmth toward the sun's side: the disc and its glow are the sky shader's, drawn where
+        # the light really comes from.
+        colour = colour + (np.exp((cos_angle - 1) * 3) * 0.12)[..., None] * np.array(sun_colour)
         # Clouds: soft, wide, fewer toward the zenith.
         clouds = np.zeros((height // 4, width // 4))
         for octave in range(5):
@@ -207,7 +208,7 @@ def sky(kind, width=2048, height=1024, seed=5):
         cloud_colour = np.array(sun_colour) * (0.95 if kind == "afternoon" else 0.9)
         colour = colour * (1 - cover[..., None] * 0.85) + cover[..., None] * cloud_colour
     else:
-        stars = (rng.random((height, width)) > 0.9985) * rng.uniform(0.3, 1.0, (height, width)) * (e > 0.15)
+        stars = (rng.random((height, width)) > 0.9993) * rng.uniform(0.25, 0.8, (height, width)) * (e > 0.15)
         colour = colour + stars[..., None] * np.array([0.9, 0.9, 1.0])
         # The city's glow at the horizon.
         colour = colour + np.exp(-e / 0.08)[..., None] * np.array([0.1, 0.07, 0.05])
@@ -217,26 +218,49 @@ def sky(kind, width=2048, height=1024, seed=5):
     return Image.fromarray(np.round(np.clip(srgb, 0, 1) * 255).astype(np.uint8), "RGB")
 
 
-def net(size=128, cells=4):
-    """A square net mesh, white cords on clear, tiling; one texture repeat covers 0.5 m."""
-    s = 4
-    picture = Image.new("RGBA", (size * s, size * s), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(picture)
-    pitch = size * s / cells
-    width = int(size * s * 0.028)
-    for k in range(cells + 1):
-        for offset in (0,):
-            draw.line([(k * pitch + offset, 0), (k * pitch + offset, size * s)], fill=(255, 255, 255, 255), width=width)
-            draw.line([(0, k * pitch), (size * s, k * pitch)], fill=(255, 255, 255, 255), width=width)
-    return picture.resize((size, size), Image.LANCZOS)
-
-
 def concrete(size=256, seed=9):
     rng = np.random.default_rng(seed)
     n = np.array(Image.fromarray((rng.random((size, size)) * 255).astype(np.uint8)).filter(
         ImageFilter.GaussianBlur(1.5)), dtype=float) / 255
     value = 150 + (n - 0.5) * 50
     return Image.fromarray(np.dstack([value, value * 0.98, value * 0.95]).clip(0, 255).astype(np.uint8), "RGB")
+
+
+def boxes(width=512, height=160):
+    """The back wall over the last row: a band of hospitality boxes, dark glass between white mullions, with
+    a lit strip along the top and a concrete parapet below. One repeat covers 8 m of wall, 5 m high."""
+    picture = Image.new("RGB", (width, height), (200, 204, 210))
+    draw = ImageDraw.Draw(picture)
+    draw.rectangle([0, 0, width, height * 0.12], fill=(235, 238, 242))
+    draw.rectangle([0, height * 0.12, width, height * 0.16], fill=(255, 246, 214))
+    glass_top, glass_bottom = height * 0.22, height * 0.72
+    panes = 4
+    for k in range(panes):
+        x0 = k * width / panes + 6
+        x1 = (k + 1) * width / panes - 6
+        for y in range(int(glass_top), int(glass_bottom)):
+            t = (y - glass_top) / (glass_bottom - glass_top)
+            shade = (int(28 + 40 * (1 - t)), int(44 + 50 * (1 - t)), int(70 + 60 * (1 - t)))
+            draw.line([(x0, y), (x1, y)], fill=shade)
+        # A pale reflection across each pane.
+        draw.polygon([(x0 + 20, glass_bottom), (x0 + 60, glass_top), (x0 + 80, glass_top), (x0 + 40, glass_bottom)],
+                     fill=(70, 92, 122))
+    draw.rectangle([0, glass_bottom, width, height * 0.78], fill=(150, 154, 160))
+    draw.rectangle([0, height * 0.78, width, height], fill=(18, 36, 78))
+    return picture
+
+
+def roof(size=256):
+    """The roof's sheeting seen from below: ribbed panels across one 6 m bay, a steel beam at its edge."""
+    v = np.arange(size)[:, None] * np.ones((1, size))
+    u = np.ones((size, 1)) * np.arange(size)[None, :]
+    ribs = 0.5 + 0.5 * np.cos(u / size * 2 * np.pi * 12)
+    value = 120 + 18 * ribs + 8 * (v / size)
+    beam = (u < size * 0.07) | (u > size * 0.97)
+    value = np.where(beam, 62, value)
+    flange = (u >= size * 0.07) & (u < size * 0.09)
+    value = np.where(flange, 95, value)
+    return Image.fromarray(np.dstack([value, value * 1.02, value * 1.08]).clip(0, 255).astype(np.uint8), "RGB")
 
 
 def seats(size=256):
@@ -262,13 +286,14 @@ def lamps(width=256, height=128):
 
 
 def build():
-    save(markings(), "markings")
+    save(markings(), "markings_mask")
     save(grass(), "grass")
     save(crowd(), "crowd")
     save(boards(), "boards")
     for kind in ("morning", "afternoon", "night"):
         save(sky(kind), f"sky_{kind}")
-    save(net(), "net")
     save(concrete(), "concrete")
     save(seats(), "seats")
+    save(boxes(), "boxes")
+    save(roof(), "roof")
     save(lamps(), "lamps")

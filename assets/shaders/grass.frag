@@ -5,9 +5,13 @@ in float v_Layer;
 out vec4 fragColor;
 
 uniform sampler2D _MainTexture;
-uniform vec4 _Color; // default 0.10 0.36 0.07 1
-uniform vec4 _SecondColor; // default 0.14 0.46 0.09 1
-uniform float _StripeWidth; // default 5.25
+uniform sampler2D _Markings;
+uniform vec4 _Color; // default 1 1 1 1
+uniform vec4 _MarkingsRect; // default 0 0 0 0
+uniform vec4 _DetailRepeat; // default 54.5 39 0 0
+uniform float _StripeWidth; // default 5
+uniform float _StripeStrength; // default 0.14
+uniform vec4 _LineColor; // default 0.92 0.94 0.9 1
 uniform float _BladeDensity; // default 90
 uniform float _ShellDistance; // default 30
 
@@ -15,19 +19,89 @@ float Hash(vec2 p) {
     return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
 }
 
+// Light and dark bands across the pitch where the mower went, soft over a few centimetres so that the edge
+// does not crawl when the camera moves.
+float Stripe(float x) {
+    float t = fract(x / (2.0 * _StripeWidth)) * 2.0 * _StripeWidth;
+    float blur = max(fwidth(x), 0.02);
+    float rise = smoothstep(-blur, blur, t - _StripeWidth) - smoothstep(-blur, blur, t - 2.0 * _StripeWidth);
+    float fall = 1.0 - smoothstep(-blur, blur, t);
+    return rise + fall;
+}
+
+// The detail level a trilinear read would take for these coordinates on a picture of this size.
+float Lod(vec2 uv, vec2 size) {
+    vec2 dx = dFdx(uv) * size, dy = dFdy(uv) * size;
+    return 0.5 * log2(max(dot(dx, dx), dot(dy, dy)));
+}
+
+uniform float _SHADER_LAYER_COUNT;
+
+float LineTaps() {
+    return _SHADER_LAYER_COUNT >= 14.0 ? 4.0 : (_SHADER_LAYER_COUNT >= 6.0 ? 2.0 : 1.0);
+}
+
+// The lines, read sharp along a low view: a few plain reads spread along the pixel's long footprint, each
+// as fine as its short one. The upper quality levels (those with more grass shells) take up to four; a
+// driver's own anisotropic reads cost far more on a software rasteriser.
+vec2 Lines(vec2 place) {
+    vec2 size = vec2(textureSize(_Markings, 0));
+    vec2 dx = dFdx(place), dy = dFdy(place);
+    float lx = length(dx * size), ly = length(dy * size);
+    vec2 major = lx > ly ? dx : dy;
+    vec2 minor = lx > ly ? dy : dx;
+    float taps = clamp(ceil(max(lx, ly) / max(min(lx, ly), 1e-6)), 1.0, LineTaps());
+    vec2 step = major / taps;
+    // An explicit level: the sampler's own anisotropy never runs.
+    float lod = 0.5 * log2(max(dot(step * size, step * size), dot(minor * size, minor * size)));
+    vec2 sum = vec2(0.0);
+    for (float i = 0.0; i < 4.0; i += 1.0) {
+        if (i >= taps) break;
+        sum += textureLod(_Markings, place + step * (i + 0.5 - taps * 0.5), lod).rg;
+    }
+    return sum / taps;
+}
+
+float FineLod(vec2 uv, vec2 size) {
+    vec2 dx = dFdx(uv) * size, dy = dFdy(uv) * size;
+    return 0.5 * log2(min(dot(dx, dx), dot(dy, dy)));
+}
+
 void main() {
     // Far away a blade is smaller than a pixel: the upper shells only cost time there, and higher ones stop
     // sooner so the edge of the blades' reach is not a line.
-    if (v_Layer > 0.0 && length(u_CameraPos - v_WorldPos) > _ShellDistance * (1.0 - 0.6 * v_Layer)) discard;
-    // Mown stripes across the pitch's length, light and dark.
-    float stripe = mod(floor(v_WorldPos.x / _StripeWidth), 2.0);
-    vec3 albedo = mix(_Color.rgb, _SecondColor.rgb, stripe) * texture(_MainTexture, v_Uv).rgb;
+    float distance = length(u_CameraPos - v_WorldPos);
+    if (v_Layer > 0.0 && distance > _ShellDistance * (1.0 - 0.6 * v_Layer)) discard;
+    if (v_Layer > 0.0 && Hash(floor(v_WorldPos.xz * _BladeDensity)) < v_Layer) discard;
+
+    vec2 place = (v_WorldPos.xz - _MarkingsRect.xy) / (_MarkingsRect.zw - _MarkingsRect.xy);
+    vec2 detail = v_Uv * _DetailRepeat.xy;
+    vec2 marks = vec2(0.0, 1.0);
+    vec3 albedo = _Color.rgb;
     if (v_Layer > 0.0) {
-        float blade = Hash(floor(v_WorldPos.xz * _BladeDensity));
-        if (blade < v_Layer) discard;
+        // Shells are near and many: plain trilinear reads, since anisotropic ones cost many taps each.
+        bool lines = _MarkingsRect.z > _MarkingsRect.x;
+        // The lines as sharp as the floor under them reads them, or a blade's paint would blur them where
+        // the shells reach (and any sharper would break them into dashes).
+        vec2 size = vec2(textureSize(_Markings, 0));
+        float lod = max(FineLod(place, size), Lod(place, size) - log2(LineTaps()));
+        if (lines) marks = textureLod(_Markings, place, lod).rg;
+        albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
+    } else {
+        if (_MarkingsRect.z > _MarkingsRect.x) marks = Lines(place);
+        albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
     }
+    float band = Stripe(v_WorldPos.x) * 2.0 - 1.0;
+    albedo *= 1.0 + _StripeStrength * band * marks.g;
     // Blades are darker toward the soil.
-    albedo *= 0.72 + 0.28 * v_Layer + 0.06 * (Hash(floor(v_WorldPos.xz * 7.0)) - 0.5);
+    albedo *= 0.78 + 0.22 * v_Layer;
+    // Paint covers the blades too. Near by, where a texel of the lines is smaller than a pixel, their soft
+    // edge is steepened so they stay crisp; far off they are read as they are, a little stronger, since a
+    // threshold there would break a thin line into dashes that crawl as the camera moves.
+    vec2 texels = fwidth(place) * vec2(textureSize(_Markings, 0));
+    float near = clamp(2.0 - max(texels.x, texels.y), 0.0, 1.0);
+    float paint = mix(min(marks.r * 1.4, 1.0), smoothstep(0.12, 0.62, marks.r), near);
+    albedo = mix(albedo, _LineColor.rgb * (0.85 + 0.15 * v_Layer), paint);
     vec3 n = normalize(v_Normal);
     vec3 color = Lit(albedo, n, v_WorldPos, 0.05, SunShadow(v_WorldPos, n));
     fragColor = Output(Fog(color, v_WorldPos), 1.0);

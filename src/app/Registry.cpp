@@ -3,16 +3,22 @@
 #include "screens/scenes/Screens.hpp"
 #include "widgets/theme/Theme.hpp"
 
+#include "ads/scenes/AdTemplates.hpp"
+#include "shell/scenes/ShellScenes.hpp"
+#include "swipe/scenes/ModeScene.hpp"
+
 namespace Morwick::App {
 
 void RegisterGame() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    // Each module adds its scenes and templates here as it arrives.
     UI::Theme::Apply();  // Before any screen is built: everything the builder makes wears the theme.
     Input::InputMobile::RegisterTemplate();
+    Ads::RegisterAdTemplates();
     UI::Screens::Register();
+    Morwick::Shell::RegisterScenes();
+    Morwick::Swipe::RegisterSwipeScenes();
 }
 
 }  // namespace Morwick::App

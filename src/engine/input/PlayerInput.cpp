@@ -13,6 +13,9 @@ struct State {
     std::vector<std::unique_ptr<PlayerInput>> players;
     std::vector<PlayerInput*> view;  ///< Slot order, without those leaving.
     int updating = 0;
+    bool suspended = false;
+    bool canceled = false;  ///< The suspension has canceled the active actions.
+    bool resting = false;   ///< The suspension ended: take what is held as rest at the next update.
 };
 
 State& S() {
@@ -145,9 +148,32 @@ int PlayerInput::Slot() const {
     return found == view.end() ? -1 : static_cast<int>(found - view.begin());
 }
 
+void PlayerInput::Suspend(bool suspended) {
+    if (S().suspended == suspended) return;
+    S().suspended = suspended;
+    S().canceled = false;
+    S().resting = !suspended;
+}
+
+bool PlayerInput::Suspended() { return S().suspended; }
+
 void PlayerInput::UpdateAll() {
     if (S().updating > 0) return;
     FreeLeft();
+    if (S().suspended || S().resting) {
+        const bool cancel = S().suspended && !S().canceled;
+        S().canceled = S().suspended;
+        if (!S().suspended) S().resting = false;
+        ++S().updating;
+        for (size_t i = 0, count = S().players.size(); i < count; ++i) {
+            PlayerInput* player = S().players[i].get();
+            if (player->leaving_) continue;
+            if (cancel) player->CancelMap(player->map_);
+            if (!S().suspended) player->Baseline(player->map_);
+        }
+        --S().updating;
+        if (S().suspended) return;
+    }
     ++S().updating;
     // Index and count taken up front: players joining in a callback start with the next frame.
     const size_t count = S().players.size();

@@ -123,6 +123,10 @@ public:
 
     /// Reads every player's current map and raises its callbacks; the frame does it after the event pump.
     static void UpdateAll();
+    /// While suspended (a full-screen ad covers the game) no map reports: what was active is canceled once,
+    /// and controls still held when it ends count as resting, so nothing fires for a press the game never saw.
+    static void Suspend(bool suspended);
+    static bool Suspended();
 
     int Slot() const;
     const InputActionAsset& Actions() const { return *asset_; }

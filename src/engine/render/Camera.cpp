@@ -1,5 +1,7 @@
 #include "engine/render/Camera.hpp"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/platform/Screen.hpp"
@@ -31,12 +33,12 @@ void Camera::OnDisable() { std::erase(EnabledList(), this); }
 
 int Camera::PixelWidth() const {
     const int target = targetTexture ? targetTexture->Width() : Screen::Width();
-    return std::max(1, static_cast<int>(static_cast<float>(target) * viewport.width + 0.5f));
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(target) * viewport.width)));
 }
 
 int Camera::PixelHeight() const {
     const int target = targetTexture ? targetTexture->Height() : Screen::Height();
-    return std::max(1, static_cast<int>(static_cast<float>(target) * viewport.height + 0.5f));
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(target) * viewport.height)));
 }
 
 float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }

@@ -2,6 +2,8 @@
 // The computer's manager: about once a second of game time it rates the match (possession, the two
 // sides' ratings, the score) and picks a tactic preset from the mean; a change is stored in the side's
 // record and raised as `TeamChangedTactic`.
+#include <optional>
+
 #include "match/manager/IManager.hpp"
 #include "match/tactics/TacticPresetTypes.hpp"
 
@@ -27,11 +29,20 @@ public:
     static Tactics::TacticPresetTypes Decide(int possessionPercent, int ownOverall, int opponentOverall,
                                              int goalMargin);
 
+    /// When the next decision is due, and whether it changes the side's preset.
+    struct Schedule {
+        float nextChange = 0.0f;  ///< Game seconds; 0, so the first call decides at once.
+        /// The new preset at game time `now`, or none: not yet due, or the same as `current`.
+        std::optional<Tactics::TacticPresetTypes> Next(float now, Tactics::TacticPresetTypes current,
+                                                       int possessionPercent, int ownOverall, int opponentOverall,
+                                                       int goalMargin);
+    };
+
 private:
+    Schedule schedule_;
     bool homeOrAway_ = false;  ///< False for the home side.
     GameTeam* gameTeam_ = nullptr;
     GameTeam* opponent_ = nullptr;
-    float nextChange_ = 0.0f;  ///< The first `Run` decides at once.
 };
 
 }  // namespace Morwick::MatchEngine

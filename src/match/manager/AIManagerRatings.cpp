@@ -24,4 +24,15 @@ Tactics::TacticPresetTypes AIManagerHandler::Decide(int possessionPercent, int o
     return static_cast<Tactics::TacticPresetTypes>(Engine::Math::RoundToInt(sum / 3.0f * 6.0f));
 }
 
+std::optional<Tactics::TacticPresetTypes> AIManagerHandler::Schedule::Next(float now,
+                                                                           Tactics::TacticPresetTypes current,
+                                                                           int possessionPercent, int ownOverall,
+                                                                           int opponentOverall, int goalMargin) {
+    if (now < nextChange) return std::nullopt;
+    nextChange = now + UPDATE_TIME_OFFSET;
+    const auto preset = Decide(possessionPercent, ownOverall, opponentOverall, goalMargin);
+    if (preset == current) return std::nullopt;
+    return preset;
+}
+
 }  // namespace Morwick::MatchEngine

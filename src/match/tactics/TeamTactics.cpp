@@ -1,6 +1,7 @@
 #include "match/tactics/TeamTactics.hpp"
 
 #include "core/data/FormationRules.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/math/Random.hpp"
 #include "match/settings/SettingsReader.hpp"
 
@@ -64,7 +65,8 @@ Engine::Vector3 TeamTactics::GetFieldPosition(const FieldPositions::IFieldPositi
                                               TacticPresetTypes preset, TeamBehaviour teamBehaviour, float ballProgress,
                                               int fieldXLength, int fieldYLength, Engine::Vector3 ballPosition,
                                               std::optional<MarkedOpponent> markingTarget,
-                                              Engine::Vector3 ownGoalPosition, Engine::Vector3 ownGoalDirection) const {
+                                              Engine::Vector3 ownGoalPosition, Engine::Vector3 ownGoalDirection,
+                                              bool debug) const {
     const BehaviourPreset& p = GetTacticSettings(preset, teamBehaviour);
     const FieldPositions::FieldPosition place = GetPosition(formal, playerPosition);
     const Engine::Vector3 P =
@@ -78,12 +80,23 @@ Engine::Vector3 TeamTactics::GetFieldPosition(const FieldPositions::IFieldPositi
     const float ahead = towardPositiveX ? L - x : x;
     const float behind = towardPositiveX ? x : L - x;
     const float v = place.VerticalPlacement;
+    float r = 0.0f;
+    float add = 0.0f;
     if (s >= 0.5f) {
-        const float r = (s - 0.5f) * ahead * sliderPowerCurveByDistanceToTarget.Evaluate(1.0f - ahead / L);
-        x += (v * 0.5f + 0.5f) * r * dx;
+        r = (s - 0.5f) * ahead * sliderPowerCurveByDistanceToTarget.Evaluate(1.0f - ahead / L);
+        add = (v * 0.5f + 0.5f) * r * dx;
     } else {
-        const float r = (0.5f - s) * 2.0f * behind * sliderPowerCurveByDistanceToTarget.Evaluate(1.0f - behind / L);
-        x -= ((1.0f - v) * 0.5f + 0.5f) * r * dx;
+        r = (0.5f - s) * 2.0f * behind * sliderPowerCurveByDistanceToTarget.Evaluate(1.0f - behind / L);
+        add = -((1.0f - v) * 0.5f + 0.5f) * r * dx;
+    }
+    x += add;
+    if (debug) {
+        Engine::Log::Debug("Distance to start : {}", behind);
+        Engine::Log::Debug("Distance to end : {}", ahead);
+        Engine::Log::Debug("Slider value  : {}", s);
+        Engine::Log::Debug("More : {}", r);
+        Engine::Log::Debug("Add: {}", add);
+        Engine::Log::Debug("Result: {}", x);
     }
 
     x += (ballPosition.x - x) * Clamp01(p.StayCloseToBallVertically);
@@ -107,6 +120,7 @@ Engine::Vector3 TeamTactics::GetFieldPosition(const FieldPositions::IFieldPositi
         const Engine::Vector3 u = Engine::Math::Normalized(ownGoalPosition - markingTarget->position);
         result += (markingTarget->position + u * distance - result) * k;
     }
+    if (debug) Engine::Log::Debug("({}, {}, {})", result.x, result.y, result.z);
     return result;
 }
 

@@ -50,12 +50,13 @@ public:
                                               Data::Positions playerPosition) const;
 
     /// Where the player should stand. `ownGoalPosition` and `ownGoalDirection` are the middle point and
-    /// forward of his own goal. Throws when `formal` has no place for the position.
+    /// forward of his own goal. Throws when `formal` has no place for the position. `debug` logs the slider's
+    /// steps and the result at debug level, for tuning one player.
     Engine::Vector3 GetFieldPosition(const FieldPositions::IFieldPositioning& formal, Data::Positions playerPosition,
                                      TacticPresetTypes preset, TeamBehaviour teamBehaviour, float ballProgress,
                                      int fieldXLength, int fieldYLength, Engine::Vector3 ballPosition,
                                      std::optional<MarkedOpponent> markingTarget, Engine::Vector3 ownGoalPosition,
-                                     Engine::Vector3 ownGoalDirection) const;
+                                     Engine::Vector3 ownGoalDirection, bool debug = false) const;
 
     /// True when the scaled chance is below a draw of 0..99: a larger product makes running on rarer.
     bool RollPassAndRunChance(float ballProgress) const;

@@ -136,7 +136,7 @@ TEST_F(TimeOfDayPictureTest, MorningAfternoonAndNightReadAsTheirHours) {
     EXPECT_GT(night.pitch, afternoon.pitch * 0.55f) << "the floodlights light the pitch at night";
     EXPECT_GT(nightLow.pitch, afternoon.pitch * 0.55f);
     EXPECT_GT(afternoon.sky.b, afternoon.sky.r + 0.15f) << "a blue afternoon sky";
-    EXPECT_LT(night.sky.r + night.sky.g + night.sky.b, 0.6f) << "a dark night sky";
+    EXPECT_LT(night.sky.r + night.sky.g + night.sky.b, 0.75f) << "a dark night sky: deep navy, not black";
     EXPECT_GT(morning.sky.r + morning.sky.g + morning.sky.b, night.sky.r + night.sky.g + night.sky.b + 0.6f);
 }
 

@@ -1,0 +1,54 @@
+#include "shell/scenes/ScenePieces.hpp"
+
+#include "core/input/ScenePlayerInput.hpp"
+#include "engine/ui/Image.hpp"
+#include "shell/flow/PanelComponents.hpp"
+#include "shell/seams/Pictures.hpp"
+#include "widgets/theme/Theme.hpp"
+
+namespace Morwick::Shell::Pieces {
+
+using namespace Engine;
+
+void ApplyTheme() { Morwick::UI::Theme::Apply(); }
+
+void AddPlayerInput() { GameObject::Create("PlayerInput").AddComponent<Morwick::Input::ScenePlayerInput>(); }
+
+Ui::Node Picture(std::string_view resourcePath, Color fallback) {
+    auto texture = Shell::Picture(resourcePath);
+    Ui::Node node = Ui::Image(texture, texture ? Color(1.0f) : fallback);
+    node.Get<Engine::Image>().SetPreserveAspect(true);
+    return node;
+}
+
+Ui::Node ScreenCanvas(std::string name, int sortOrder) {
+    Canvas::Settings settings;
+    settings.sortOrder = sortOrder;
+    Ui::Node canvas = Ui::Canvas(std::move(name), settings);
+    auto texture = Shell::Picture("textures/menu/background");
+    canvas.Add(Ui::Image(texture, texture ? Color(1.0f) : Ui::Hex(0x08132a)).Name("Background").Stretch());
+    return canvas;
+}
+
+Ui::Node LoadingPanel(const Ui::Node& canvas, float fillSeconds) {
+    // Stretched over everything and drawn last, so it takes every press while the next scene comes.
+    Ui::Node panel = Ui::Panel(canvas, "LoadingPanel").Stretch().Background(Ui::Hex(0x08132a, 0.97f));
+    panel.Add(
+        Ui::Heading("LOADING").Name("LoadingTitle").Anchor(Align::Center, {0, 30}).Size(400, 40).Align(Align::Center));
+    Ui::Node track =
+        Ui::Box("LoadingTrack").Anchor(Align::Center, {0, -14}).Size(360, 10).Background(Ui::Hex(0x1e3460));
+    Ui::Node fill = Ui::Image(nullptr, Ui::Hex(0xffc629)).Name("LoadingFill").Stretch();
+    auto& image = fill.Get<Engine::Image>();
+    image.SetType(Engine::Image::Type::Filled);
+    image.SetFill(Engine::Image::FillMethod::Horizontal, Engine::Image::FillOrigin::Left);
+    image.SetFillAmount(0.0f);
+    track.Add(fill);
+    panel.Add(track);
+    auto& filler = panel.Object().AddComponent<LoadingFiller>();
+    filler.FillImage = &image;
+    filler.FillTime = fillSeconds;
+    panel.Active(false);
+    return panel;
+}
+
+}  // namespace Morwick::Shell::Pieces

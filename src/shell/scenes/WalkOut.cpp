@@ -1,0 +1,163 @@
+#include "shell/scenes/WalkOut.hpp"
+
+#include <memory>
+#include <string>
+#include "engine/animation/timeline/TimelinePlayer.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/assets/Templates.hpp"
+#include "engine/input/RawInput.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SpawnModel.hpp"
+#include "engine/ui/Builder.hpp"
+#include "shell/components/CharacterKitApplier.hpp"
+#include "shell/components/RendererKitSurface.hpp"
+#include "shell/components/TimelineControls.hpp"
+#include "shell/seams/Joystick.hpp"
+
+namespace Morwick::Shell {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view kGlb[] = {".glb"};
+
+std::shared_ptr<Timeline> WalkTimeline(const WalkOutSettings& settings) {
+    auto timeline = std::make_shared<Timeline>();
+    timeline->duration = settings.seconds;
+    timeline->wrap = Timeline::Wrap::Hold;
+    for (int side = 0; side < 2; ++side) {
+        Timeline::TransformTrack track;
+        track.binding = side == 0 ? "HomeLine" : "AwayLine";
+        track.local = true;
+        track.rotate = false;
+        const Vector3 start = settings.tunnel + Vector3(side == 0 ? -1.0f : 1.0f, 0.0f, 0.0f);
+        track.keys.push_back({0.0f, start, Quaternion(1, 0, 0, 0), Ease::OutQuad});
+        track.keys.push_back({settings.seconds, start + Vector3(0.0f, 0.0f, settings.walk), Quaternion(1, 0, 0, 0)});
+        timeline->transforms.push_back(track);
+    }
+    return timeline;
+}
+
+// One figure: the footballer model when there is one, else an upright box of a player's size.
+GameObject& Figure(const WalkOutSettings& settings, Transform& line, int index) {
+    GameObject* figure = nullptr;
+    if (Assets::Locate(settings.playerModel, kGlb)) figure = SpawnModel(settings.playerModel, &line);
+    if (!figure) {
+        figure = &GameObject::Create("Figure", &line);
+        auto& renderer = figure->AddComponent<MeshRenderer>();
+        renderer.mesh = Mesh::Create(Meshes::Box(Vector3(0.5f, 1.8f, 0.3f)));
+        renderer.SetSharedMaterial(Material::Load("wall"));
+    }
+    figure->SetName("Player" + std::to_string(index + 1));
+    figure->GetTransform().SetLocalPosition(
+        Vector3(0.0f, figure->GetComponent<MeshRenderer>() ? 0.9f : 0.0f, -1.4f * index));
+    return *figure;
+}
+
+void Dress(GameObject& figure, bool home) {
+    std::vector<Renderer*> renderers;
+    figure.GetComponentsInChildren(renderers, true);
+    for (Renderer* renderer : renderers) {
+        GameObject& holder = renderer->Owner();
+        auto& surface = holder.AddComponent<RendererKitSurface>();
+        surface.renderer = renderer;
+        auto& applier = holder.AddComponent<CharacterKitApplier>();
+        applier.isHomeTeam = home;
+        applier.characterRenderer = &surface;
+    }
+}
+
+GameObject& BuildWalkOut(const WalkOutSettings& settings, Transform* parent) {
+    GameObject& root = GameObject::Create("IntroCutScene", parent, false);
+    for (int side = 0; side < 2; ++side) {
+        GameObject& line = GameObject::Create(side == 0 ? "HomeLine" : "AwayLine", &root.GetTransform());
+        for (int i = 0; i < settings.playersPerSide; ++i) Dress(Figure(settings, line.GetTransform(), i), side == 0);
+    }
+
+    auto& player = root.AddComponent<TimelinePlayer>();
+    player.timeline = WalkTimeline(settings);
+    player.playOnStart = true;
+    player.unscaledTime = true;
+    auto& director = root.AddComponent<WalkOutDirector>();
+    director.timeline = &player;
+    Ref<WalkOutDirector> ref(&director);
+    player.onEnd = [ref] {
+        if (ref) ref->Finish();
+    };
+
+    // The joystick stays away while the players walk out; the cut-scene's end gives it back.
+    auto& relay = root.AddComponent<CutsceneHandler>();
+    relay.WhenEnabledEvn = [] { Joystick::Hide(); };
+    relay.WhenDisabledEvn = [] { Joystick::Show(); };
+
+    Canvas::Settings overlay;
+    overlay.sortOrder = 20;
+    Ui::Node canvas = Ui::Canvas("WalkOutCanvas", overlay);
+    canvas.Object().GetTransform().SetParent(&root.GetTransform(), false);
+    canvas.Add(Ui::Text("THE TEAMS COME OUT")
+                   .Name("WalkOutTitle")
+                   .Bold()
+                   .Size(24)
+                   .Align(Align::Center)
+                   .Outline(Color(0, 0, 0, 1), 2)
+                   .Anchor(Align::Top, {0, -70})
+                   .Size(500, 34));
+    Ui::Node skip = Ui::Button("SKIP",
+                               [ref] {
+                                   if (ref) ref->Finish();
+                               })
+                        .Name("SkipWalkOut")
+                        .Anchor(Align::BottomRight, {-20, 20})
+                        .Size(130, 44);
+    Ui::Node resume = Ui::Button("RESUME").Name("ResumeTimeline").Anchor(Align::Bottom, {0, 20}).Size(150, 44);
+    Ui::Node next = Ui::Button("NEXT",
+                               [ref] {
+                                   if (ref) ref->Finish();
+                               })
+                        .Name("NextTimeline")
+                        .Anchor(Align::Bottom, {0, 20})
+                        .Size(150, 44);
+    canvas.Add(skip).Add(resume).Add(next);
+    auto& controls = root.AddComponent<TimelineController>();
+    controls.timeline = &player;
+    controls.resumeButton = &resume.Get<Button>();
+    controls.NextButton = &next.Get<Button>();
+    // A "Pause" marker stops the walk-out behind the resume button; this one has none and plays through.
+    Ref<TimelineController> controlsRef(&controls);
+    player.signal.Connect(Ref<Object>(&controls), [controlsRef](std::string_view marker) {
+        if (marker == "Pause" && controlsRef) controlsRef->PauseTimeline();
+    });
+    auto& handler = root.AddComponent<TimelineHandler>();
+    handler.WhenEnabledEvent = [] { Log::Info("[WalkOut] the teams come out"); };
+
+    root.SetActive(true);
+    return root;
+}
+
+}  // namespace
+
+void WalkOutDirector::Update() {
+    if (finished_) return;
+    bool pressed = RawInput::KeyDown("Space") || RawInput::KeyDown("Return") || RawInput::KeyDown("Escape");
+    for (const Pointer& pointer : RawInput::Pointers()) pressed = pressed || pointer.phase == PointerPhase::Began;
+    if (pressed) Finish();
+}
+
+void WalkOutDirector::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    if (timeline) timeline->Pause();
+    GameObject::Destroy(&Owner());
+    EventWalkOutEnded();
+}
+
+void RegisterWalkOut(WalkOutSettings settings) {
+    Templates::Register("IntroCutScene",
+                        [settings](Transform* parent) -> GameObject& { return BuildWalkOut(settings, parent); });
+}
+
+}  // namespace Morwick::Shell

@@ -1,0 +1,43 @@
+#pragma once
+// The walk-out before kick-off: both sides come out of the tunnel in their chosen kits for a few seconds.
+// It ends by itself, any touch, click, key or pad button skips it, and its end raises `EventWalkOutEnded`
+// (the match side starts the match there). Registered as the template "IntroCutScene".
+#include <functional>
+#include <string>
+#include "engine/math/Math.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Signal.hpp"
+
+namespace Engine {
+class TimelinePlayer;
+}
+
+namespace Morwick::Shell {
+
+struct WalkOutSettings {
+    float seconds = 4.0f;                           ///< Length, unscaled: the match may run at 1.5.
+    int playersPerSide = 5;                         ///< Figures in each line.
+    std::string playerModel = "models/footballer";  ///< A box stands in while there is none.
+    Engine::Vector3 tunnel{0.0f, 0.0f, -30.0f};     ///< m: where the lines start, facing +z.
+    float walk = 14.0f;                             ///< m: how far they come.
+};
+
+/// Ends the walk-out once: on the timeline's end or a skip. Lives on the cut-scene's root.
+class WalkOutDirector : public Engine::Component {
+public:
+    /// Raised once per walk-out, after its objects are destroyed.
+    static inline Engine::Signal<> EventWalkOutEnded;
+
+    Engine::Ref<Engine::TimelinePlayer> timeline;
+
+    void Update() override;
+    void Finish();
+
+private:
+    bool finished_ = false;
+};
+
+/// Registers "IntroCutScene". Safe to call again.
+void RegisterWalkOut(WalkOutSettings settings = {});
+
+}  // namespace Morwick::Shell

@@ -1,0 +1,48 @@
+#pragma once
+// The shot controller with a computer shooter: a computer shot plans a curved path to a point of the goal
+// mouth and steers the ball along it each frame. With a computer keeper and `willBeShootByUser` on, it is
+// the plain shot controller and the user swipes.
+#include <vector>
+
+#include "engine/scene/Signal.hpp"
+#include "swipe/ai/ShotPath.hpp"
+#include "swipe/shot/Shoot.hpp"
+
+namespace Morwick::Swipe {
+
+class ShootAI : public Shoot {
+public:
+    static inline Engine::Ref<ShootAI> shareAI;
+    /// The bend chosen for each computer shot, m.
+    static inline Engine::Signal<float> EventChangeCurveRange;
+
+    ShotPathSettings pathSettings;
+    float _curveLevel = 0.0f;
+    float _difficulty = 0.5f;
+    bool willBeShootByUser = true;
+    Direction _shootDirection = Direction::Both;
+    float yMiddle = 2.8f, yEnd = 2.36f;  ///< Shown by the tuning panel only.
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void goalEvent(bool isGoal, Area area) override;
+    void reset() override;
+    void reset(float x, float z) override;
+
+    void shoot() { shoot(_shootDirection, _curveLevel, _difficulty); }
+    void shoot(Direction direction, float curveLevel, float difficulty);
+
+    bool IsShootByAI() const { return _isShootByAI; }
+    const ShotPath& LastPath() const { return path_; }
+    float MaxLeft() const { return path_.maxLeft; }
+    float MaxRight() const { return path_.maxRight; }
+
+private:
+    void Steer();
+    ShotPath path_;
+    int _index = -1;
+    bool _isShootByAI = false;
+};
+
+}  // namespace Morwick::Swipe

@@ -1,0 +1,122 @@
+#pragma once
+// The scene drivers: small components that listen to the mode's events and call the other parts back
+// after fixed delays. A scene holds several; in "1.Shoot" the drawer switches between them, and a driver
+// listens only while it is enabled, so only one runs at a time.
+#include <functional>
+#include <string>
+
+#include "engine/scene/Component.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Signal.hpp"
+#include "swipe/flow/Shootout.hpp"
+#include "swipe/goal/Area.hpp"
+
+namespace Morwick::Swipe {
+
+/// Shows a text on an interface label; empty where the scene has no such label.
+using Label = std::function<void(const std::string&)>;
+
+/// The turn reset the other drivers share, and the wall kick.
+class DemoShoot : public Engine::Component {
+public:
+    static inline Engine::Ref<DemoShoot> share;
+    int initialGKLevel = 0;
+
+    void Awake() override;
+    void Start() override;
+
+    bool IsWallKick() const { return _isWallKick; }
+    void SetIsWallKick(bool wall);
+    /// New turn: on a new random spot, or the same spot again; then slow motion, keeper, judge, wall, cameras.
+    void Reset(bool shouldRandomNewPos);
+    void OnClick_NewTurnRandomPosition() { Reset(true); }
+    void OnClick_NewTurnSamePosition() { Reset(false); }
+
+private:
+    bool _isWallKick = false;
+};
+
+/// The plain turn loop: 1.5 s after each verdict, a new turn on a new spot.
+class AutoResetAfterShootFinish : public Engine::Component {
+public:
+    float resetAfter = 1.5f;
+    bool RandomNewPos = true;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Connection finish_ = 0, turn_ = 0;
+};
+
+/// The user keeps goal; the computer shoots 1.5 s after each placement.
+class DemoGoalKeeper : public Engine::Component {
+public:
+    float shootAfter = 1.5f;
+    bool forceGKAtInit = true;
+    bool AutoShoot = true;
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ToggleCamera();
+
+private:
+    Engine::Connection turn_ = 0;
+};
+
+/// The computer shoots at the computer keeper 1.5 s after each placement.
+class DemoShootAI : public Engine::Component {
+public:
+    bool forceShootByAI = true;
+    float shootAfter = 1.5f;
+    bool AutoShoot = true;
+    void Awake() override { AutoShoot = forceShootByAI; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnNewTurn();
+    Engine::Connection turn_ = 0;
+};
+
+/// A shoot-out of five pairs of kicks, the user first in each pair, the computer from the same spot.
+class SimpleMatchLogic : public Engine::Component {
+public:
+    Label textCountGoalMe, textCountGoalAI, textLevelShootAI, textCountTurn, textResult;
+    Engine::Ref<Engine::GameObject> panelResult;
+    /// Told when the shoot-out starts (true) and stops (false), to show its score.
+    std::function<void(bool)> onRunning;
+    float turnDelay = 2.0f;  ///< s of game time between a verdict and the next kick, and before the computer's.
+    float _curveLevels[4] = {0.0f, 0.4f, 0.8f, 1.0f};
+    float _difficultyShootLevels[4] = {0.0f, 0.4f, 0.8f, 1.0f};
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnChange_ShootAILevel(float val);
+    void OnClick_RestartGame();
+    const Shootout& Count() const { return shootout_; }
+
+private:
+    void NextTurn();
+    void Reset();
+    void DoShootAI();
+    void EventShootFinish(bool isGoal, Area area);
+    void Finalize();
+    void ShowScores();
+
+    Shootout shootout_;
+    float _curveLevel = 0.0f, _difficultyShootLevel = 0.0f;
+    Engine::Connection finish_ = 0;
+};
+
+/// The mode's scene buttons.
+class LoadScene : public Engine::Component {
+public:
+    void LoadSceneName(const std::string& sceneName);
+};
+
+/// Enables one driver of the scene and disables the others.
+void RunOnlyDriver(Engine::GameObject& drivers, Engine::Component* chosen);
+
+}  // namespace Morwick::Swipe

@@ -1,0 +1,22 @@
+#pragma once
+// Delayed calls on scaled game time, grouped by owner so that an owner can cancel all of its own at once.
+// A call dies with its owner, and the table keeps nothing of an owner that is gone.
+#include <functional>
+
+#include "engine/scene/Object.hpp"
+
+namespace Morwick::Swipe {
+
+class RunAfter {
+public:
+    /// Calls `task` after `seconds` of game time (paused time and slow motion stretch the wait), unless
+    /// `owner` is destroyed or cancels first.
+    static void Run(Engine::Ref<Engine::Object> owner, std::function<void()> task, float seconds);
+    /// Cancels every pending call of `owner`.
+    static void RemoveTasks(const Engine::Object& owner);
+    /// Pending calls of `owner`; owners that are gone count none and are dropped from the table.
+    static int PendingCount(const Engine::Object& owner);
+    static int TableSize();
+};
+
+}  // namespace Morwick::Swipe

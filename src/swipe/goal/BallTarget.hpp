@@ -1,0 +1,31 @@
+#pragma once
+// Keeps a marker where the ball's current straight flight line meets the goal plane: what the keeper
+// dives for.
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Signal.hpp"
+
+namespace Engine {
+class Rigidbody;
+class Transform;
+}  // namespace Engine
+
+namespace Morwick::Swipe {
+
+class BallTarget : public Engine::Component {
+public:
+    static inline Engine::Ref<BallTarget> share;
+    Engine::Ref<Engine::Rigidbody> ball;
+    Engine::Ref<Engine::Transform> _ballTarget;
+    Engine::Ref<Engine::Transform> _endPoint;  ///< In the goal plane; its up axis is the plane's normal.
+
+    void Awake() override { share = this; }
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+
+private:
+    bool _isShoot = false;
+    Engine::Connection shoot_ = 0, finish_ = 0;
+};
+
+}  // namespace Morwick::Swipe

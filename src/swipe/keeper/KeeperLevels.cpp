@@ -1,0 +1,29 @@
+#include "swipe/keeper/KeeperLevels.hpp"
+
+#include "engine/log/Log.hpp"
+
+namespace Morwick::Swipe {
+
+std::optional<LevelGK> KeeperLevels::Get(int level) const {
+    if (level < 0 || level >= Count) {
+        Engine::Log::Warning("Keeper level {} is outside 0 to {}", level, Count - 1);
+        return std::nullopt;
+    }
+    return levels[static_cast<size_t>(level)];
+}
+
+float KeeperLevels::DelayFactor(int level) {
+    if (level == 0) return 0.3f;
+    if (level == 1) return 0.7f;
+    return 1.0f;
+}
+
+std::optional<LevelGK> LevelChoice::Set(int level, const KeeperLevels& table) {
+    auto record = table.Get(level);
+    if (!record) return std::nullopt;
+    if (level_ != KeeperLevels::UserLevel) previous_ = level_;
+    level_ = level;
+    return record;
+}
+
+}  // namespace Morwick::Swipe

@@ -1,0 +1,222 @@
+#include "swipe/panels/Panels.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/physics/Collision.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "swipe/ai/ShootAI.hpp"
+#include "swipe/keeper/GoalKeeper.hpp"
+#include "swipe/keeper/GoalKeeperHorizontalFly.hpp"
+#include "swipe/keeper/GoalKeeperLevel.hpp"
+#include "swipe/sound/SoundManager.hpp"
+
+namespace Morwick::Swipe {
+
+namespace Math = Engine::Math;
+
+std::string FormatTwoTwo(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%05.2f", static_cast<double>(value));
+    return text;
+}
+
+std::string FormatFour(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", static_cast<double>(value));
+    return text;
+}
+
+namespace PanelMaps {
+float SpeedZ(float slider, float speedMin, float speedMax) {
+    return speedMin + Math::Clamp01(slider) * (speedMax - speedMin);
+}
+float BallZ(float slider, float distanceMinZ, float distanceMaxZ) {
+    if (slider == 0.0f) return -16.5f;
+    return -std::trunc(distanceMinZ + Math::Clamp01(slider) * (distanceMaxZ - distanceMinZ));
+}
+float BallX(float slider, float distanceMinX, float distanceMaxX) {
+    return std::trunc(distanceMinX + Math::Clamp01(slider) * (distanceMaxX - distanceMinX));
+}
+float ControlLimit(float slider) { return std::trunc(Math::Clamp01(slider) * 10.0f); }
+int KeeperLevel(float slider) {
+    return static_cast<int>(Math::Clamp01(slider) * static_cast<float>(KeeperLevels::MaxLevel()));
+}
+float PredictFactor(float slider) { return std::trunc(Math::Clamp01(slider) * 19.0f) + 1.0f; }
+float FlyDistance(float slider) { return Math::Clamp01(slider) * 4.0f; }
+}  // namespace PanelMaps
+
+namespace {
+void Show(const Label& label, const std::string& text) {
+    if (label) label(text);
+}
+void Move(const SliderView& slider, float value) {
+    if (slider) slider(value);
+}
+}  // namespace
+
+void ShootDebug::Start() {
+    speed_ = ShootEvents::EventChangeSpeedZ.Connect(this, [this](float v) {
+        if (!Shoot::share) return;
+        Move(sliderVelocityZ, (v - Shoot::share->_speedMin) / (Shoot::share->_speedMax - Shoot::share->_speedMin));
+        Show(labelSpeedZ, FormatTwoTwo(Shoot::share->ZVelocity()) + "m");
+    });
+    limit_ = ShootEvents::EventChangeBallLimit.Connect(this, [this](float v) {
+        Move(sliderBallControlLimit, v / 10.0f);
+        Show(labelBallControlLimit, std::to_string(static_cast<int>(v)));
+    });
+    contact_ = ShootEvents::EventBallContact.Connect(this, [](const Engine::Collision& collision) {
+        if (!SoundManager::share) return;
+        const Engine::GameObject& other = collision.Other();
+        if (other.CompareTag("Wall")) SoundManager::share->playSoundSFX(SOUND_NAME::Ball_Hit_Player_Wall);
+        if (other.CompareTag("Net")) SoundManager::share->playSoundSFX(SOUND_NAME::Ball_Hit_Net);
+    });
+    Move(sliderBallZ, 0.5f);
+    Move(sliderBallX, 0.5f);
+}
+
+void ShootDebug::OnDestroy() {
+    ShootEvents::EventChangeSpeedZ.Disconnect(speed_);
+    ShootEvents::EventChangeBallLimit.Disconnect(limit_);
+    ShootEvents::EventBallContact.Disconnect(contact_);
+}
+
+void ShootDebug::OnChange_SlideSpeedZ(float val) {
+    if (!Shoot::share) return;
+    Shoot& shoot = *Shoot::share;
+    shoot.SetZVelocity(PanelMaps::SpeedZ(val, shoot._speedMin, shoot._speedMax));
+    Show(labelSpeedZ, FormatTwoTwo(shoot.ZVelocity()) + "m");
+}
+
+void ShootDebug::OnChange_SliderBallZ(float val) {
+    if (!Shoot::share) return;
+    const float z = PanelMaps::BallZ(val, Shoot::share->_distanceMinZ, Shoot::share->_distanceMaxZ);
+    Shoot::share->SetBallPositionZ(z);
+    Show(labelBallZ, FormatTwoTwo(-z) + "m");
+}
+
+void ShootDebug::OnChange_SliderBallX(float val) {
+    if (!Shoot::share) return;
+    const float x = PanelMaps::BallX(val, Shoot::share->_distanceMinX, Shoot::share->_distanceMaxX);
+    Shoot::share->SetBallPositionX(x);
+    Show(labelBallX, FormatTwoTwo(x) + "m");
+}
+
+void ShootDebug::OnChange_SliderBallControlLimit(float val) {
+    if (!Shoot::share) return;
+    Shoot::share->_ballControlLimit = PanelMaps::ControlLimit(val);
+    Show(labelBallControlLimit, std::to_string(static_cast<int>(Shoot::share->_ballControlLimit)));
+}
+
+void ShootAIDebug::Start() {
+    curve_ = ShootAI::EventChangeCurveRange.Connect(this, [this](float v) {
+        if (!ShootAI::shareAI || !sliderCurveRange) return;
+        const float span = ShootAI::shareAI->MaxRight() - ShootAI::shareAI->MaxLeft();
+        Move(sliderCurveRange, span != 0.0f ? (v - ShootAI::shareAI->MaxLeft()) / span : 0.5f);
+        Show(labelCurve, FormatFour(v));
+    });
+}
+
+void ShootAIDebug::OnDestroy() { ShootAI::EventChangeCurveRange.Disconnect(curve_); }
+
+void ShootAIDebug::onValueChanged_PopupShootDirection(int val) {
+    if (!ShootAI::shareAI) return;
+    ShootAI::shareAI->_shootDirection = val == 0 ? Direction::Left : val == 1 ? Direction::Right : Direction::Both;
+}
+
+void ShootAIDebug::onChange_CurveLevel(float val) {
+    if (ShootAI::shareAI) ShootAI::shareAI->_curveLevel = val;
+}
+
+void ShootAIDebug::onChange_Difficulty(float val) {
+    if (ShootAI::shareAI) ShootAI::shareAI->_difficulty = val;
+}
+
+void ShootAIDebug::onChange_TestForceGKAI(bool val) {
+    if (ShootAI::shareAI) ShootAI::shareAI->willBeShootByUser = val;
+}
+
+void ShootAIDebug::onChange_yMiddle(float val) {
+    if (!ShootAI::shareAI) return;
+    ShootAI::shareAI->yMiddle = 0.145f + Math::Clamp01(val) * 4.155f;
+    Show(labelYMiddle, FormatTwoTwo(ShootAI::shareAI->yMiddle));
+}
+
+void ShootAIDebug::onChange_yEnd(float val) {
+    if (!ShootAI::shareAI) return;
+    ShootAI::shareAI->yEnd = 0.145f + Math::Clamp01(val) * 3.355f;
+    Show(labelYEnd, FormatTwoTwo(ShootAI::shareAI->yEnd));
+}
+
+void ShootAIDebug::OnClick_Shoot() {
+    if (ShootAI::shareAI) ShootAI::shareAI->shoot();
+}
+
+void GKDebug::Start() {
+    StartRoutine([](Engine::Ref<GKDebug> self) -> Engine::Task<> {
+        co_await Engine::EndOfFrame();
+        if (!self) co_return;
+        GKDebug* panel = self.Get();
+        panel->level_ = KeeperEvents::EventChangeLevel.Connect(panel, [panel](LevelGK, int level) {
+            Move(panel->sliderLevelGK, static_cast<float>(level) / static_cast<float>(KeeperLevels::MaxLevel()));
+            Show(panel->labelLevelGK, std::to_string(level));
+        });
+        if (GoalKeeperLevel::share) {
+            const int level = GoalKeeperLevel::share->Level();
+            Move(panel->sliderLevelGK, static_cast<float>(level) / static_cast<float>(KeeperLevels::MaxLevel()));
+            Show(panel->labelLevelGK, std::to_string(level));
+        }
+    }(this));
+}
+
+void GKDebug::OnDestroy() { KeeperEvents::EventChangeLevel.Disconnect(level_); }
+
+void GKDebug::onValueChanged_LevelGK(float val) {
+    if (!GoalKeeperLevel::share) return;
+    const int level = PanelMaps::KeeperLevel(val);
+    GoalKeeperLevel::share->setLevel(level);
+    Show(labelLevelGK, std::to_string(level));
+}
+
+void GKDebug::onValueChange_PredictFactor(float val) {
+    if (!GoalKeeper::share) return;
+    GoalKeeper::share->_predictFactor = PanelMaps::PredictFactor(val);
+    Show(labelPredictFactor, std::to_string(static_cast<int>(GoalKeeper::share->_predictFactor)));
+}
+
+void GKHorizontalFlyDebug::Start() {
+    fly_ = KeeperEvents::EventChangeFlyDistance.Connect(this, [this](float v) { Move(sliderGKDeltaDistance, v); });
+    control_ =
+        KeeperEvents::EventChangeIsAIControl.Connect(this, [this](bool computer) { OnChangeIsAIControl(computer); });
+}
+
+void GKHorizontalFlyDebug::OnDestroy() {
+    KeeperEvents::EventChangeFlyDistance.Disconnect(fly_);
+    KeeperEvents::EventChangeIsAIControl.Disconnect(control_);
+}
+
+void GKHorizontalFlyDebug::OnChangeIsAIControl(bool computer) {
+    if (buttonGKLeft) buttonGKLeft->SetActive(!computer);
+    if (buttonGKRight) buttonGKRight->SetActive(!computer);
+    if (buttonShoot) buttonShoot->SetActive(computer);
+}
+
+void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) {
+    if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->SetIsAIControl(!val);
+}
+
+void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
+    if (!GoalKeeperHorizontalFly::share) return;
+    GoalKeeperHorizontalFly::share->SetDeltaDistance(PanelMaps::FlyDistance(val));
+    Show(labelGKDeltaDistance, FormatTwoTwo(GoalKeeperHorizontalFly::share->FlyDistance()));
+}
+
+void GKHorizontalFlyDebug::OnClick_GKMoveLeft() {
+    if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->MoveGKToLeft();
+}
+
+void GKHorizontalFlyDebug::OnClick_GKMoveRight() {
+    if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->MoveGKToRight();
+}
+
+}  // namespace Morwick::Swipe

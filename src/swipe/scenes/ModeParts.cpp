@@ -1,0 +1,338 @@
+#include "swipe/scenes/ModeParts.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/assets/Assets.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
+#include "engine/render/SpawnModel.hpp"
+#include "engine/render/Texture.hpp"
+#include "swipe/ai/ShootAI.hpp"
+#include "swipe/camera/CameraManager.hpp"
+#include "swipe/goal/Pole.hpp"
+#include "swipe/keeper/GoalKeeper.hpp"
+#include "swipe/keeper/GoalKeeperHorizontalFly.hpp"
+#include "swipe/keeper/GoalKeeperLevel.hpp"
+#include "swipe/replay/ShootRecord.hpp"
+#include "swipe/wall/Wall.hpp"
+
+namespace Morwick::Swipe {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector3;
+namespace Math = Engine::Math;
+
+namespace {
+
+constexpr float postRadius = 0.06f;
+constexpr float halfGoal = 3.66f;  ///< m from the centre to a post's inner face.
+constexpr float barHeight = 2.44f;
+constexpr float netDepth = 2.0f;
+
+GameObject& Solid(std::string name, Vector3 at, Vector3 size, std::string tag, Transform* parent = nullptr) {
+    GameObject& object = GameObject::Create(std::move(name), parent);
+    object.GetTransform().SetPosition(at);
+    object.AddComponent<Engine::BoxCollider>().SetSize(size);
+    object.SetTag(std::move(tag));
+    return object;
+}
+
+GameObject& Post(std::string name, Vector3 at, Engine::CapsuleCollider::Axis axis, float length, Area area,
+                 Transform& parent) {
+    GameObject& post = GameObject::Create(std::move(name), &parent);
+    post.GetTransform().SetPosition(at);
+    auto& collider = post.AddComponent<Engine::CapsuleCollider>();
+    collider.SetRadius(postRadius);
+    collider.SetHeight(length);
+    collider.SetDirection(axis);
+    collider.SetMaterial({0.2f, 0.6f});  // Woodwork rings the ball back hard.
+    post.SetTag("Obstacle");
+    post.AddComponent<Pole>()._myPole = area;
+    return post;
+}
+
+std::shared_ptr<Engine::Material> ShadowMaterial() {
+    auto material = std::make_shared<Engine::Material>("unlit");
+    material->blend = Engine::Material::Blend::Transparent;
+    material->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.55f));
+    if (auto texture = Engine::Assets::Load<Engine::Texture>("textures/effects/shadow")) {
+        material->SetMainTexture(std::const_pointer_cast<Engine::Texture>(texture));
+    }
+    material->depthOffset = 1.0f;
+    material->castShadows = false;
+    return material;
+}
+
+/// A capsule on a bone, so the keeper saves with his body as it is posed.
+void BoneCapsule(GameObject& model, std::string_view bone, float radius, float height, Vector3 centre,
+                 Engine::CapsuleCollider::Axis axis = Engine::CapsuleCollider::Axis::Y) {
+    Transform* at = model.GetTransform().FindDeep(bone);
+    if (!at) return;
+    GameObject& part = GameObject::Create(std::string(bone) + "Collider", at, true);
+    part.GetTransform().SetLocalPosition(Vector3(0.0f));
+    part.GetTransform().SetLocalRotation(Math::Identity);
+    auto& capsule = part.AddComponent<Engine::CapsuleCollider>();
+    capsule.SetRadius(radius);
+    capsule.SetHeight(height);
+    capsule.SetDirection(axis);
+    capsule.SetCenter(centre);
+    part.SetTag("Player");
+}
+
+void DressKeeper(GameObject& model) {
+    std::vector<Engine::Renderer*> renderers;
+    model.GetComponentsInChildren(renderers, true);
+    for (Engine::Renderer* renderer : renderers) {
+        const std::string& name = renderer->Owner().Name();
+        if (name.rfind("Hair", 0) == 0 || name.rfind("Beard", 0) == 0 || name == "Flag") {
+            renderer->Owner().SetActive(name == "Hair2");
+            continue;
+        }
+        if (name != "Body" && name != "BodyLod") continue;
+        Engine::Material& kit = renderer->GetMaterial();
+        kit.SetColor("_FirstColor", Engine::Color(0.95f, 0.78f, 0.05f, 1.0f));
+        kit.SetColor("_SecondColor", Engine::Color(0.08f, 0.08f, 0.1f, 1.0f));
+        kit.SetColor("_GKGlovesColor", Engine::Color(0.1f, 0.9f, 0.3f, 1.0f));
+        kit.SetColor("_SkinColor", Engine::Color(0.78f, 0.55f, 0.4f, 1.0f));
+        kit.SetColor("_BootColor", Engine::Color(0.05f, 0.05f, 0.05f, 1.0f));
+    }
+}
+
+void DressWallPlayer(GameObject& model, int index) {
+    std::vector<Engine::Renderer*> renderers;
+    model.GetComponentsInChildren(renderers, true);
+    for (Engine::Renderer* renderer : renderers) {
+        const std::string& name = renderer->Owner().Name();
+        if (name.rfind("Hair", 0) == 0 || name.rfind("Beard", 0) == 0 || name == "Flag") {
+            renderer->Owner().SetActive(name == "Hair" + std::to_string(1 + index % 6));
+            continue;
+        }
+        if (name != "Body" && name != "BodyLod") continue;
+        Engine::Material& kit = renderer->GetMaterial();
+        kit.SetColor("_FirstColor", Engine::Color(0.75f, 0.06f, 0.08f, 1.0f));
+        kit.SetColor("_SecondColor", Engine::Color(0.95f, 0.95f, 0.95f, 1.0f));
+        const float skin[] = {0.85f, 0.62f, 0.45f, 0.3f, 0.7f, 0.55f};
+        kit.SetColor("_SkinColor",
+                     Engine::Color(skin[index % 6], skin[index % 6] * 0.72f, skin[index % 6] * 0.55f, 1.0f));
+    }
+}
+
+}  // namespace
+
+PitchParts BuildPitch() {
+    PitchParts parts;
+    // The stadium's file has its pitch corner at the origin and a goal on x = 0 centred on z = 30; the mode
+    // wants that goal's line on z = 0, centred on x = 0, with the pitch at negative z.
+    if (GameObject* stadium = Engine::SpawnModel("models/stadium")) {
+        stadium->GetTransform().SetPositionAndRotation({-30.0f, 0.0f, 0.0f}, Math::Euler(0.0f, 90.0f, 0.0f));
+        Engine::CombineStatic(*stadium);
+    }
+    GameObject& sun = GameObject::Create("Sun");
+    sun.GetTransform().SetEulerAngles({52.0f, 25.0f, 0.0f});
+    auto& light = sun.AddComponent<Engine::Light>();
+    light.intensity = 1.15f;
+    light.color = Engine::Color(1.0f, 0.96f, 0.9f, 1.0f);
+    light.shadows = true;
+
+    Solid("Ground", {0.0f, -0.5f, -20.0f}, {140.0f, 1.0f, 140.0f}, "Untagged")
+        .GetComponent<Engine::BoxCollider>()
+        ->SetMaterial({0.6f, 0.55f});
+
+    GameObject& goal = GameObject::Create("Goal");
+    const float postX = halfGoal + postRadius;
+    parts.poleLeft = &Post("PoleLeft", {-postX, barHeight / 2.0f, 0.0f}, Engine::CapsuleCollider::Axis::Y,
+                           barHeight + postRadius, Area::CornerLeft, goal.GetTransform())
+                          .GetTransform();
+    parts.poleRight = &Post("PoleRight", {postX, barHeight / 2.0f, 0.0f}, Engine::CapsuleCollider::Axis::Y,
+                            barHeight + postRadius, Area::CornerRight, goal.GetTransform())
+                           .GetTransform();
+    Post("Crossbar", {0.0f, barHeight + postRadius, 0.0f}, Engine::CapsuleCollider::Axis::X, 2.0f * postX, Area::Top,
+         goal.GetTransform());
+    // The net: a soft back and sides that swallow the ball's pace.
+    const Engine::PhysicsMaterial net{0.9f, 0.05f};
+    Solid("NetBack", {0.0f, 1.25f, netDepth + 0.05f}, {2.0f * postX + 0.2f, 2.6f, 0.1f}, "Net", &goal.GetTransform())
+        .GetComponent<Engine::BoxCollider>()
+        ->SetMaterial(net);
+    Solid("NetTop", {0.0f, 2.6f, netDepth / 2.0f}, {2.0f * postX + 0.2f, 0.1f, netDepth}, "Net", &goal.GetTransform())
+        .GetComponent<Engine::BoxCollider>()
+        ->SetMaterial(net);
+    for (float side : {-1.0f, 1.0f}) {
+        Solid(side < 0 ? "NetLeft" : "NetRight", {side * (postX + 0.05f), 1.25f, netDepth / 2.0f},
+              {0.1f, 2.6f, netDepth}, "Net", &goal.GetTransform())
+            .GetComponent<Engine::BoxCollider>()
+            ->SetMaterial(net);
+    }
+    // Catches the ray of a swipe that ends above the goal; the ball passes through it.
+    GameObject& backdrop = Solid("SwipeBackdrop", {0.0f, 10.0f, 12.0f}, {120.0f, 40.0f, 0.2f}, "Untagged");
+    backdrop.SetLayer(Engine::Layers::Index("SwipeCatcher"));
+    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Index("SwipeCatcher"), Engine::Layers::Index("Ball"));
+
+    GameObject& endPoint = GameObject::Create("GoalPlane");
+    endPoint.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});  // Up along +z: the goal plane's normal.
+    parts.endPoint = &endPoint.GetTransform();
+    return parts;
+}
+
+BallParts BuildBall() {
+    BallParts parts;
+    GameObject& pivot = GameObject::Create("BallPivot");
+    GameObject& ball = GameObject::Create("Ball", &pivot.GetTransform(), false);
+    ball.SetTag("Ball");
+    ball.SetLayer(Engine::Layers::Index("Ball"));
+    ball.GetTransform().SetPosition({0.0f, 0.16f, -22.0f});
+    if (GameObject* model = Engine::SpawnModel("models/ball", &ball.GetTransform())) {
+        model->SetLayerRecursively(Engine::Layers::Index("Ball"));
+    }
+    auto& body = ball.AddComponent<Engine::Rigidbody>();
+    body.SetMass(0.43f);
+    body.SetAngularDrag(0.3f);
+    body.SetRolling(Engine::RollingResistance{});
+    body.SetInterpolation(Engine::Interpolation::Interpolate);
+    auto& sphere = ball.AddComponent<Engine::SphereCollider>();
+    sphere.SetRadius(0.11f);
+    sphere.SetMaterial({0.5f, 0.7f, Engine::MaterialCombine::Average, Engine::MaterialCombine::Maximum});
+    auto& trail = ball.AddComponent<Engine::TrailRenderer>();
+    trail.time = 1.0f;
+    trail.startWidth = 0.16f;
+    trail.startColor = Engine::Color(1.0f, 1.0f, 1.0f, 0.55f);
+    parts.ball = &ball;
+    parts.body = &body;
+
+    GameObject& shadow = GameObject::Create("BallShadow");
+    auto& renderer = shadow.AddComponent<Engine::MeshRenderer>();
+    renderer.mesh = Engine::Mesh::Create(Engine::Meshes::Plane(0.5f, 0.5f));
+    renderer.SetSharedMaterial(ShadowMaterial());
+    parts.shadow = &shadow.GetTransform();
+    parts.target = &GameObject::Create("BallTarget").GetTransform();
+    return parts;
+}
+
+KeeperParts BuildKeeper(const PitchParts& pitch, const BallParts& ball) {
+    KeeperParts parts;
+    // The animator plays on the model's own root, so the keeper is the spawned figure itself.
+    GameObject* model = Engine::SpawnModel("models/footballer");
+    GameObject& root = model ? *model : GameObject::Create("GoalKeeper");
+    root.SetName("GoalKeeper");
+    root.SetActive(false);
+    root.GetTransform().SetPositionAndRotation({0.0f, 0.0f, -0.5f}, Math::Euler(0.0f, 180.0f, 0.0f));
+    auto& animator = root.AddComponent<Engine::Animator>();
+    auto& levels = root.AddComponent<GoalKeeperLevel>();
+    for (int level = 0; level < KeeperLevels::Count; ++level) {
+        levels._animatorControllers.push_back(
+            Engine::Assets::Load<Engine::AnimatorController>("swipe/animators/keeper_level" + std::to_string(level)));
+        levels._animatorControllerClones.push_back(Engine::Assets::Load<Engine::AnimatorController>(
+            "swipe/animators/keeper_clone_level" + std::to_string(level)));
+    }
+    animator.controller = levels._animatorControllers.front();
+    if (model) {
+        DressKeeper(*model);
+        using Axis = Engine::CapsuleCollider::Axis;
+        BoneCapsule(*model, "Spine", 0.2f, 0.75f, {0.0f, 0.15f, 0.0f});
+        BoneCapsule(*model, "Head", 0.13f, 0.3f, {0.0f, 0.1f, 0.0f});
+        for (const char* side : {"Left", "Right"}) {
+            const std::string s(side);
+            BoneCapsule(*model, s + "UpperArm", 0.07f, 0.34f, {0.0f, 0.14f, 0.0f});
+            BoneCapsule(*model, s + "LowerArm", 0.08f, 0.34f, {0.0f, 0.13f, 0.0f});
+            BoneCapsule(*model, s + "Hand", 0.14f, 0.36f, {0.0f, 0.08f, 0.0f});  // Gloves reach a little further.
+            BoneCapsule(*model, s + "UpperLeg", 0.1f, 0.48f, {0.0f, -0.2f, 0.0f});
+            BoneCapsule(*model, s + "LowerLeg", 0.08f, 0.46f, {0.0f, -0.2f, 0.0f});
+        }
+        (void)Axis::Y;
+    }
+    auto& keeper = root.AddComponent<GoalKeeper>();
+    keeper.animator = &animator;
+    keeper.ball = ball.body;
+    keeper.ballTarget = ball.target;
+    keeper.poleLeft = pitch.poleLeft;
+    keeper.poleRight = pitch.poleRight;
+    keeper.distanceWeight = Engine::KeyframeCurve({{0.0f, 1.0f}, {3.0f, 1.0f}, {8.0f, 0.0f}});
+    keeper.hitWeightCurve = Engine::KeyframeCurve({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.7f, 1.0f}, {1.0f, 0.2f}});
+    if (model) {
+        Transform& m = model->GetTransform();
+        keeper.armLeft = {m.FindDeep("LeftUpperArm"), m.FindDeep("LeftLowerArm"), m.FindDeep("LeftHand")};
+        keeper.armRight = {m.FindDeep("RightUpperArm"), m.FindDeep("RightLowerArm"), m.FindDeep("RightHand")};
+    }
+    auto& fly = root.AddComponent<GoalKeeperHorizontalFly>();
+    fly._animator = &animator;
+    fly.ballTarget = ball.target;
+    fly._curve = Engine::KeyframeCurve({{0.0f, 0.0f}, {0.45f, 1.0f}});
+    root.AddComponent<GoalKeeperRootMotion>()._animator = &animator;
+    root.AddComponent<GoalKeeperRecord>();
+    levels._animator = &animator;
+
+    // The clone: the same graph with no body, playing the save so that its length is known beforehand.
+    GameObject& clone = GameObject::Create("GoalKeeperClone", nullptr, false);
+    clone.GetTransform().SetPosition({0.0f, 0.0f, -0.5f});
+    auto& cloneAnimator = clone.AddComponent<Engine::Animator>();
+    cloneAnimator.controller = levels._animatorControllerClones.front();
+    auto& reach = clone.AddComponent<GoalKeeperClone>();
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& marker = GameObject::Create(side < 0 ? "ReachLeft" : "ReachRight", &clone.GetTransform());
+        marker.GetTransform().SetLocalPosition({side * 1.05f, 1.0f, 0.0f});  // The hand's reach in a dive.
+        (side < 0 ? reach._pointRight : reach._pointLeft) = &marker.GetTransform();
+    }
+    keeper.animatorSave = &cloneAnimator;
+    levels._animatorClone = &cloneAnimator;
+    parts.keeper = &root;
+    parts.clone = &clone;
+    return parts;
+}
+
+GameObject* BuildWall(const PitchParts& pitch) {
+    GameObject& root = GameObject::Create("Wall", nullptr, false);
+    auto& wall = root.AddComponent<Wall>();
+    wall._poleLeft = pitch.poleLeft;
+    wall._poleRight = pitch.poleRight;
+    auto graph = Engine::Assets::Load<Engine::AnimatorController>("swipe/animators/wall_player");
+    for (int i = 0; i < 6; ++i) {
+        GameObject* model = Engine::SpawnModel("models/footballer", &root.GetTransform());
+        GameObject& man = model ? *model : GameObject::Create("WallPlayer", &root.GetTransform());
+        man.SetName("WallPlayer" + std::to_string(i + 1));
+        man.SetTag("Wall");
+        auto& capsule = man.AddComponent<Engine::CapsuleCollider>();
+        capsule.SetRadius(0.26f);
+        capsule.SetHeight(1.86f);
+        capsule.SetCenter({0.0f, 0.93f, 0.0f});
+        if (model) {
+            DressWallPlayer(man, i);
+            std::vector<Engine::SkinnedMeshRenderer*> skins;
+            man.GetComponentsInChildren(skins, true);
+            for (auto* skin : skins) {
+                if (skin->Owner().Name() == "Body" || skin->Owner().Name() == "BodyLod")
+                    wall._renderers.push_back(skin);
+            }
+        }
+        man.AddComponent<Engine::Animator>().controller = graph;
+        wall._bodiesEditor.push_back(&man);
+    }
+    return &root;
+}
+
+CameraParts BuildCameras() {
+    CameraParts parts;
+    GameObject& main = GameObject::Create("MainCamera");
+    main.SetTag("MainCamera");
+    auto& camera = main.AddComponent<Engine::Camera>();
+    camera.nearClip = 0.1f;
+    camera.farClip = 400.0f;
+    main.AddComponent<SmoothLookAt>().damping = 4.0f;
+    main.AddComponent<Engine::AudioListener>();
+    GameObject& back = GameObject::Create("BackCamera", nullptr, false);
+    auto& backCamera = back.AddComponent<Engine::Camera>();
+    backCamera.nearClip = 0.1f;
+    backCamera.farClip = 400.0f;
+    parts.main = &main;
+    parts.back = &back;
+    return parts;
+}
+
+}  // namespace Morwick::Swipe

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Plays each journey of this folder through morwick-drive, as a player would. Journeys named NAME_second_*.txt
+# run after NAME_*.txt on the same preferences, as a second launch. Usage: run_journeys.sh DRIVE
+set -euo pipefail
+drive="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for journey in "$here"/*.txt; do
+  name=$(basename "$journey" .txt)
+  [[ $name == *_second_* ]] && continue
+  prefix=${name%%_*}
+  mkdir -p "$work/$prefix/out"
+  for step in "$journey" "$here/${prefix}_second_"*.txt; do
+    [[ -f $step ]] || continue
+    if ! "$drive" "$step" --prefs "$work/$prefix" --out "$work/$prefix/out" >/dev/null; then
+      echo "journey $(basename "$step") failed"
+      status=1
+      break
+    fi
+    echo "journey $(basename "$step") passed"
+  done
+done
+exit $status

@@ -1,0 +1,86 @@
+// The walk-out before kick-off: it dresses both sides, ends by itself on unscaled time, any press skips it,
+// and it reports its end once.
+#include "ShellFixture.hpp"
+#include "engine/assets/Templates.hpp"
+#include "engine/input/RawInput.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Renderer.hpp"
+#include "shell/components/CharacterKitApplier.hpp"
+#include "shell/scenes/WalkOut.hpp"
+
+using namespace Morwick::Shell;
+using Engine::GameObject;
+
+class WalkOutTest : public ShellTest::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        WalkOutSettings settings;
+        settings.playerModel = "models/none";  // The stand-in figures: no model file to read.
+        RegisterWalkOut(settings);
+        connection = WalkOutDirector::EventWalkOutEnded.Connect([this] { ++ended; });
+    }
+    void TearDown() override {
+        WalkOutDirector::EventWalkOutEnded.Disconnect(connection);
+        SetKitChoice({});
+        ShellTest::TearDown();
+    }
+    static void Frame(const std::function<void()>& feed) {
+        Engine::RawInput::BeginFrame();
+        feed();
+        Engine::Runtime::RunFrame(false);
+    }
+    int ended = 0;
+    Engine::Connection connection = 0;
+};
+
+TEST_F(WalkOutTest, EndsByItselfOnUnscaledTimeAndDressesBothSides) {
+    Morwick::Database::KitEntry home, away;
+    home.Color1 = Engine::Color(1, 0, 0, 1);
+    away.Color1 = Engine::Color(0, 0, 1, 1);
+    SetKitChoice([&](bool isHome) { return isHome ? &home : &away; });
+    Engine::Time::SetTimeScale(1.5f);  // The match mode's speed must not shorten it.
+    GameObject* walkOut = Engine::Templates::Instantiate("IntroCutScene");
+    ASSERT_NE(walkOut, nullptr);
+    Engine::Ref<GameObject> ref(walkOut);
+    const auto colourOf = [&](const char* line) {
+        auto* figure = Engine::World::FindRoot("IntroCutScene")->GetTransform().Find(line);
+        return figure->Owner().GetComponentInChildren<Engine::Renderer>()->SharedMaterial()->GetColor();
+    };
+    EXPECT_EQ(colourOf("HomeLine"), home.Color1);
+    EXPECT_EQ(colourOf("AwayLine"), away.Color1);
+    Seconds(3.9);
+    EXPECT_TRUE(ref) << "still walking";
+    EXPECT_EQ(ended, 0);
+    Seconds(0.2);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(WalkOutTest, AnyPressSkipsItOnce) {
+    const std::function<void()> presses[] = {
+        [] {
+            Engine::RawInput::PointerDown(1, {100, 100});
+        },
+        [] {
+            Engine::RawInput::PointerDown(Engine::Pointer::MouseId, {10, 10});
+        },
+        [] { Engine::RawInput::SetKey("Space", true); },
+    };
+    int expected = 0;
+    for (const auto& press : presses) {
+        Engine::Ref<GameObject> ref(Engine::Templates::Instantiate("IntroCutScene"));
+        Seconds(0.5);
+        Frame(press);
+        Frame([] {});
+        EXPECT_FALSE(ref);
+        EXPECT_EQ(ended, ++expected);
+        Seconds(5.0);
+        EXPECT_EQ(ended, expected) << "one end per walk-out";
+        Frame([] {
+            Engine::RawInput::SetKey("Space", false);
+            Engine::RawInput::PointerUp(1, {100, 100});
+            Engine::RawInput::PointerUp(Engine::Pointer::MouseId, {10, 10});
+        });
+    }
+}
