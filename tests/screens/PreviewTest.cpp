@@ -80,7 +80,8 @@ void DrawScreens(int width, int height, const std::filesystem::path& out) {
         sides[1].possession = 45;
         return sides;
     };
-    Raise(std::make_shared<UiEvents::MatchKitsEvent>(match->details.homeTeam->HomeKit, match->details.awayTeam->AwayKit));
+    Raise(
+        std::make_shared<UiEvents::MatchKitsEvent>(match->details.homeTeam->HomeKit, match->details.awayTeam->AwayKit));
     Raise(std::make_shared<UiEvents::ShowScoreboardEvent>());
     Morwick::Events::EventManager::Trigger<MatchEvents::GameTimeEvent>(MatchEvents::GameTimeEvent(37.5f));
     Morwick::Events::EventManager::Trigger<MatchEvents::GoalScoredEvent>(
@@ -90,7 +91,8 @@ void DrawScreens(int width, int height, const std::filesystem::path& out) {
     stats->OpenStatistics(Morwick::UI::MatchThemes::StatisticsType::TeamPossession);
     stats->Appear();
     Raise(std::make_shared<MatchEvents::MatchInitializationCompletedEvent>());
-    Raise(std::make_shared<MatchEvents::TeamChangedTactic>(nullptr, Morwick::MatchEngine::Tactics::TacticPresetTypes::HighPressure));
+    Raise(std::make_shared<MatchEvents::TeamChangedTactic>(
+        nullptr, Morwick::MatchEngine::Tactics::TacticPresetTypes::HighPressure));
     Raise(std::make_shared<UiEvents::InfoboardEvent>());
     Shot(out / "overlays.png");
     Raise<UiEvents::InfoboardEvent>(nullptr);
@@ -114,7 +116,8 @@ TEST(ScreensPreview, DrawEveryScreen) {
     auto window = Engine::Window::Open(settings);
     if (!window) GTEST_SKIP() << "no window: " << Engine::Window::LastError();
     Engine::Graphics::Install();
-    const std::filesystem::path out = std::filesystem::path(folder) / (std::to_string(width) + "x" + std::to_string(height));
+    const std::filesystem::path out =
+        std::filesystem::path(folder) / (std::to_string(width) + "x" + std::to_string(height));
     std::filesystem::create_directories(out);
     DrawScreens(width, height, out);
     Engine::World::Clear();

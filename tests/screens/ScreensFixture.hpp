@@ -36,8 +36,8 @@ struct Bundles {
 
     void Build() {
         if (Engine::Assets::Root().empty()) Engine::Assets::SetRoot(MORWICK_ASSETS);
-        Morwick::UI::Input::UiInput::SetBackend(
-            [](const std::string&, int) { return std::make_unique<NoListener>(); }, [] { return std::string("Touch"); });
+        Morwick::UI::Input::UiInput::SetBackend([](const std::string&, int) { return std::make_unique<NoListener>(); },
+                                                [] { return std::string("Touch"); });
         Morwick::UI::Theme::Apply();
         Engine::GameObject::Create("Snap").AddComponent<Morwick::UI::GamepadInput::SnapManager>();
         general = &Morwick::UI::Screens::BuildGeneralBundle(nullptr);
@@ -45,7 +45,8 @@ struct Bundles {
     }
     Morwick::UI::Panel* Find(std::string_view name) const {
         for (Engine::GameObject* bundle : {general, match}) {
-            if (Engine::Transform* t = bundle->GetTransform().FindDeep(name)) return t->Owner().GetComponent<Morwick::UI::Panel>();
+            if (Engine::Transform* t = bundle->GetTransform().FindDeep(name))
+                return t->Owner().GetComponent<Morwick::UI::Panel>();
         }
         return nullptr;
     }

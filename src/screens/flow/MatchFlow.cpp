@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.hpp"
 #include "core/events/UIEvents.hpp"
+#include "core/loaders/UILoader.hpp"
 #include "widgets/gamepad/SnapManager.hpp"
 
 namespace Morwick::UI::Flow {
@@ -14,10 +15,15 @@ Engine::Task<> MatchFlow::CreateMatch(Shared::Responses::MatchCreateRequest requ
     }
     EventManager::Trigger<Events::CloseAllPanelsEvent>(std::make_shared<Events::CloseAllPanelsEvent>());
     GamepadInput::SnapManager::Clear();
+    if (UILoader* bundles = UILoader::Current()) {
+        bundles->GeneralUILoader.Unload();
+        co_await bundles->MatchUILoader.Load();
+    }
     EventManager::Trigger<UpcomingMatch>(std::make_shared<UpcomingMatch>(request));
 }
 
-Engine::Task<> MatchFlow::StartMatch(std::shared_ptr<UpcomingMatch> record, Database::KitPtr home, Database::KitPtr away) {
+Engine::Task<> MatchFlow::StartMatch(std::shared_ptr<UpcomingMatch> record, Database::KitPtr home,
+                                     Database::KitPtr away) {
     if (startMatch) {
         co_await startMatch(std::move(record), std::move(home), std::move(away));
         co_return;
@@ -27,7 +33,16 @@ Engine::Task<> MatchFlow::StartMatch(std::shared_ptr<UpcomingMatch> record, Data
 }
 
 Engine::Task<> MatchFlow::UnloadMatch() {
-    if (unloadMatch) co_await unloadMatch();
+    if (unloadMatch) {
+        co_await unloadMatch();
+        co_return;
+    }
+    EventManager::Trigger<Events::CloseAllPanelsEvent>(std::make_shared<Events::CloseAllPanelsEvent>());
+    GamepadInput::SnapManager::Clear();
+    if (UILoader* bundles = UILoader::Current()) {
+        bundles->MatchUILoader.Unload();
+        if (!bundles->GeneralUILoader.CurrentInstantiated()) co_await bundles->GeneralUILoader.Load();
+    }
 }
 
 }  // namespace Morwick::UI::Flow

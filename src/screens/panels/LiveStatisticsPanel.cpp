@@ -16,10 +16,10 @@ LiveStatistics::LiveStatistics(std::vector<StatisticsOption> options) : choice_(
 
 std::vector<StatisticsOption> LiveStatistics::DefaultOptions() {
     using T = StatisticsType;
-    return {{T::TeamPossession, 14},  {T::TeamAttempts, 10},   {T::TeamPassing, 10},
-            {T::TeamRunDistance, 6},  {T::PlayerBestRunDistance, 8}, {T::PlayerBestDribblingDistance, 6},
-            {T::PlayerAttemps, 8},    {T::PlayerPassing, 8},   {T::PlayerRating, 8},
-            {T::PlayerBallWinning, 6}, {T::TeamBallWinning, 8}, {T::TeamBallLosing, 6},
+    return {{T::TeamPossession, 14},   {T::TeamAttempts, 10},         {T::TeamPassing, 10},
+            {T::TeamRunDistance, 6},   {T::PlayerBestRunDistance, 8}, {T::PlayerBestDribblingDistance, 6},
+            {T::PlayerAttemps, 8},     {T::PlayerPassing, 8},         {T::PlayerRating, 8},
+            {T::PlayerBallWinning, 6}, {T::TeamBallWinning, 8},       {T::TeamBallLosing, 6},
             {T::PlayerToWatch, 4}};
 }
 

@@ -46,7 +46,8 @@ void MatchPausePanel::OnEnable() {
 
 void MatchPausePanel::OnDisable() {
     EventPanel::OnDisable();
-    EventManager::UnSubscribe<MatchEngine::Events::MatchInitializationCompletedEvent>(this, &MatchPausePanel::MatchReady);
+    EventManager::UnSubscribe<MatchEngine::Events::MatchInitializationCompletedEvent>(this,
+                                                                                      &MatchPausePanel::MatchReady);
 }
 
 std::string_view MatchPausePanel::StoredCamera() {
@@ -99,7 +100,8 @@ void MatchPausePanel::LeaveMatch() {
         EventManager::Trigger<Ui::Events::CloseAllPanelsEvent>(std::make_shared<Ui::Events::CloseAllPanelsEvent>());
         EventManager::Trigger<Ui::Events::LoadingEvent>(nullptr);
         EventManager::Trigger<Ui::Events::MainMenuEvent>(std::make_shared<Ui::Events::MainMenuEvent>());
-        if (Morwick::Input::InputMobile* controls = Morwick::Input::InputMobile::instance()) Engine::GameObject::Destroy(&controls->Owner());
+        if (Morwick::Input::InputMobile* controls = Morwick::Input::InputMobile::instance())
+            Engine::GameObject::Destroy(&controls->Owner());
         GameInput::SwitchToUI();
     }());
 }

@@ -23,11 +23,17 @@ void MatchStatisticsTeam::SetTeam(const Database::TeamEntry& team, int score) {
 }
 
 std::array<std::string, MatchStatistics::RowCount> MatchStatistics::Figures(const MatchThemes::SideFigures& s,
-                                                                           int cornerCount) {
+                                                                            int cornerCount) {
     const int accuracy = s.passes > 0 ? s.successfulPasses * 100 / s.passes : 0;
-    return {"%" + std::to_string(s.possession), std::to_string(s.passes), std::to_string(s.successfulPasses),
-            "%" + std::to_string(accuracy),     std::to_string(s.attempts), std::to_string(s.attemptsOnTarget),
-            MatchThemes::LocalizedDistance(s.distance), std::to_string(cornerCount), std::to_string(s.winnings)};
+    return {"%" + std::to_string(s.possession),
+            std::to_string(s.passes),
+            std::to_string(s.successfulPasses),
+            "%" + std::to_string(accuracy),
+            std::to_string(s.attempts),
+            std::to_string(s.attemptsOnTarget),
+            MatchThemes::LocalizedDistance(s.distance),
+            std::to_string(cornerCount),
+            std::to_string(s.winnings)};
 }
 
 void MatchStatistics::OnEnable() {

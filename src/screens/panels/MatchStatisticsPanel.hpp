@@ -23,9 +23,9 @@ struct MatchStatisticsTeam {
 class MatchStatistics : public EventPanel<MatchStatisticsEvent> {
 public:
     static constexpr int RowCount = 9;
-    static constexpr std::array<std::string_view, RowCount> Captions{
-        "POSSESSION", "PASSES", "SUCCESSFUL PASSES", "PASS ACCURACY", "ATTEMPTS", "ON TARGET",
-        "DISTANCE", "CORNERS", "BALL WINNING"};
+    static constexpr std::array<std::string_view, RowCount> Captions{"POSSESSION",    "PASSES",   "SUCCESSFUL PASSES",
+                                                                     "PASS ACCURACY", "ATTEMPTS", "ON TARGET",
+                                                                     "DISTANCE",      "CORNERS",  "BALL WINNING"};
 
     Engine::Ref<Engine::GameObject> quitMatchButton;
     MatchStatisticsTeam homeTeam, awayTeam;

@@ -138,7 +138,8 @@ void BigScorePanel::Goal(MatchEvents::GoalScoredEvent goal) {
     std::vector<std::string>& side = scorers_[goal.Side ? 1 : 0];
     // The 51st goal of a side finds no row: the score counts it, the list does not.
     if (static_cast<int>(side.size()) >= MAX_GOAL_PER_TEAM) return;
-    side.push_back((goal.Scorer ? goal.Scorer->Name : std::string("Own goal")) + " " + std::to_string(goal.Minute) + "'");
+    side.push_back((goal.Scorer ? goal.Scorer->Name : std::string("Own goal")) + " " + std::to_string(goal.Minute) +
+                   "'");
 }
 
 void BigScorePanel::ShowRows(size_t count) {

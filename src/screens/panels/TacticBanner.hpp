@@ -20,15 +20,15 @@ using MatchEngine::Tactics::TacticPresetTypes;
 
 class TacticPresenter : public Panel {
 public:
-    static constexpr std::array<std::string_view, 6> PresetNames{"ParkTheBus",   "Defensive",    "CounterAttack",
-                                                                 "Balanced",     "HighPressure", "Offensive"};
+    static constexpr std::array<std::string_view, 6> PresetNames{"ParkTheBus", "Defensive",    "CounterAttack",
+                                                                 "Balanced",   "HighPressure", "Offensive"};
     Engine::Ref<Engine::Text> tacticText;
     Engine::Ref<Engine::RectTransform> imageRect;  ///< The marker, moved along x.
     Engine::Ref<Engine::Image> image;
-    float movementSpeed = 3.0f;             ///< Slide progress per second.
-    std::array<float, 6> xPoints{};         ///< Marker x per preset, in the scale's points.
-    Engine::Gradient colorGradient;         ///< Marker colour over 0..1.
-    float showSeconds = 4.0f;               ///< Game seconds the banner stays after the last change.
+    float movementSpeed = 3.0f;      ///< Slide progress per second.
+    std::array<float, 6> xPoints{};  ///< Marker x per preset, in the scale's points.
+    Engine::Gradient colorGradient;  ///< Marker colour over 0..1.
+    float showSeconds = 4.0f;        ///< Game seconds the banner stays after the last change.
 
     /// Shows the preset, clamped to 0..5.
     void Set(TacticPresetTypes tacticPreset);

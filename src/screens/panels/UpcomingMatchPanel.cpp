@@ -26,7 +26,8 @@ void TeamVisual::SetTeam(const Database::TeamEntry& team) {
     for (size_t slot = 0; slot < Rows; ++slot) {
         const Database::PlayerEntry* player = slot < team.Players.size() ? team.Players[slot].get() : nullptr;
         const Data::Positions position = Data::PositionRules::GetBasePosition(
-            slot < formation.Positions.size() ? formation.Positions[slot] : (player ? player->Position() : Data::Positions{}));
+            slot < formation.Positions.size() ? formation.Positions[slot]
+                                              : (player ? player->Position() : Data::Positions{}));
         if (positionTexts[slot]) positionTexts[slot]->SetText(player ? SquadPosition::Label(position) : "");
         if (nameTexts[slot]) nameTexts[slot]->SetText(player ? player->Name : "");
         if (ratingTexts[slot]) ratingTexts[slot]->SetText(player ? std::to_string(player->Overall()) : "");

@@ -61,7 +61,8 @@ Utilities::TeamSelectionTeam& TeamCard(Ui::Node& parent, const char* side, const
     team.selector = Engine::Ref<Selector>(&selector);
     team.teamNameText = Engine::Ref<Engine::Text>(&teamName.Get<Engine::Text>());
     team.teamLogoImage = Engine::Ref<Engine::Image>(&crest.Get<Engine::Image>());
-    team.overallFiller = Engine::Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>());
+    team.overallFiller =
+        Engine::Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>());
     Engine::Transform* number = bar.Object().GetTransform().Children().back();
     team.overallText = Engine::Ref<Engine::Text>(number->Owner().GetComponent<Engine::Text>());
     return team;
@@ -101,7 +102,8 @@ void BuildSettings(Ui::Node& canvas, Panel*& shown) {
     auto& settings = root.Object().AddComponent<Panels::MatchSettingsPanel>();
     const auto wire = [](Ui::Node& row, Engine::Ref<Selector>& selector, Engine::Ref<Engine::Text>& text) {
         selector = Engine::Ref<Selector>(row.Object().GetComponent<Selector>());
-        text = Engine::Ref<Engine::Text>(row.Object().GetTransform().Children()[2]->Owner().GetComponent<Engine::Text>());
+        text =
+            Engine::Ref<Engine::Text>(row.Object().GetTransform().Children()[2]->Owner().GetComponent<Engine::Text>());
     };
     wire(day, settings.dayTimeSelector, settings.dayTimeText);
     wire(level, settings.aiLevelSelector, settings.difficultyText);
@@ -133,7 +135,8 @@ void BuildMenu(Ui::Node& canvas, Panel* settings) {
     teams.Get<Engine::RowLayout>().childAlignment = Align::Center;
     body.Add(teams);
     auto& home = TeamCard(teams, "HOME", "HomeTeam");
-    teams.Add(ScreenKit::Label("VS", Theme::Sizes().score, true).TextColor(c.accent).Align(Align::Center).Prefer(64, 208));
+    teams.Add(
+        ScreenKit::Label("VS", Theme::Sizes().score, true).TextColor(c.accent).Align(Align::Center).Prefer(64, 208));
     auto& away = TeamCard(teams, "AWAY", "AwayTeam");
     menu.homeTeam = Engine::Ref<Utilities::TeamSelectionTeam>(&home);
     menu.awayTeam = Engine::Ref<Utilities::TeamSelectionTeam>(&away);
@@ -141,7 +144,8 @@ void BuildMenu(Ui::Node& canvas, Panel* settings) {
     Ui::Node buttons = Ui::Row(Theme::Sizes().spacing).Prefer(-1, 44);
     buttons.Get<Engine::RowLayout>().childAlignment = Align::Center;
     buttons.Add(Themed::Button("BACK", [] { Engine::Tasks::Start(Engine::World::LoadScene("MainMenu")); })
-                    .Name("MainMenu").Prefer(140, 44));
+                    .Name("MainMenu")
+                    .Prefer(140, 44));
     buttons.Add(Themed::Button("SETTINGS", [settings] { settings->Appear(); }).Name("Settings").Prefer(140, 44));
     Panels::MainMenuPanel* panel = &menu;
     buttons.Add(Themed::PrimaryButton("PLAY", [panel] { panel->Play(); }).Name("Play").Prefer(180, 44));
@@ -156,9 +160,15 @@ void BuildServicePanels(Ui::Node& canvas) {
         ScreenKit::MakePanel<BigLoadingPanel>(root);
         Ui::Node view = ScreenKit::View(root);
         view.Add(Ui::Box("Cover").Stretch().Background(c.navyDeep));
-        view.Add(ScreenKit::Label("MORWICK FOOTBALL", 34, true).Anchor(Align::Center, {0, 18}).Size(500, 44).Align(Align::Center));
+        view.Add(ScreenKit::Label("MORWICK FOOTBALL", 34, true)
+                     .Anchor(Align::Center, {0, 18})
+                     .Size(500, 44)
+                     .Align(Align::Center));
         view.Add(ScreenKit::Strip("Rule", c.accent).Anchor(Align::Center, {0, -12}).Size(96, 4));
-        view.Add(ScreenKit::Label("LOADING", Theme::Sizes().caption, true).Anchor(Align::Center, {0, -34}).Size(200, 20).Align(Align::Center));
+        view.Add(ScreenKit::Label("LOADING", Theme::Sizes().caption, true)
+                     .Anchor(Align::Center, {0, -34})
+                     .Size(200, 20)
+                     .Align(Align::Center));
         root.Object().SetActive(true);
     }
     {

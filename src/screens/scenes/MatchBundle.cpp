@@ -2,6 +2,7 @@
 #include "engine/render/Quality.hpp"
 #include "engine/ui/Layout.hpp"
 #include "screens/common/ScreenKit.hpp"
+#include "screens/flow/MatchFlow.hpp"
 #include "screens/panels/LiveStatisticsPanel.hpp"
 #include "screens/panels/MatchPausePanel.hpp"
 #include "screens/panels/MatchStatisticsPanel.hpp"
@@ -59,7 +60,8 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     Ui::Node top = Ui::Row(8).Prefer(-1, 36);
     Ui::Node crest = ScreenKit::Crest(nullptr, 36);
     Ui::Node name = ScreenKit::Label("", 18, true).Align(Align::Left).Prefer(150, 36).Flexible(1, 0);
-    Ui::Node rating = ScreenKit::Label("", 22, true).TextColor(c.accent).Align(Align::Right).Prefer(40, 36).Flexible(0, 0);
+    Ui::Node rating =
+        ScreenKit::Label("", 22, true).TextColor(c.accent).Align(Align::Right).Prefer(40, 36).Flexible(0, 0);
     top.Add(crest).Add(name).Add(rating);
     card.Add(top);
     Ui::Node bar = Themed::FillBar("TEAM RATING", 0.0f);
@@ -71,7 +73,8 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     for (size_t i = 0; i < MatchThemes::TeamVisual::Rows; ++i) {
         Ui::Node row = Ui::Row(6).Prefer(-1, 16.5f);
         if (i % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
-        Ui::Node position = ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, 16.5f).Flexible(0, 0);
+        Ui::Node position =
+            ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, 16.5f).Flexible(0, 0);
         Ui::Node player = ScreenKit::Label("", 12).Align(Align::Left).Prefer(120, 16.5f).Flexible(1, 0);
         Ui::Node overall = ScreenKit::Label("", 12, true).Align(Align::Right).Prefer(26, 16.5f).Flexible(0, 0);
         row.Get<Engine::RowLayout>().padding = {6, 0, 6, 0};
@@ -103,7 +106,8 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     visual.kit = Ref<Engine::GameObject>(&kit.Object());
     visual.kitText = TextOf(kitName);
     visual.overallFiller = Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>());
-    visual.barText = Ref<Engine::Text>(bar.Object().GetTransform().Children().back()->Owner().GetComponent<Engine::Text>());
+    visual.barText =
+        Ref<Engine::Text>(bar.Object().GetTransform().Children().back()->Owner().GetComponent<Engine::Text>());
     return card;
 }
 
@@ -123,11 +127,20 @@ void BuildUpcoming(Ui::Node& canvas) {
     Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
     buttons.Get<Engine::RowLayout>().childAlignment = Align::Center;
     MatchThemes::UpcomingMatchPanel* upcoming = &panel;
-    buttons.Add(Themed::Button("BACK", [upcoming] {
-                    upcoming->Disappear();
-                    Morwick::Events::EventManager::Trigger<Events::MainMenuEvent>(std::make_shared<Events::MainMenuEvent>());
-                }).Name("BackToMenu").Prefer(140, 44));
-    buttons.Add(Themed::PrimaryButton("KICK OFF", [upcoming] { upcoming->StartMatch(); }).Name("StartMatch").Prefer(200, 44));
+    buttons.Add(Themed::Button("BACK",
+                               [upcoming] {
+                                   upcoming->Disappear();
+                                   // Ownerless: going back releases this bundle.
+                                   Engine::Tasks::Start([]() -> Engine::Task<> {
+                                       co_await Flow::MatchFlow::UnloadMatch();
+                                       Morwick::Events::EventManager::Trigger<Events::MainMenuEvent>(
+                                           std::make_shared<Events::MainMenuEvent>());
+                                   }());
+                               })
+                    .Name("BackToMenu")
+                    .Prefer(140, 44));
+    buttons.Add(
+        Themed::PrimaryButton("KICK OFF", [upcoming] { upcoming->StartMatch(); }).Name("StartMatch").Prefer(200, 44));
     body.Add(buttons);
     root.Object().SetActive(true);
 }
@@ -212,19 +225,29 @@ void BuildLiveStatistics(Ui::Node& canvas) {
     Ui::Node root = ScreenKit::Root(canvas, "LiveStatistics");
     auto& stats = ScreenKit::MakePanel<MatchThemes::LiveStatistics>(root);
     Ui::Node view = ScreenKit::View(root);
-    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -(TopBanner + 6)}).Pivot({0.5f, 1}).Size(380, 64);
+    Ui::Node card =
+        ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -(TopBanner + 6)}).Pivot({0.5f, 1}).Size(380, 64);
     view.Add(card);
-    Ui::Node caption = ScreenKit::Label("", 13, true).TextColor(c.accent).Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1}).Size(0, 18).At({0, -4}).Align(Align::Center);
+    Ui::Node caption = ScreenKit::Label("", 13, true)
+                           .TextColor(c.accent)
+                           .Anchor({0, 1}, {1, 1})
+                           .Pivot({0.5f, 1})
+                           .Size(0, 18)
+                           .At({0, -4})
+                           .Align(Align::Center);
     card.Add(caption);
     for (size_t s = 0; s < 2; ++s) {
         const bool home = s == 0;
-        Ui::Node half = Ui::Box(home ? "Home" : "Away").Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1}).Stretch({10, 6, 10, 22});
+        Ui::Node half = Ui::Box(home ? "Home" : "Away")
+                            .Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1})
+                            .Stretch({10, 6, 10, 22});
         half.Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1});
         Ui::Node figure = ScreenKit::Label("", 20, true).Stretch().Align(home ? Align::Right : Align::Left);
         Ui::Node face = Ui::Column(0).Anchor({home ? 0.0f : 0.45f, 0}, {home ? 0.55f : 1.0f, 1});
         face.Rect().SetSizeDelta(Vector2(0.0f));
         Ui::Node name = ScreenKit::Label("", 12, true).Align(home ? Align::Left : Align::Right).Prefer(-1, 18);
-        Ui::Node overall = ScreenKit::Label("", 11).TextColor(c.accent).Align(home ? Align::Left : Align::Right).Prefer(-1, 16);
+        Ui::Node overall =
+            ScreenKit::Label("", 11).TextColor(c.accent).Align(home ? Align::Left : Align::Right).Prefer(-1, 16);
         face.Add(name).Add(overall);
         half.Add(figure).Add(face);
         card.Add(half);
@@ -246,19 +269,26 @@ void BuildTactics(Ui::Node& canvas) {
     const auto presenter = [&](bool home) -> MatchScreens::TacticPresenter& {
         Ui::Node sub = ScreenKit::Root(view, home ? "HomeTactic" : "AwayTactic");
         auto& p = ScreenKit::MakePanel<MatchScreens::TacticPresenter>(sub);
-        Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::TopLeft, {10, home ? -76.0f : -120.0f}).Pivot({0, 1}).Size(196, 40);
+        Ui::Node card = ScreenKit::Card("Card", true)
+                            .Anchor(Align::TopLeft, {10, home ? -76.0f : -120.0f})
+                            .Pivot({0, 1})
+                            .Size(196, 40);
         ScreenKit::View(sub).Add(card);
         Ui::Node name = ScreenKit::Label("", 12, true).Stretch({8, 20, 56, 3}).Align(Align::Left);
         Ui::Node scale = Ui::Box("Scale").Stretch({8, 9, 8, 25}).Background(c.navyLight);
         Ui::Node marker = Ui::Box("Marker").Anchor({0, 0.5f}, {0, 0.5f}).Size(12, 14).Background(c.accent);
         scale.Add(marker);
-        card.Add(ScreenKit::Label(home ? "HOME" : "AWAY", 11, true).TextColor(c.accent).Stretch({140, 20, 8, 3}).Align(Align::Right));
+        card.Add(ScreenKit::Label(home ? "HOME" : "AWAY", 11, true)
+                     .TextColor(c.accent)
+                     .Stretch({140, 20, 8, 3})
+                     .Align(Align::Right));
         card.Add(name).Add(scale);
         p.tacticText = TextOf(name);
         p.imageRect = Ref<Engine::RectTransform>(&marker.Rect());
         p.image = ImageOf(marker);
         for (size_t i = 0; i < 6; ++i) p.xPoints[i] = 6.0f + static_cast<float>(i) * (180.0f - 12.0f) / 5.0f;
-        p.colorGradient = Engine::Gradient({{0.0f, Color(0.25f, 0.55f, 1.0f, 1.0f)}, {0.5f, c.white}, {1.0f, c.accent}});
+        p.colorGradient =
+            Engine::Gradient({{0.0f, Color(0.25f, 0.55f, 1.0f, 1.0f)}, {0.5f, c.white}, {1.0f, c.accent}});
         sub.Object().SetActive(true);
         return p;
     };
@@ -278,7 +308,8 @@ void BuildPause(Ui::Node& canvas) {
     card.Add(Heading("PAUSED"));
     std::vector<std::string> levels;
     for (int i = 0; i < Engine::Quality::Count(); ++i) levels.emplace_back(Engine::Quality::Name(i));
-    Ui::Node camera = Themed::OptionRow("CAMERA", {"Broadcast View", "Classic View", "Telephoto View", "Panoramic View"}, 0);
+    Ui::Node camera =
+        Themed::OptionRow("CAMERA", {"Broadcast View", "Classic View", "Telephoto View", "Panoramic View"}, 0);
     Ui::Node quality = Themed::OptionRow("QUALITY", levels, 0);
     card.Add(camera).Add(quality);
     Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
@@ -309,7 +340,8 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
     top.Get<Engine::RowLayout>().childAlignment = Align::Center;
     const auto side = [&](MatchScreens::MatchStatisticsTeam& team, bool home) {
         Ui::Node crest = ScreenKit::Crest(nullptr, 40);
-        Ui::Node name = ScreenKit::Label("", 15, true).Align(home ? Align::Right : Align::Left).Prefer(150, 52).Flexible(1, 0);
+        Ui::Node name =
+            ScreenKit::Label("", 15, true).Align(home ? Align::Right : Align::Left).Prefer(150, 52).Flexible(1, 0);
         Ui::Node score = ScreenKit::Label("0", 30, true).TextColor(c.navyDeep).Align(Align::Center);
         if (home) {
             top.Add(crest).Add(name).Add(Block(score, c.accent, 46, 44));
@@ -328,7 +360,10 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
         row.Get<Engine::RowLayout>().expandWidth = true;
         if (r % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
         Ui::Node home = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
-        Ui::Node caption = ScreenKit::Label(MatchScreens::MatchStatistics::Captions[r], 12).Align(Align::Center).Prefer(200, 21).Flexible(1, 0);
+        Ui::Node caption = ScreenKit::Label(MatchScreens::MatchStatistics::Captions[r], 12)
+                               .Align(Align::Center)
+                               .Prefer(200, 21)
+                               .Flexible(1, 0);
         Ui::Node away = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
         row.Add(home).Add(caption).Add(away);
         card.Add(row);
@@ -338,7 +373,8 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
     Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
     buttons.Get<Engine::RowLayout>().childAlignment = Align::Center;
     MatchScreens::MatchStatistics* panel = &stats;
-    Ui::Node quit = Themed::PrimaryButton("BACK TO MENU", [panel] { panel->QuitMatch(); }).Name("QuitMatch").Prefer(220, 44);
+    Ui::Node quit =
+        Themed::PrimaryButton("BACK TO MENU", [panel] { panel->QuitMatch(); }).Name("QuitMatch").Prefer(220, 44);
     buttons.Add(quit);
     card.Add(buttons);
     stats.quitMatchButton = Ref<Engine::GameObject>(&quit.Object());

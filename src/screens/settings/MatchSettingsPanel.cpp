@@ -10,7 +10,8 @@ namespace {
 
 template <size_t N>
 void Show(const Engine::Ref<Engine::Text>& text, const std::array<std::string_view, N>& names, int index) {
-    if (text && index >= 0 && index < static_cast<int>(N)) text->SetText(std::string(names[static_cast<size_t>(index)]));
+    if (text && index >= 0 && index < static_cast<int>(N))
+        text->SetText(std::string(names[static_cast<size_t>(index)]));
 }
 
 // Runs the selector's callback with the stored choice, as a press would.

@@ -44,13 +44,15 @@ std::optional<LivePopup> PreparePopup(StatisticsType type, const std::array<Side
     const SideFigures& a = s[1];
     switch (type) {
         case StatisticsType::PlayerToWatch:
-            return WithPlayers(Both("Player to Watch", s, [](const SideFigures& f) { return std::to_string(f.watchedHeight) + " cm"; }),
+            return WithPlayers(Both("Player to Watch", s,
+                                    [](const SideFigures& f) { return std::to_string(f.watchedHeight) + " cm"; }),
                                h.watchedPlayer, a.watchedPlayer);
         case StatisticsType::TeamPossession:
             return Both("Possession", s, [](const SideFigures& f) { return "%" + std::to_string(f.possession); });
         case StatisticsType::TeamAttempts:
             if (h.attempts == 0 || a.attempts == 0) return std::nullopt;
-            return Both("Attempts", s, [](const SideFigures& f) { return Pair(f.attempts, f.attemptsOnTarget, " / "); });
+            return Both("Attempts", s,
+                        [](const SideFigures& f) { return Pair(f.attempts, f.attemptsOnTarget, " / "); });
         case StatisticsType::TeamPassing:
             if (h.passes == 0 || a.passes == 0) return std::nullopt;
             return Both("Passes", s, [](const SideFigures& f) { return Pair(f.successfulPasses, f.passes, "/"); });
@@ -67,9 +69,10 @@ std::optional<LivePopup> PreparePopup(StatisticsType type, const std::array<Side
                 h.bestDribbler, a.bestDribbler);
         case StatisticsType::PlayerAttemps:
             if (h.shooterAttempts == 0 || a.shooterAttempts == 0) return std::nullopt;
-            return WithPlayers(Both("Player Attemps", s,
-                                    [](const SideFigures& f) { return Pair(f.shooterOnTarget, f.shooterAttempts, "/"); }),
-                               h.shooter, a.shooter);
+            return WithPlayers(
+                Both("Player Attemps", s,
+                     [](const SideFigures& f) { return Pair(f.shooterOnTarget, f.shooterAttempts, "/"); }),
+                h.shooter, a.shooter);
         case StatisticsType::PlayerPassing:
             if (h.passerPasses == 0 || a.passerPasses == 0) return std::nullopt;
             return WithPlayers(Both("Best Passers", s,
