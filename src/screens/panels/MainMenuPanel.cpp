@@ -9,7 +9,7 @@
 
 namespace Morwick::UI::Utilities {
 
-void TeamSelectionTeam::Awake() {
+void TeamSelectionTeam::Start() {
     const auto& teams = DatabaseService::LoadTeams();
     if (!selector || teams.empty()) return;
     selector->Max = static_cast<int>(teams.size());
@@ -17,9 +17,7 @@ void TeamSelectionTeam::Awake() {
         const auto& all = DatabaseService::LoadTeams();
         if (index >= 0 && index < static_cast<int>(all.size())) SetTeam(all[static_cast<size_t>(index)]);
     };
-    waking_ = true;  // The first club shows its bar at once; later choices animate to theirs.
     SetTeam(Engine::Random::Cosmetic().Range(0, selector->Max));
-    waking_ = false;
 }
 
 void TeamSelectionTeam::SetTeam(int teamIndex) {
@@ -32,8 +30,7 @@ void TeamSelectionTeam::SetTeam(const Database::TeamPtr& teamEntry) {
     if (teamNameText) teamNameText->SetText(ScreenKit::Capitals(teamEntry->TeamName));
     if (teamLogoImage) ScreenKit::SetCrest(*teamLogoImage, teamEntry.get());
     const int overall = teamEntry->Overall();
-    if (overallFiller && waking_) overallFiller->SetFloat(ScreenKit::RatingFill(overall));
-    if (overallFiller && !waking_) overallFiller->FillTo(ScreenKit::RatingFill(overall));
+    if (overallFiller) overallFiller->FillTo(ScreenKit::RatingFill(overall));
     if (overallText) overallText->SetText(std::to_string(overall));
 }
 

@@ -12,7 +12,8 @@
 
 namespace Morwick::UI::Utilities {
 
-/// One side's club choice. Starts on a random club of the database when it wakes.
+/// One side's club choice. Starts on a random club of the database before its first frame: after every
+/// part of the card has woken, so the rating bar animates from there.
 class TeamSelectionTeam : public Engine::Component {
 public:
     Engine::Ref<Selector> selector;
@@ -21,13 +22,10 @@ public:
     Engine::Ref<ImageFiller> overallFiller;
     Database::TeamPtr SelectedTeam;
 
-    void Awake() override;
+    void Start() override;
     /// The club at that index of the database, through the selector so the change callback runs.
     void SetTeam(int teamIndex);
     void SetTeam(const Database::TeamPtr& teamEntry);
-
-private:
-    bool waking_ = false;
 };
 
 }  // namespace Morwick::UI::Utilities

@@ -62,7 +62,7 @@ Utilities::TeamSelectionTeam& TeamCard(Ui::Node& parent, const char* side, const
     team.teamNameText = Engine::Ref<Engine::Text>(&teamName.Get<Engine::Text>());
     team.teamLogoImage = Engine::Ref<Engine::Image>(&crest.Get<Engine::Image>());
     team.overallFiller =
-        Engine::Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>());
+        Engine::Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>(true));
     Engine::Transform* number = bar.Object().GetTransform().Children().back();
     team.overallText = Engine::Ref<Engine::Text>(number->Owner().GetComponent<Engine::Text>());
     return team;
@@ -126,7 +126,7 @@ void BuildMenu(Ui::Node& canvas, Panel* settings) {
                      .Anchor({x, 0.0f}, {x + 1.0f / 6.0f, 1.0f}));
     }
     Ui::Node body = Ui::Box("Body").Stretch({24, 12, 24, TopBanner + 4});
-    body.Column(10, {}, Align::Top);
+    body.Column(10, {}, Align::Center);  // Taller screens (4:3) centre the choice.
     body.Get<Engine::ColumnLayout>().expandWidth = true;
     view.Add(body);
     body.Add(Header("CHOOSE YOUR MATCH"));

@@ -105,7 +105,8 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     visual.logoImage = ImageOf(crest);
     visual.kit = Ref<Engine::GameObject>(&kit.Object());
     visual.kitText = TextOf(kitName);
-    visual.overallFiller = Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>());
+    visual.overallFiller =
+        Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>(true));
     visual.barText =
         Ref<Engine::Text>(bar.Object().GetTransform().Children().back()->Owner().GetComponent<Engine::Text>());
     return card;
@@ -118,7 +119,7 @@ void BuildUpcoming(Ui::Node& canvas) {
     Ui::Node view = ScreenKit::View(root);
     view.Add(Ui::Box("Backdrop").Stretch().Background(Engine::Math::Lerp(c.navyDeep, c.navy, 0.5f)));
     Ui::Node body = Ui::Box("Body").Stretch({16, 8, 16, TopBanner + 2});
-    body.Column(6);
+    body.Column(6, {}, Align::Center);  // Taller screens (4:3) centre the line-ups.
     view.Add(body);
     Ui::Node teams = Ui::Row(10).Prefer(-1, 276).Flexible(-1, 1);
     teams.Get<Engine::RowLayout>().expandWidth = true;
