@@ -159,6 +159,7 @@ void BuildLiveScoreboard(Ui::Node& canvas) {
         Ui::Node strip = ScreenKit::Strip("KitColors", Color(1.0f)).Prefer(6, 22).Flexible(0, 0);
         Ui::Node label = ScreenKit::Label("", 13, true).Align(Align::Left).Prefer(140, 22).Flexible(1, 0);
         row.Get<Engine::RowLayout>().spacing = 6;
+        row.Get<Engine::RowLayout>().expandWidth = true;  // The name takes the room the score leaves.
         Ui::Node number = ScreenKit::Label("0", 15, true).TextColor(c.navyDeep).Align(Align::Center);
         row.Add(strip).Add(label).Add(Block(number, c.accent, 26, 22));
         bug.Add(row);
@@ -190,9 +191,9 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     auto& board = ScreenKit::MakePanel<BigScorePanel>(root);
     Ui::Node view = ScreenKit::View(root);
     // Between the stick and the action buttons, under the statistics pop-up.
-    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {28, -126}).Pivot({0.5f, 1}).Size(320, 118);
+    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {28, -126}).Pivot({0.5f, 1}).Size(320, 100);
     view.Add(card);
-    Ui::Node top = Ui::Row(6).Stretch({10, 118 - 58, 10, 6});
+    Ui::Node top = Ui::Row(6).Stretch({10, 100 - 58, 10, 6});
     Ui::Node homeLogo = ScreenKit::Crest(nullptr, 34);
     Ui::Node homeName = ScreenKit::Label("", 12, true).Align(Align::Right).Wrap().Prefer(80, 52).Flexible(1, 0);
     Ui::Node score = Ui::Row(0).Prefer(64, 40).Flexible(0, 0).Background(c.accent);
