@@ -171,6 +171,16 @@ def boards(width=4096, height=128):
     return picture
 
 
+def boards_alternate():
+    """The boards with their halves swapped, so the slideshow shows the alternate sponsors in the same place."""
+    picture = boards()
+    width, height = picture.size
+    swapped = Image.new("RGB", picture.size)
+    swapped.paste(picture.crop((0, height // 2, width, height)), (0, 0))
+    swapped.paste(picture.crop((0, 0, width, height // 2)), (0, height // 2))
+    return swapped
+
+
 def sky(kind, width=2048, height=1024, seed=5):
     """An equirectangular sky; the lower half is the haze below the horizon (never seen past the stands)."""
     rng = np.random.default_rng(seed)
@@ -290,6 +300,7 @@ def build():
     save(grass(), "grass")
     save(crowd(), "crowd")
     save(boards(), "boards")
+    save(boards_alternate(), "boards_alternate")
     for kind in ("morning", "afternoon", "night"):
         save(sky(kind), f"sky_{kind}")
     save(concrete(), "concrete")

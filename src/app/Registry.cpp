@@ -1,5 +1,7 @@
 #include "app/Game.hpp"
+#include "app/SwipeDressing.hpp"
 #include "core/joystick/InputMobile.hpp"
+#include "screens/scenes/Screens.hpp"
 #include "widgets/theme/Theme.hpp"
 
 #include "ads/scenes/AdTemplates.hpp"
@@ -15,8 +17,10 @@ void RegisterGame() {
     UI::Theme::Apply();  // Before any screen is built: everything the builder makes wears the theme.
     Input::InputMobile::RegisterTemplate();
     Ads::RegisterAdTemplates();
+    UI::Screens::Register();
     Morwick::Shell::RegisterScenes();
     Morwick::Swipe::RegisterSwipeScenes();
+    Morwick::Swipe::DressModeScene = DressSwipeScene;
 }
 
 }  // namespace Morwick::App

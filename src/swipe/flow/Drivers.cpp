@@ -1,5 +1,6 @@
 #include "swipe/flow/Drivers.hpp"
 
+#include "ads/AdManager.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/task/Waits.hpp"
 #include "swipe/ai/ShootAI.hpp"
@@ -232,6 +233,14 @@ void SimpleMatchLogic::EventShootFinish(bool isGoal, Area) {
 void SimpleMatchLogic::Finalize() {
     if (textResult) textResult(std::string(shootout_.Result()));
     if (panelResult) panelResult->SetActive(true);
+}
+
+void LoadScene::Awake() {
+    if (auto* ads = Ads::AdManager::Instance()) ads->ShowBanner();
+}
+
+void LoadScene::ShowInterAd() {
+    if (auto* ads = Ads::AdManager::Instance()) ads->StartRoutine(ads->ShowadAfterCounterPanel());
 }
 
 void LoadScene::LoadSceneName(const std::string& sceneName) {

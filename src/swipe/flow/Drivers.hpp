@@ -110,10 +110,14 @@ private:
     Engine::Connection finish_ = 0;
 };
 
-/// The mode's scene buttons.
+/// The mode's scene buttons and their ads: the banner shows when the scene is built, and the way out
+/// starts the interstitial's count-down. Without an ad manager the ads are skipped.
 class LoadScene : public Engine::Component {
 public:
+    void Awake() override;
+    /// Replaces the current scene with the named one; an unknown name does nothing.
     void LoadSceneName(const std::string& sceneName);
+    void ShowInterAd();
 };
 
 /// Enables one driver of the scene and disables the others.

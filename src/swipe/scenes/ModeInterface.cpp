@@ -67,7 +67,16 @@ void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> dra
     Engine::Ref<GameObject> modeRef = &mode;
     auto left = Ui::Row(8).Name("TopLeft").Anchor(Align::TopLeft, {12, -12}).Fit(true, true);
     canvas.Add(left);
-    left.Add(Ui::Button("Back", [] { Sound([] { LoadScene().LoadSceneName("MainMenu"); }); })
+    // The way out shows the interstitial's count-down; its routine lives on the ad manager, past this scene.
+    left.Add(Ui::Button("Back",
+                        [modeRef] {
+                            Sound([modeRef] {
+                                if (!modeRef) return;
+                                auto* scenes = modeRef->GetComponent<LoadScene>();
+                                scenes->ShowInterAd();
+                                scenes->LoadSceneName("MainMenu");
+                            });
+                        })
                  .Name("LoadSceneName")
                  .Size(90, 0));
     left.Add(Ui::Toggle("Pause", false, [](bool on) {

@@ -126,6 +126,20 @@ void DressWallPlayer(GameObject& model, int index) {
     }
 }
 
+/// Gives the merged boards a material of their own, so that a slideshow on them ends with the scene.
+std::shared_ptr<Engine::Material> OwnBoards(GameObject& stadium) {
+    std::vector<Engine::MeshRenderer*> renderers;
+    stadium.GetComponentsInChildren(renderers);
+    std::shared_ptr<Engine::Material> own;
+    for (Engine::MeshRenderer* renderer : renderers) {
+        const auto& shared = renderer->SharedMaterial();
+        if (!renderer->Enabled() || !shared || shared->Name() != "boards") continue;
+        if (!own) own = shared->Clone();
+        renderer->SetSharedMaterial(own);
+    }
+    return own;
+}
+
 }  // namespace
 
 PitchParts BuildPitch() {
@@ -135,6 +149,7 @@ PitchParts BuildPitch() {
     if (GameObject* stadium = Engine::SpawnModel("models/stadium")) {
         stadium->GetTransform().SetPositionAndRotation({-30.0f, 0.0f, 0.0f}, Math::Euler(0.0f, 90.0f, 0.0f));
         Engine::CombineStatic(*stadium);
+        parts.boards = OwnBoards(*stadium);
     }
     GameObject& sun = GameObject::Create("Sun");
     sun.GetTransform().SetEulerAngles({52.0f, 25.0f, 0.0f});
@@ -191,6 +206,7 @@ BallParts BuildBall() {
     ball.GetTransform().SetPosition({0.0f, 0.16f, -22.0f});
     if (GameObject* model = Engine::SpawnModel("models/ball", &ball.GetTransform())) {
         model->SetLayerRecursively(Engine::Layers::Index("Ball"));
+        parts.model = model;
     }
     auto& body = ball.AddComponent<Engine::Rigidbody>();
     body.SetMass(0.43f);

@@ -1,14 +1,16 @@
 #pragma once
 // What the mode's scenes are made of, built by the scene builders: the pitch and goal with their
 // colliders, the ball, the keeper and his clone, the wall's pool, cameras and light, and the interface.
+#include <memory>
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
 #include "swipe/scenes/ModeScene.hpp"
 
 namespace Engine {
+class Material;
 class Rigidbody;
-}
+}  // namespace Engine
 
 namespace Morwick::Swipe {
 
@@ -17,11 +19,13 @@ struct PitchParts {
     Engine::Transform* poleRight = nullptr;
     Engine::Transform* endPoint = nullptr;
     std::vector<Engine::Ref<Engine::GameObject>> goalVfx;
+    std::shared_ptr<Engine::Material> boards;  ///< The stadium's boards, on a copy of their material.
 };
 PitchParts BuildPitch();
 
 struct BallParts {
     Engine::GameObject* ball = nullptr;  ///< Inactive until the scene is complete; carries the shot controller.
+    Engine::GameObject* model = nullptr;
     Engine::Rigidbody* body = nullptr;
     Engine::Transform* shadow = nullptr;
     Engine::Transform* target = nullptr;

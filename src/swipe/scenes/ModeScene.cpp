@@ -114,6 +114,7 @@ void SetUpJudge(GoalDetermine& judge, const PitchParts& pitch, Engine::Transform
 }
 
 void AddDrivers(ModeKind kind, GameObject& mode) {
+    mode.AddComponent<LoadScene>();
     mode.AddComponent<DemoShoot>();
     mode.AddComponent<AutoResetAfterShootFinish>();
     if (kind == ModeKind::Shoot) {
@@ -178,6 +179,9 @@ void BuildModeScene(ModeKind kind) {
     ball.ball->SetActive(true);
     BuildInterface(kind, mode);
     if (SoundManager::share) SoundManager::share->playSoundBackGround(SOUND_NAME::BG_Crowd);
+    if (DressModeScene) {
+        DressModeScene(ModeScenePieces{kind, ball.ball, ball.model, cameras.main, pitch.boards});
+    }
 }
 
 void RegisterSwipeScenes() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/joystick/InputMobile.hpp"
 #include "engine/input/PrimaryPointer.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/math/Random.hpp"
@@ -20,7 +21,6 @@
 #include "swipe/goal/GoalDetermine.hpp"
 #include "swipe/goal/Pole.hpp"
 #include "swipe/keeper/GoalKeeper.hpp"
-#include "swipe/shot/JoystickSeam.hpp"
 
 namespace Morwick::Swipe {
 
@@ -148,7 +148,7 @@ void Shoot::Kick(Vector3 localVelocity) {
     SetLocalVelocity(localVelocity);
     _ball->SetAngularVelocity({0.0f, localVelocity.x, 0.0f});
     EventShoot();
-    if (RecentreJoystick) RecentreJoystick();
+    Input::InputMobile::ResetJoystickPosition();  // The stick reads "stop" at rest.
 }
 
 void Shoot::AfterTouchStep() {

@@ -1,0 +1,62 @@
+#pragma once
+// The small pop-up that now and then compares the two sides on one statistic during play: the player to
+// watch at the first whistle, then, no sooner than 12 s of game time after the last one closed, a 21 %
+// chance per frame of a drawn kind (never one of the last five). Each stays 5.5 s of real time.
+#include <array>
+#include <optional>
+
+#include "engine/ui/Text.hpp"
+#include "match/events/MatchEvents.hpp"
+#include "screens/statistics/LiveFigures.hpp"
+#include "screens/statistics/StatisticsChoice.hpp"
+#include "widgets/panels/Panel.hpp"
+
+namespace Morwick::UI::MatchThemes {
+
+class LiveStatistics : public Panel {
+public:
+    static constexpr float timeOffsetBetweenStatisticsAsSeconds = 12.0f;
+    static constexpr float statisticsLifeTime = 5.5f;
+    static constexpr int rollChancePercentage = 20;  ///< A roll of 0..99 at most this opens one: 21 %.
+
+    struct Side {
+        Engine::Ref<Engine::GameObject> faceHolder;  ///< The player block; hidden without a player.
+        Engine::Ref<Engine::Text> playerName, overallText, stats;
+    };
+
+    std::array<Side, 2> sides;
+    Engine::Ref<Engine::Text> infoText;
+    /// Player names by match id (0-10 home, 11-21 away), set by whoever knows the squads.
+    std::function<std::pair<std::string, int>(int id)> playerById;
+    /// Whether the match is in open play; without it, draws are never tried.
+    std::function<bool()> isPlaying;
+
+    explicit LiveStatistics(std::vector<StatisticsOption> options = DefaultOptions());
+    static std::vector<StatisticsOption> DefaultOptions();
+
+    /// Fills the pop-up for a kind; false when its numbers say nothing.
+    bool OpenStatistics(StatisticsType type);
+    /// One draw; true when a pop-up was prepared.
+    bool CheckStatistics();
+    bool IsBusy() const { return isBusy_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+protected:
+    void OnAppearing() override;
+    void OnAppeared() override;
+    void OnDisappeared() override;
+
+private:
+    void FirstWhistle(const std::shared_ptr<MatchEngine::Events::FirstWhistleEvent>& record);
+    void FinalWhistle(const std::shared_ptr<MatchEngine::Events::FinalWhistleEvent>& record);
+    Engine::Task<> CloseLater();
+
+    StatisticsChoice choice_;
+    double nextCheck_ = 0.0;
+    bool isBusy_ = true;  ///< Until the first whistle's pop-up has closed.
+};
+
+}  // namespace Morwick::UI::MatchThemes

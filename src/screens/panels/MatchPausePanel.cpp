@@ -1,0 +1,109 @@
+#include "screens/panels/MatchPausePanel.hpp"
+
+#include "core/events/EventManager.hpp"
+#include "core/events/UIEvents.hpp"
+#include "core/input/GameInput.hpp"
+#include "core/joystick/InputMobile.hpp"
+#include "engine/platform/Prefs.hpp"
+#include "engine/render/Quality.hpp"
+#include "engine/render/Shader.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "match/manager/MatchManager.hpp"
+#include "screens/flow/MatchFlow.hpp"
+
+namespace Morwick::UI::MatchScreens {
+using Morwick::Events::EventManager;
+namespace Ui = Morwick::UI;
+using MatchEngine::MatchPause;
+namespace MatchEvents = MatchEngine::Events;
+
+namespace {
+std::string Capitalised(std::string_view name) {
+    std::string text(name);
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+}  // namespace
+
+void MatchPausePanel::Awake() {
+    if (qualitySelector) {
+        qualitySelector->Max = Engine::Quality::Count();
+        qualitySelector->OnSelectionUpdate = [this](int v) { ApplyQuality(v); };
+    }
+    if (matchCameraSelector) {
+        matchCameraSelector->Max = static_cast<int>(cameraTypes.size());
+        matchCameraSelector->OnSelectionUpdate = [this](int v) { ApplyCamera(v); };
+    }
+    // Each match interface applies the stored choices; a stored index out of range selects 0.
+    if (qualitySelector) qualitySelector->SetSelected(Engine::Prefs::GetInt(SETTING_QUALITY, DEFAULT_QUALIY));
+    if (matchCameraSelector) matchCameraSelector->SetSelected(Engine::Prefs::GetInt(SETTING_CAMERA, DEFAULT_CAMERA));
+}
+
+void MatchPausePanel::OnEnable() {
+    EventPanel::OnEnable();
+    EventManager::Subscribe<MatchEngine::Events::MatchInitializationCompletedEvent>(this, &MatchPausePanel::MatchReady);
+}
+
+void MatchPausePanel::OnDisable() {
+    EventPanel::OnDisable();
+    EventManager::UnSubscribe<MatchEngine::Events::MatchInitializationCompletedEvent>(this,
+                                                                                      &MatchPausePanel::MatchReady);
+}
+
+std::string_view MatchPausePanel::StoredCamera() {
+    const int stored = Engine::Prefs::GetInt(SETTING_CAMERA, DEFAULT_CAMERA);
+    return cameraTypes[stored >= 0 && stored < static_cast<int>(cameraTypes.size()) ? static_cast<size_t>(stored) : 0];
+}
+
+void MatchPausePanel::ApplyQuality(int v) {
+    Engine::Quality::SetLevel(v);
+    if (qualityText) qualityText->SetText(Capitalised(Engine::Quality::Name(v)));
+    Engine::Prefs::SetInt(SETTING_QUALITY, v);
+    Engine::Shader::SetGlobalFloat("_SHADER_LAYER_COUNT", static_cast<float>(v * 4 + 2));
+}
+
+void MatchPausePanel::ApplyCamera(int v) {
+    if (v < 0 || v >= static_cast<int>(cameraTypes.size())) return;
+    const std::string name(cameraTypes[static_cast<size_t>(v)]);
+    if (cameraText) cameraText->SetText(name);
+    Engine::Prefs::SetInt(SETTING_CAMERA, v);
+    if (Ui::Flow::MatchFlow::switchCamera) Engine::Tasks::Start(Ui::Flow::MatchFlow::switchCamera(name));
+}
+
+void MatchPausePanel::MatchReady(const std::shared_ptr<MatchEngine::Events::MatchInitializationCompletedEvent>&) {
+    // The camera system may have come up after this panel: kick off in the stored view all the same.
+    if (Ui::Flow::MatchFlow::switchCamera)
+        Engine::Tasks::Start(Ui::Flow::MatchFlow::switchCamera(std::string(StoredCamera())));
+}
+
+void MatchPausePanel::OnEventCalled(std::shared_ptr<MatchEngine::Events::MatchPauseEvent> record) {
+    if (!record) {
+        Disappear();
+        return;
+    }
+    GameInput::SwitchToUI();
+    Appear();
+}
+
+void MatchPausePanel::OnDisappearing() {
+    EventPanel::OnDisappearing();
+    GameInput::SwitchToMatchEngine();
+    if (MatchPause::IsPaused()) MatchPause::Pause();
+}
+
+void MatchPausePanel::LeaveMatch() {
+    // Ownerless: unloading destroys this panel half-way.
+    Engine::Tasks::Start([]() -> Engine::Task<> {
+        EventManager::Trigger<Ui::Events::LoadingEvent>(std::make_shared<Ui::Events::LoadingEvent>());
+        if (MatchPause::IsPaused()) MatchPause::Pause();
+        co_await Ui::Flow::MatchFlow::UnloadMatch();
+        EventManager::Trigger<Ui::Events::CloseAllPanelsEvent>(std::make_shared<Ui::Events::CloseAllPanelsEvent>());
+        EventManager::Trigger<Ui::Events::LoadingEvent>(nullptr);
+        EventManager::Trigger<Ui::Events::MainMenuEvent>(std::make_shared<Ui::Events::MainMenuEvent>());
+        if (Morwick::Input::InputMobile* controls = Morwick::Input::InputMobile::instance())
+            Engine::GameObject::Destroy(&controls->Owner());
+        GameInput::SwitchToUI();
+    }());
+}
+
+}  // namespace Morwick::UI::MatchScreens

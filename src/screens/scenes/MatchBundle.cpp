@@ -1,0 +1,405 @@
+#include "core/events/EventManager.hpp"
+#include "engine/render/Quality.hpp"
+#include "engine/ui/Layout.hpp"
+#include "screens/common/ScreenKit.hpp"
+#include "screens/flow/MatchFlow.hpp"
+#include "screens/panels/LiveStatisticsPanel.hpp"
+#include "screens/panels/MatchPausePanel.hpp"
+#include "screens/panels/MatchStatisticsPanel.hpp"
+#include "screens/panels/ScoreboardPanel.hpp"
+#include "screens/panels/TacticBanner.hpp"
+#include "screens/panels/UpcomingMatchPanel.hpp"
+#include "screens/scenes/Screens.hpp"
+#include "widgets/theme/Theme.hpp"
+#include "widgets/theme/Themed.hpp"
+
+namespace Morwick::UI::Screens {
+namespace Ui = Engine::Ui;
+using Engine::Align;
+using Engine::Color;
+using Engine::Vector2;
+template <class T>
+using Ref = Engine::Ref<T>;
+
+namespace {
+
+constexpr float TopBanner = 50.0f;  // Points kept free at the top for the ad banner.
+
+Ui::Node CanvasUnder(Engine::GameObject& bundle, std::string name, int sortOrder) {
+    Engine::Canvas::Settings settings;
+    settings.sortOrder = sortOrder;
+    Ui::Node canvas = Ui::Canvas(std::move(name), settings);
+    canvas.Object().GetTransform().SetParent(&bundle.GetTransform(), false);
+    return canvas;
+}
+
+Ref<Engine::Text> TextOf(const Ui::Node& node) { return Ref<Engine::Text>(&node.Get<Engine::Text>()); }
+Ref<Engine::Image> ImageOf(const Ui::Node& node) { return Ref<Engine::Image>(&node.Get<Engine::Image>()); }
+
+// A number on a coloured block: the block and the text are two objects, as one object draws one graphic.
+Ui::Node Block(const Ui::Node& label, Color color, float width, float height) {
+    Ui::Node block = Ui::Box("Block").Prefer(width, height).Flexible(0, 0).Background(color);
+    block.Add(Ui::Node(label).Stretch());
+    return block;
+}
+
+Ui::Node Heading(std::string_view title) {
+    Ui::Node header = Ui::Column(2).Prefer(-1, 36);
+    header.Add(ScreenKit::Label(title, 24, true).Align(Align::Left).Prefer(-1, 30));
+    Ui::Node rule = Ui::Row(0).Name("Rule").Prefer(-1, 3);
+    rule.Add(ScreenKit::Strip("Accent", Theme::Colors().accent).Prefer(72, 3).Flexible(0, 0));
+    header.Add(rule);
+    return header;
+}
+
+// One club's half of the line-ups: crest, name, rating; the eleven; the shirt with its switch.
+Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel* panel, int index) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node card = ScreenKit::Card(index == 0 ? "HomeLineUp" : "AwayLineUp").Flexible(1, 1);
+    card.Column(4, {12, 10, 12, 10});
+    Ui::Node top = Ui::Row(8).Prefer(-1, 36);
+    Ui::Node crest = ScreenKit::Crest(nullptr, 36);
+    Ui::Node name = ScreenKit::Label("", 18, true).Align(Align::Left).Prefer(150, 36).Flexible(1, 0);
+    Ui::Node rating =
+        ScreenKit::Label("", 22, true).TextColor(c.accent).Align(Align::Right).Prefer(40, 36).Flexible(0, 0);
+    top.Add(crest).Add(name).Add(rating);
+    card.Add(top);
+    Ui::Node bar = Themed::FillBar("TEAM RATING", 0.0f);
+    card.Add(bar);
+
+    Ui::Node body = Ui::Row(10).Prefer(-1, 182);
+    body.Get<Engine::RowLayout>().expandWidth = true;
+    Ui::Node list = Ui::Column(0).Prefer(200, 182).Flexible(1, 0);
+    for (size_t i = 0; i < MatchThemes::TeamVisual::Rows; ++i) {
+        Ui::Node row = Ui::Row(6).Prefer(-1, 16.5f);
+        if (i % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
+        Ui::Node position =
+            ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, 16.5f).Flexible(0, 0);
+        Ui::Node player = ScreenKit::Label("", 12).Align(Align::Left).Prefer(120, 16.5f).Flexible(1, 0);
+        Ui::Node overall = ScreenKit::Label("", 12, true).Align(Align::Right).Prefer(26, 16.5f).Flexible(0, 0);
+        row.Get<Engine::RowLayout>().padding = {6, 0, 6, 0};
+        row.Add(position).Add(player).Add(overall);
+        list.Add(row);
+        visual.positionTexts[i] = TextOf(position);
+        visual.nameTexts[i] = TextOf(player);
+        visual.ratingTexts[i] = TextOf(overall);
+    }
+    Ui::Node kitColumn = Ui::Column(6).Prefer(96, 182).Flexible(0, 0);
+    Ui::Node kitWell = Ui::Box("KitWell").Prefer(96, 104).Flexible(0, 0);
+    Ui::Node kit = ScreenKit::KitSwatch(58, 80).Anchor(Align::Center, {0, -6});
+    kitWell.Add(kit);
+    Ui::Node kitName = ScreenKit::Label("HOME KIT", 11, true).Align(Align::Center).Prefer(-1, 16);
+    Ui::Node kitButton = Themed::Button("SWITCH", [panel, index] { panel->SwitchKit(index); })
+                             .Name(index == 0 ? "SwitchHomeKit" : "SwitchAwayKit")
+                             .Prefer(96, 44);
+    kitColumn.Add(kitWell).Add(kitName).Add(kitButton);
+    if (index == 0) {
+        body.Add(kitColumn).Add(list);
+    } else {
+        body.Add(list).Add(kitColumn);
+    }
+    card.Add(body);
+
+    visual.nameText = TextOf(name);
+    visual.overallText = TextOf(rating);
+    visual.logoImage = ImageOf(crest);
+    visual.kit = Ref<Engine::GameObject>(&kit.Object());
+    visual.kitText = TextOf(kitName);
+    visual.overallFiller =
+        Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>(true));
+    visual.barText =
+        Ref<Engine::Text>(bar.Object().GetTransform().Children().back()->Owner().GetComponent<Engine::Text>());
+    return card;
+}
+
+void BuildUpcoming(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "UpcomingMatch");
+    auto& panel = ScreenKit::MakePanel<MatchThemes::UpcomingMatchPanel>(root, uint8_t{1});
+    Ui::Node view = ScreenKit::View(root);
+    view.Add(Ui::Box("Backdrop").Stretch().Background(Engine::Math::Lerp(c.navyDeep, c.navy, 0.5f)));
+    Ui::Node body = Ui::Box("Body").Stretch({16, 8, 16, TopBanner + 2});
+    body.Column(6, {}, Align::Center);  // Taller screens (4:3) centre the line-ups.
+    view.Add(body);
+    Ui::Node teams = Ui::Row(10).Prefer(-1, 276).Flexible(-1, 1);
+    teams.Get<Engine::RowLayout>().expandWidth = true;
+    teams.Add(LineUp(panel.teams[0], &panel, 0)).Add(LineUp(panel.teams[1], &panel, 1));
+    body.Add(teams);
+    Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
+    buttons.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    MatchThemes::UpcomingMatchPanel* upcoming = &panel;
+    buttons.Add(Themed::Button("BACK",
+                               [upcoming] {
+                                   upcoming->Disappear();
+                                   // Ownerless: going back releases this bundle.
+                                   Engine::Tasks::Start([]() -> Engine::Task<> {
+                                       co_await Flow::MatchFlow::UnloadMatch();
+                                       Morwick::Events::EventManager::Trigger<Events::MainMenuEvent>(
+                                           std::make_shared<Events::MainMenuEvent>());
+                                   }());
+                               })
+                    .Name("BackToMenu")
+                    .Prefer(140, 44));
+    buttons.Add(
+        Themed::PrimaryButton("KICK OFF", [upcoming] { upcoming->StartMatch(); }).Name("StartMatch").Prefer(200, 44));
+    body.Add(buttons);
+    root.Object().SetActive(true);
+}
+
+void BuildLiveScoreboard(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "LiveScoreboard");
+    auto& board = ScreenKit::MakePanel<LiveScoreboardPanel>(root);
+    Ui::Node view = ScreenKit::View(root);
+    // A broadcast corner bug: one line per side (kit strip, name, score), the clock under them.
+    Ui::Node bug = Ui::Column(0).Anchor(Align::TopLeft, {10, -8}).Pivot({0, 1}).Size(196, 62);
+    view.Add(bug);
+    const auto line = [&](Ref<Engine::Image>& colors, Ref<Engine::Text>& name, Ref<Engine::Text>& score) {
+        Ui::Node row = Ui::Row(0).Prefer(-1, 22).Background(c.navyDeep);
+        Ui::Node strip = ScreenKit::Strip("KitColors", Color(1.0f)).Prefer(6, 22).Flexible(0, 0);
+        Ui::Node label = ScreenKit::Label("", 13, true).Align(Align::Left).Prefer(140, 22).Flexible(1, 0);
+        row.Get<Engine::RowLayout>().spacing = 6;
+        row.Get<Engine::RowLayout>().expandWidth = true;  // The name takes the room the score leaves.
+        Ui::Node number = ScreenKit::Label("0", 15, true).TextColor(c.navyDeep).Align(Align::Center);
+        row.Add(strip).Add(label).Add(Block(number, c.accent, 26, 22));
+        bug.Add(row);
+        colors = ImageOf(strip);
+        name = TextOf(label);
+        score = TextOf(number);
+    };
+    line(board.homeTeamColors, board.homeTeamName, board.homeScoreText);
+    bug.Add(Ui::Box("Gap").Prefer(-1, 1).Background(c.navyLight));
+    line(board.awayTeamColors, board.awayTeamName, board.awayScoreText);
+    Ui::Node clockRow = Ui::Box("ClockRow").Prefer(-1, 17).Background(c.navy);
+    Ui::Node clockText = ScreenKit::Label("00:00", 12, true).Stretch({8, 0, 8, 0}).Align(Align::Left);
+    clockRow.Add(clockText);
+    // The goal flash takes the clock's line, so it covers nothing of the match.
+    Ui::Node goal = Ui::Box("Goal").Stretch().Background(c.accent);
+    goal.Add(ScreenKit::Label("GOAL!", 13, true).TextColor(c.navyDeep).Stretch().Align(Align::Center));
+    clockRow.Add(goal);
+    bug.Add(clockRow);
+    goal.Object().SetActive(false);
+
+    board.timeCounter = TextOf(clockText);
+    board.GoalImage = Ref<Engine::GameObject>(&goal.Object());
+    root.Object().SetActive(true);
+}
+
+BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "InfoBoard");
+    auto& board = ScreenKit::MakePanel<BigScorePanel>(root);
+    Ui::Node view = ScreenKit::View(root);
+    // Between the stick and the action buttons, under the statistics pop-up.
+    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {28, -126}).Pivot({0.5f, 1}).Size(320, 100);
+    view.Add(card);
+    Ui::Node top = Ui::Row(6).Stretch({10, 100 - 58, 10, 6});
+    Ui::Node homeLogo = ScreenKit::Crest(nullptr, 34);
+    Ui::Node homeName = ScreenKit::Label("", 12, true).Align(Align::Right).Wrap().Prefer(80, 52).Flexible(1, 0);
+    Ui::Node score = Ui::Row(0).Prefer(64, 40).Flexible(0, 0).Background(c.accent);
+    Ui::Node homeScore = ScreenKit::Label("0", 24, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 40);
+    Ui::Node awayScore = ScreenKit::Label("0", 24, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 40);
+    score.Add(homeScore).Add(awayScore);
+    Ui::Node awayName = ScreenKit::Label("", 12, true).Align(Align::Left).Wrap().Prefer(80, 52).Flexible(1, 0);
+    Ui::Node awayLogo = ScreenKit::Crest(nullptr, 34);
+    top.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    top.Add(homeLogo).Add(homeName).Add(score).Add(awayName).Add(awayLogo);
+    card.Add(top);
+    Ui::Node homeScorers = ScreenKit::Label("", 11).Stretch({10, 6, 164, 62}).Align(Align::TopRight).Wrap();
+    Ui::Node awayScorers = ScreenKit::Label("", 11).Stretch({164, 6, 10, 62}).Align(Align::TopLeft).Wrap();
+    card.Add(homeScorers).Add(awayScorers);
+
+    board.homeTeamName = TextOf(homeName);
+    board.awayTeamName = TextOf(awayName);
+    board.homeScoreText = TextOf(homeScore);
+    board.awayScoreText = TextOf(awayScore);
+    board.homeTeamLogo = ImageOf(homeLogo);
+    board.awayTeamLogo = ImageOf(awayLogo);
+    board.homeScorers = TextOf(homeScorers);
+    board.awayScorers = TextOf(awayScorers);
+    root.Object().AddComponent<FinalWhistlePanel>();
+    root.Object().SetActive(true);
+    return board;
+}
+
+void BuildLiveStatistics(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "LiveStatistics");
+    auto& stats = ScreenKit::MakePanel<MatchThemes::LiveStatistics>(root);
+    Ui::Node view = ScreenKit::View(root);
+    Ui::Node card =
+        ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -(TopBanner + 6)}).Pivot({0.5f, 1}).Size(380, 64);
+    view.Add(card);
+    Ui::Node caption = ScreenKit::Label("", 13, true)
+                           .TextColor(c.accent)
+                           .Anchor({0, 1}, {1, 1})
+                           .Pivot({0.5f, 1})
+                           .Size(0, 18)
+                           .At({0, -4})
+                           .Align(Align::Center);
+    card.Add(caption);
+    for (size_t s = 0; s < 2; ++s) {
+        const bool home = s == 0;
+        Ui::Node half = Ui::Box(home ? "Home" : "Away")
+                            .Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1})
+                            .Stretch({10, 6, 10, 22});
+        half.Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1});
+        Ui::Node figure = ScreenKit::Label("", 20, true).Stretch().Align(home ? Align::Right : Align::Left);
+        Ui::Node face = Ui::Column(0).Anchor({home ? 0.0f : 0.45f, 0}, {home ? 0.55f : 1.0f, 1});
+        face.Rect().SetSizeDelta(Vector2(0.0f));
+        Ui::Node name = ScreenKit::Label("", 12, true).Align(home ? Align::Left : Align::Right).Prefer(-1, 18);
+        Ui::Node overall =
+            ScreenKit::Label("", 11).TextColor(c.accent).Align(home ? Align::Left : Align::Right).Prefer(-1, 16);
+        face.Add(name).Add(overall);
+        half.Add(figure).Add(face);
+        card.Add(half);
+        stats.sides[s].faceHolder = Ref<Engine::GameObject>(&face.Object());
+        stats.sides[s].playerName = TextOf(name);
+        stats.sides[s].overallText = TextOf(overall);
+        stats.sides[s].stats = TextOf(figure);
+        face.Object().SetActive(false);
+    }
+    stats.infoText = TextOf(caption);
+    root.Object().SetActive(true);
+}
+
+void BuildTactics(Ui::Node& canvas) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "TeamTactics");
+    auto& tactics = ScreenKit::MakePanel<MatchScreens::TeamTacticsUI>(root);
+    Ui::Node view = ScreenKit::View(root);
+    const auto presenter = [&](bool home) -> MatchScreens::TacticPresenter& {
+        Ui::Node sub = ScreenKit::Root(view, home ? "HomeTactic" : "AwayTactic");
+        auto& p = ScreenKit::MakePanel<MatchScreens::TacticPresenter>(sub);
+        Ui::Node card = ScreenKit::Card("Card", true)
+                            .Anchor(Align::TopLeft, {10, home ? -76.0f : -120.0f})
+                            .Pivot({0, 1})
+                            .Size(196, 40);
+        ScreenKit::View(sub).Add(card);
+        Ui::Node name = ScreenKit::Label("", 12, true).Stretch({8, 20, 56, 3}).Align(Align::Left);
+        Ui::Node scale = Ui::Box("Scale").Stretch({8, 9, 8, 25}).Background(c.navyLight);
+        Ui::Node marker = Ui::Box("Marker").Anchor({0, 0.5f}, {0, 0.5f}).Size(12, 14).Background(c.accent);
+        scale.Add(marker);
+        card.Add(ScreenKit::Label(home ? "HOME" : "AWAY", 11, true)
+                     .TextColor(c.accent)
+                     .Stretch({140, 20, 8, 3})
+                     .Align(Align::Right));
+        card.Add(name).Add(scale);
+        p.tacticText = TextOf(name);
+        p.imageRect = Ref<Engine::RectTransform>(&marker.Rect());
+        p.image = ImageOf(marker);
+        for (size_t i = 0; i < 6; ++i) p.xPoints[i] = 6.0f + static_cast<float>(i) * (180.0f - 12.0f) / 5.0f;
+        p.colorGradient =
+            Engine::Gradient({{0.0f, Color(0.25f, 0.55f, 1.0f, 1.0f)}, {0.5f, c.white}, {1.0f, c.accent}});
+        sub.Object().SetActive(true);
+        return p;
+    };
+    tactics.homeTacticPresenter = Ref<MatchScreens::TacticPresenter>(&presenter(true));
+    tactics.awayTacticPresenter = Ref<MatchScreens::TacticPresenter>(&presenter(false));
+    root.Object().SetActive(true);
+}
+
+void BuildPause(Ui::Node& canvas) {
+    Ui::Node root = ScreenKit::Root(canvas, "Pause");
+    auto& pause = ScreenKit::MakePanel<MatchScreens::MatchPausePanel>(root, uint8_t{2});
+    Ui::Node view = ScreenKit::View(root);
+    view.Add(Ui::Box("Shade").Stretch().Background(Color(0.0f, 0.0f, 0.02f, 0.55f)));
+    Ui::Node card = ScreenKit::Card("Card").Anchor(Align::Center, {0, -TopBanner / 2}).Size(440, 240);
+    card.Column(8, {20, 14, 20, 14});
+    view.Add(card);
+    card.Add(Heading("PAUSED"));
+    std::vector<std::string> levels;
+    for (int i = 0; i < Engine::Quality::Count(); ++i) levels.emplace_back(Engine::Quality::Name(i));
+    Ui::Node camera =
+        Themed::OptionRow("CAMERA", {"Broadcast View", "Classic View", "Telephoto View", "Panoramic View"}, 0);
+    Ui::Node quality = Themed::OptionRow("QUALITY", levels, 0);
+    card.Add(camera).Add(quality);
+    Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
+    buttons.Get<Engine::RowLayout>().expandWidth = true;
+    MatchScreens::MatchPausePanel* panel = &pause;
+    buttons.Add(Themed::Button("LEAVE MATCH", [panel] { panel->LeaveMatch(); }).Name("QuitMatch").Prefer(150, 44));
+    buttons.Add(Themed::PrimaryButton("CANCEL", [panel] { panel->Disappear(); }).Name("Cancel").Prefer(150, 44));
+    card.Add(buttons);
+    const auto wire = [](Ui::Node& row, Ref<Selector>& selector, Ref<Engine::Text>& text) {
+        selector = Ref<Selector>(row.Object().GetComponent<Selector>());
+        text = Ref<Engine::Text>(row.Object().GetTransform().Children()[2]->Owner().GetComponent<Engine::Text>());
+    };
+    wire(camera, pause.matchCameraSelector, pause.cameraText);
+    wire(quality, pause.qualitySelector, pause.qualityText);
+    root.Object().SetActive(true);
+}
+
+void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
+    const ThemeColors& c = Theme::Colors();
+    Ui::Node root = ScreenKit::Root(canvas, "MatchStatistics");
+    auto& stats = ScreenKit::MakePanel<MatchScreens::MatchStatistics>(root, uint8_t{1});
+    Ui::Node view = ScreenKit::View(root);
+    view.Add(Ui::Box("Backdrop").Stretch().Background(c.navyDeep));
+    Ui::Node card = ScreenKit::Card("Card").Anchor(Align::Center, {0, -TopBanner / 2}).Size(560, 330);
+    card.Column(2, {20, 10, 20, 10});
+    view.Add(card);
+    Ui::Node top = Ui::Row(8).Prefer(-1, 52);
+    top.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    const auto side = [&](MatchScreens::MatchStatisticsTeam& team, bool home) {
+        Ui::Node crest = ScreenKit::Crest(nullptr, 40);
+        Ui::Node name =
+            ScreenKit::Label("", 15, true).Align(home ? Align::Right : Align::Left).Prefer(150, 52).Flexible(1, 0);
+        Ui::Node score = ScreenKit::Label("0", 30, true).TextColor(c.navyDeep).Align(Align::Center);
+        if (home) {
+            top.Add(crest).Add(name).Add(Block(score, c.accent, 46, 44));
+        } else {
+            top.Add(Block(score, c.accent, 46, 44)).Add(name).Add(crest);
+        }
+        team.teamLogoImage = ImageOf(crest);
+        team.teamNameText = TextOf(name);
+        team.scoreText = TextOf(score);
+    };
+    side(stats.homeTeam, true);
+    side(stats.awayTeam, false);
+    card.Add(top);
+    for (size_t r = 0; r < MatchScreens::MatchStatistics::RowCount; ++r) {
+        Ui::Node row = Ui::Row(6).Prefer(-1, 21);
+        row.Get<Engine::RowLayout>().expandWidth = true;
+        if (r % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
+        Ui::Node home = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
+        Ui::Node caption = ScreenKit::Label(MatchScreens::MatchStatistics::Captions[r], 12)
+                               .Align(Align::Center)
+                               .Prefer(200, 21)
+                               .Flexible(1, 0);
+        Ui::Node away = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
+        row.Add(home).Add(caption).Add(away);
+        card.Add(row);
+        stats.rows[r] = {TextOf(home), TextOf(away)};
+    }
+    card.Add(Ui::Box("Gap").Prefer(-1, 6));
+    Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
+    buttons.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    MatchScreens::MatchStatistics* panel = &stats;
+    Ui::Node quit =
+        Themed::PrimaryButton("BACK TO MENU", [panel] { panel->QuitMatch(); }).Name("QuitMatch").Prefer(220, 44);
+    buttons.Add(quit);
+    card.Add(buttons);
+    stats.quitMatchButton = Ref<Engine::GameObject>(&quit.Object());
+    stats.board = Ref<BigScorePanel>(&board);
+    root.Object().SetActive(true);
+}
+
+}  // namespace
+
+Engine::GameObject& BuildMatchBundle(Engine::Transform* parent) {
+    Engine::GameObject& bundle = Engine::GameObject::Create("MatchUI");
+    if (parent) bundle.GetTransform().SetParent(parent, false);
+    // Overlays stay under the on-screen controls' canvas; the full pages go above it.
+    Ui::Node overlays = CanvasUnder(bundle, "MatchOverlays", 30);
+    Ui::Node pages = CanvasUnder(bundle, "MatchPages", 60);
+    BuildLiveScoreboard(overlays);
+    BigScorePanel& board = BuildInfoBoard(overlays);
+    BuildLiveStatistics(overlays);
+    BuildTactics(overlays);
+    BuildUpcoming(pages);
+    BuildPause(pages);
+    BuildStatistics(pages, board);
+    return bundle;
+}
+
+}  // namespace Morwick::UI::Screens

@@ -1,0 +1,165 @@
+// The screens of both bundles open on their records and close on empty ones, and the pre-match screen's
+// kit choice follows its record.
+#include <functional>
+
+#include "ScreensFixture.hpp"
+#include "core/events/UIEvents.hpp"
+#include "match/events/MatchEvents.hpp"
+#include "screens/flow/MatchFlow.hpp"
+#include "screens/panels/MainMenuPanel.hpp"
+#include "screens/panels/ScoreboardPanel.hpp"
+#include "screens/panels/UpcomingMatchPanel.hpp"
+
+using namespace ScreensTest;
+namespace UiEvents = Morwick::UI::Events;
+namespace MatchEvents = Morwick::MatchEngine::Events;
+using Morwick::UI::MatchThemes::UpcomingMatchPanel;
+
+namespace {
+
+class PanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::World::Clear();
+        Engine::Time::Reset();
+        bundles.Build();
+        Frames(2);
+    }
+    void TearDown() override {
+        Engine::World::Clear();
+        Morwick::UI::Input::UiInput::SetBackend({}, {});
+    }
+    Bundles bundles;
+};
+
+TEST_F(PanelsTest, EachScreenOpensOnItsRecordAndClosesOnAnEmptyOne) {
+    struct Case {
+        const char* screen;
+        std::function<void(bool)> raise;  ///< True: a record; false: an empty one.
+    };
+    const auto by = [](auto make) { return make; };
+    const Case cases[] = {
+        {"MainMenu", by([](bool on) {
+             Raise<UiEvents::MainMenuEvent>(on ? std::make_shared<UiEvents::MainMenuEvent>() : nullptr);
+         })},
+        {"LiveScoreboard", by([](bool on) {
+             Raise<UiEvents::ShowScoreboardEvent>(on ? std::make_shared<UiEvents::ShowScoreboardEvent>() : nullptr);
+         })},
+        {"InfoBoard", by([](bool on) {
+             Raise<UiEvents::InfoboardEvent>(on ? std::make_shared<UiEvents::InfoboardEvent>() : nullptr);
+         })},
+        {"Pause", by([](bool on) {
+             Raise<MatchEvents::MatchPauseEvent>(on ? std::make_shared<MatchEvents::MatchPauseEvent>() : nullptr);
+         })},
+        {"MatchStatistics", by([](bool on) {
+             Raise<Morwick::UI::MatchStatisticsEvent>(on ? std::make_shared<Morwick::UI::MatchStatisticsEvent>()
+                                                         : nullptr);
+         })},
+        {"BigLoading", by([](bool on) {
+             Raise<UiEvents::BigLoadingEvent>(on ? std::make_shared<UiEvents::BigLoadingEvent>() : nullptr);
+         })},
+        {"Loading", by([](bool on) {
+             Raise<UiEvents::LoadingEvent>(on ? std::make_shared<UiEvents::LoadingEvent>("PREPARING_MATCH") : nullptr);
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Morwick::UI::Panel* panel = bundles.Find(c.screen);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->IsActive());
+        c.raise(true);
+        EXPECT_TRUE(panel->IsActive());
+        Frames(3);
+        c.raise(false);
+        Frames(90);  // The big cover stays 1000 ms of real time after its empty record.
+        EXPECT_FALSE(panel->IsActive());
+    }
+}
+
+TEST_F(PanelsTest, PreMatchScreenShowsTheRecordAndResetsTheKits) {
+    auto* upcoming = bundles.Get<UpcomingMatchPanel>("UpcomingMatch");
+    ASSERT_NE(upcoming, nullptr);
+    EXPECT_EQ(upcoming->GetHomeTeamSelectedKit(), nullptr);  // No record yet.
+
+    const auto record = LongestNamesMatch();
+    Raise(record);
+    EXPECT_TRUE(upcoming->IsActive());
+    EXPECT_EQ(upcoming->GetHomeTeamSelectedKit(), record->details.homeTeam->HomeKit);
+    EXPECT_EQ(upcoming->GetAwayTeamSelectedKit(), record->details.awayTeam->AwayKit);
+    EXPECT_EQ(upcoming->teams[0].nameText->GetText(), "THORNFIELD SPORTING");
+    EXPECT_FALSE(upcoming->teams[1].nameTexts[10]->GetText().empty());
+
+    upcoming->SwitchKit(0);
+    EXPECT_EQ(upcoming->GetHomeTeamSelectedKit(), record->details.homeTeam->AwayKit);
+    upcoming->SwitchKit(0);
+    EXPECT_EQ(upcoming->GetHomeTeamSelectedKit(), record->details.homeTeam->HomeKit);
+    upcoming->SwitchKit(1);
+    Raise(record);  // A new record puts both clubs back in their own kits.
+    EXPECT_EQ(upcoming->GetAwayTeamSelectedKit(), record->details.awayTeam->AwayKit);
+
+    Raise<Morwick::UI::MatchThemes::UpcomingMatchEvent>(nullptr);
+    EXPECT_FALSE(upcoming->IsActive());
+    EXPECT_EQ(upcoming->GetAwayTeamSelectedKit(), nullptr);
+}
+
+TEST_F(PanelsTest, ScoreboardCountsGoalsAndListsScorers) {
+    auto* board = bundles.Get<Morwick::UI::BigScorePanel>("InfoBoard");
+    ASSERT_NE(board, nullptr);
+    Raise(LongestNamesMatch());
+    auto player = std::make_shared<Morwick::Database::PlayerEntry>();
+    player->Name = "Marko Kovalec-Bilić";
+    Morwick::Events::EventManager::Trigger<MatchEvents::GoalScoredEvent>(
+        MatchEvents::GoalScoredEvent(false, player, 37));
+    Morwick::Events::EventManager::Trigger<MatchEvents::GoalScoredEvent>(
+        MatchEvents::GoalScoredEvent(true, player, 90));
+    EXPECT_EQ(board->homeScoreText->GetText(), "1");
+    EXPECT_EQ(board->awayScoreText->GetText(), "1");
+    EXPECT_EQ(board->Scorers()[0].front(), "Marko Kovalec-Bilić 37'");
+    EXPECT_EQ(Morwick::UI::ScoreboardPanel::Clock(12.999f), "12:59");
+    EXPECT_EQ(Morwick::UI::ScoreboardPanel::Clock(45.5f), "45:30");
+}
+
+}  // namespace
+
+namespace {
+
+// The entry scene boots into the menu; "Play" leads to the line-ups and "Back" returns, with no match loader.
+TEST(EntrySceneTest, BootsIntoTheMenuAndPlayOpensTheLineUps) {
+    Engine::World::Clear();
+    Engine::Time::Reset();
+    if (Engine::Assets::Root().empty()) Engine::Assets::SetRoot(MORWICK_ASSETS);
+    Morwick::UI::Input::UiInput::SetBackend([](const std::string&, int) { return std::make_unique<NoListener>(); },
+                                            [] { return std::string("Touch"); });
+    Morwick::UI::Theme::Apply();
+    Morwick::UI::Screens::Register();
+    Engine::World::LoadSceneNow(std::string(Morwick::UI::Screens::EntrySceneName));
+    Frames(20);
+    auto* menu = Engine::World::FindObjectOfType<Morwick::UI::Panels::MainMenuPanel>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsActive());
+    ASSERT_TRUE(menu->homeTeam && menu->homeTeam->SelectedTeam);
+
+    const std::string home = menu->homeTeam->SelectedTeam->TeamName;
+    menu->Play();
+    Frames(5);
+    auto* upcoming = Engine::World::FindObjectOfType<UpcomingMatchPanel>();
+    ASSERT_NE(upcoming, nullptr);
+    EXPECT_EQ(Engine::World::FindObjectOfType<Morwick::UI::Panels::MainMenuPanel>(), nullptr);  // Swapped out.
+    EXPECT_TRUE(upcoming->IsActive());
+    EXPECT_EQ(upcoming->eventObject->details.homeTeam->TeamName, home);
+
+    // Back from the line-ups: the menus return and the menu opens again.
+    Engine::Tasks::Start([]() -> Engine::Task<> {
+        co_await Morwick::UI::Flow::MatchFlow::UnloadMatch();
+        Raise(std::make_shared<UiEvents::MainMenuEvent>());
+    }());
+    Frames(10);
+    menu = Engine::World::FindObjectOfType<Morwick::UI::Panels::MainMenuPanel>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->IsActive());
+    EXPECT_EQ(Engine::World::FindObjectOfType<UpcomingMatchPanel>(), nullptr);
+    Engine::World::Clear();
+    Morwick::UI::Input::UiInput::SetBackend({}, {});
+}
+
+}  // namespace
