@@ -8,6 +8,14 @@ Plane::Plane(Vector3 normal_, Vector3 point) : normal(Math::Normalized(normal_))
 
 float Plane::SignedDistance(Vector3 point) const { return glm::dot(normal, point) + distance; }
 
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+    const float along = glm::dot(normal, ray.direction);
+    if (std::abs(along) < 1e-6f) return std::nullopt;
+    const float t = -SignedDistance(ray.origin) / along;
+    if (t < 0.0f) return std::nullopt;
+    return t;
+}
+
 LineHit IntersectLine(const Plane& plane, Vector3 origin, Vector3 direction) {
     LineHit hit;
     const float along = glm::dot(plane.normal, direction);

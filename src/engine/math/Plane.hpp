@@ -1,9 +1,15 @@
 #pragma once
-// A plane, and where a line meets it.
+// Half-lines and planes: where a line or a ray meets a plane, for picking and for drawing on a surface.
 #include <optional>
 #include "engine/math/Math.hpp"
 
 namespace Engine {
+
+struct Ray {
+    Vector3 origin{0.0f};
+    Vector3 direction{0.0f, 0.0f, 1.0f};  ///< Unit length.
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
 
 struct Plane {
     Vector3 normal{0.0f, 1.0f, 0.0f};  ///< Unit length.
@@ -12,6 +18,8 @@ struct Plane {
     Plane() = default;
     Plane(Vector3 normal, Vector3 point);
     float SignedDistance(Vector3 point) const;
+    /// Distance along the ray to the plane, when the ray meets it in front of its origin.
+    std::optional<float> Raycast(const Ray& ray) const;
 };
 
 struct LineHit {
