@@ -169,3 +169,25 @@ TEST(KeeperRulesTest, DiveNeedsTimeSideAndDistance) {
 }
 
 }  // namespace
+
+namespace {
+
+using Morwick::MatchEngine::Players::Behaviours::Rules::ChaseCandidate;
+using Morwick::MatchEngine::Players::Behaviours::Rules::QualifiesAsChaser;
+
+TEST(ChasingRulesTest, WhoOfTheRequiredChasersChases) {
+    // Count 1, two outfield players, the second at 15: both required, only the nearer chases.
+    EXPECT_TRUE(QualifiesAsChaser(std::vector<ChaseCandidate>{{5, false, true}, {15, false, false}}, 1));
+    EXPECT_FALSE(QualifiesAsChaser(std::vector<ChaseCandidate>{{5, false, false}, {15, false, true}}, 1));
+    EXPECT_TRUE(QualifiesAsChaser(std::vector<ChaseCandidate>{{5, false, false}, {15, false, true}}, 2));
+    // A keeper chases only as the nearest of all, whatever the count.
+    EXPECT_FALSE(QualifiesAsChaser(std::vector<ChaseCandidate>{{5, false, false}, {8, true, true}}, 2));
+    EXPECT_TRUE(QualifiesAsChaser(std::vector<ChaseCandidate>{{5, true, true}, {8, false, false}}, 1));
+    // A keeper ahead does not use up an outfield place.
+    EXPECT_TRUE(QualifiesAsChaser(std::vector<ChaseCandidate>{{5, true, false}, {8, false, true}}, 1));
+    // Nobody chases at a count below zero; a far second is not required.
+    EXPECT_FALSE(QualifiesAsChaser(std::vector<ChaseCandidate>{{5, false, true}}, -1));
+    EXPECT_FALSE(QualifiesAsChaser(std::vector<ChaseCandidate>{{5, false, false}, {25, false, true}}, 2));
+}
+
+}  // namespace

@@ -34,8 +34,8 @@ bool BallChasingBehaviour::IsChasing(const PlayerBase& player) {
 
 std::pair<BallChasingResult, float> BallChasingBehaviour::AmITheChaser() {
     const int count = Support::ChaseCount(*Player, teamBehaviour);
-    Log(fmt::format("Chasing count: {0}", count));
-    Log(fmt::format("Team ball progress: {}", Support::BallProgress(*Player)));
+    if (Support::Debugging(Player)) Log(fmt::format("Chasing count: {0}", count));
+    if (Support::Debugging(Player)) Log(fmt::format("Team ball progress: {}", Support::BallProgress(*Player)));
 
     struct Candidate {
         PlayerBase* player;
@@ -51,35 +51,25 @@ std::pair<BallChasingResult, float> BallChasingBehaviour::AmITheChaser() {
     }
     std::stable_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n),
                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-    n = std::min(n, static_cast<std::size_t>(std::max(0, count + 1)));
-    std::array<float, 32> distances{};
-    for (std::size_t i = 0; i < n; ++i) distances[i] = all[i].distance;
-    const int required = n == 0 ? 0 : Rules::RequiredChasers(std::span<const float>(distances.data(), n));
-    Log(fmt::format("Required chasers: {0}", required));
-
-    bool qualifies = false;
+    std::array<Rules::ChaseCandidate, 32> ranked{};
     float mine = 0.0f;
-    if (Player->IsGK()) {
-        qualifies = required > 0 && all[0].player == Player;
-        mine = qualifies ? all[0].distance : 0.0f;
-    } else {
-        int outfield = 0;
-        for (int i = 0; i < required && outfield < count; ++i) {
-            if (all[static_cast<std::size_t>(i)].player->IsGK()) continue;
-            if (all[static_cast<std::size_t>(i)].player == Player) {
-                qualifies = true;
-                mine = all[static_cast<std::size_t>(i)].distance;
-                break;
-            }
-            ++outfield;
-        }
+    for (std::size_t i = 0; i < n; ++i) {
+        ranked[i] = {all[i].distance, all[i].player->IsGK(), all[i].player == Player};
+        if (all[i].player == Player) mine = all[i].distance;
     }
+    std::array<float, 32> distances{};
+    const std::size_t kept = std::min(n, static_cast<std::size_t>(std::max(0, count + 1)));
+    for (std::size_t i = 0; i < kept; ++i) distances[i] = all[i].distance;
+    if (Support::Debugging(Player))
+        Log(fmt::format("Required chasers: {0}",
+                        kept == 0 ? 0 : Rules::RequiredChasers(std::span<const float>(distances.data(), kept))));
+    const bool qualifies = Rules::QualifiesAsChaser(std::span<const Rules::ChaseCandidate>(ranked.data(), n), count);
     if (!qualifies) {
         chasingDistance = -1.0f;
         return {BallChasingResult::None, 0.0f};
     }
     chasingDistance = mine;
-    Log(fmt::format("We should chase, our chasing distance is {0}", mine));
+    if (Support::Debugging(Player)) Log(fmt::format("We should chase, our chasing distance is {0}", mine));
 
     bool anyOpponentChaser = false;
     float nearestOpponent = 0.0f;
@@ -118,7 +108,7 @@ bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
         chasingAct = AmITheChaser();
         if (chasingAct.first == BallChasingResult::None) return false;
     }
-    Log(fmt::format("Chasing active with {0}", static_cast<int>(chasingAct.first)));
+    if (Support::Debugging(Player)) Log(fmt::format("Chasing active with {0}", static_cast<int>(chasingAct.first)));
     if (!EnvironmentCheckForChasing()) {
         Log("Environment is not suitable for chasing.");
         return false;

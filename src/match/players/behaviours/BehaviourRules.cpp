@@ -1,5 +1,7 @@
 #include "match/players/behaviours/BehaviourRules.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/utilities/Curve.hpp"
@@ -132,6 +134,26 @@ int RequiredChasers(std::span<const float> sortedDistances) {
         ++n;
     }
     return n;
+}
+
+bool QualifiesAsChaser(std::span<const ChaseCandidate> sorted, int count) {
+    constexpr std::size_t Most = 32;
+    const std::size_t n = std::min({sorted.size(), static_cast<std::size_t>(std::max(0, count + 1)), Most});
+    if (n == 0) return false;
+    std::array<float, Most> distances{};
+    for (std::size_t i = 0; i < n; ++i) distances[i] = sorted[i].distance;
+    const int required = RequiredChasers(std::span<const float>(distances.data(), n));
+    bool meIsKeeper = false;
+    for (const ChaseCandidate& c : sorted.first(n)) meIsKeeper = meIsKeeper || (c.me && c.keeper);
+    if (meIsKeeper) return sorted[0].me;
+    int outfield = 0;
+    for (int i = 0; i < required && outfield < count; ++i) {
+        const ChaseCandidate& c = sorted[static_cast<std::size_t>(i)];
+        if (c.keeper) continue;
+        if (c.me) return true;
+        ++outfield;
+    }
+    return false;
 }
 
 float CautionShare(float fieldProgress) {

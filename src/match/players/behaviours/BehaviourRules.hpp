@@ -52,6 +52,15 @@ float DribbleChance(int topSpeed, int dribbleSpeed, int ballKeeping, float field
 /// How many of the candidates (chasing distances, nearest first) must chase: the first always; each later
 /// one while it is within 10 × (place + 1).
 int RequiredChasers(std::span<const float> sortedDistances);
+/// One of the side's possible chasers, in order of chasing distance.
+struct ChaseCandidate {
+    float distance = 0.0f;
+    bool keeper = false;
+    bool me = false;
+};
+/// Whether the player marked `me` chases: of the nearest `count` + 1 candidates the required ones chase; a
+/// keeper only as the very first of them, an outfield player among the first `count` outfield chasers.
+bool QualifiesAsChaser(std::span<const ChaseCandidate> sorted, int count);
 /// Cautious chasers stay this share of the way back toward their own goal, by field progress.
 float CautionShare(float fieldProgress);
 /// Radius within which a better-placed chasing teammate makes a chaser give way, by ball progress.

@@ -36,3 +36,10 @@ std::span<PlayerBase* const> SidePlayers(const PlayerBase& player, std::span<Pla
 /// How many of the side chase the ball now, by its tactics preset for `situation`; 1 without tactics.
 int ChaseCount(const PlayerBase& player, Tactics::TeamBehaviour situation);
 }  // namespace Morwick::MatchEngine::Players::Behaviours::Support
+
+namespace Morwick::MatchEngine::Players::Behaviours::Support {
+/// Whether the player's body has its debugger on: test it before formatting a log line.
+inline bool Debugging(const PlayerBase* player) {
+    return player && player->PlayerController && player->PlayerController->IsDebuggerEnabled();
+}
+}  // namespace Morwick::MatchEngine::Players::Behaviours::Support

@@ -58,7 +58,7 @@ bool PassingBehaviour::ChooseTarget() {
     }
     target = Player->FindPassTarget(candidates, goal, false);
     if (!target.IsValid()) return false;
-    Log("[PassingBehaviour] OptionName: " + target.OptionName);
+    if (Support::Debugging(Player)) Log("[PassingBehaviour] OptionName: " + target.OptionName);
     return true;
 }
 

@@ -58,7 +58,7 @@ bool CornerBehaviour::Behave(bool isAlreadyActive) {
             target = t0 + (mate - t0) * TO_TARGET +
                      Engine::Math::Normalized(mate - Player->Position()) * DIRECTION_MULTIPLIER;
         }
-        Log(fmt::format("Corner target is ({}, {}, {})", target.x, target.y, target.z));
+        if (Support::Debugging(Player)) Log(fmt::format("Corner target is ({}, {}, {})", target.x, target.y, target.z));
     }
     Player->CurrentAct = Acts::ThrowIn;
     Player->Cross(target);

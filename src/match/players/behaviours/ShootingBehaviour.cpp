@@ -87,10 +87,11 @@ bool ShootingBehaviour::Behave(bool isAlreadyActive) {
         const float distance = Engine::Math::Distance(Player->Position(), targetGoalNet->Position());
         if (!Support::Settings().ShootRoll(angle, distance, tolerance)) return false;
         if (!ChooseTarget()) return false;
-        Log(fmt::format("[SHOULD SHOOT] ({}, {}, {}), {}", goalPoint->x, goalPoint->y, goalPoint->z, freeAngle));
+        if (Support::Debugging(Player))
+            Log(fmt::format("[SHOULD SHOOT] ({}, {}, {}), {}", goalPoint->x, goalPoint->y, goalPoint->z, freeAngle));
     }
     if (!goalPoint) return false;
-    Log(fmt::format("Shooting => {}", Player->MatchPlayer.Number));
+    if (Support::Debugging(Player)) Log(fmt::format("Shooting => {}", Player->MatchPlayer.Number));
     if (TurnToTarget()) {
         const Engine::Vector3 velocity =
             targetGoalNet->GetShootingVectorFromPoint(*Player, *goalPoint) * ShotPower(freeAngle);
@@ -126,7 +127,7 @@ bool ChipShootingBehaviour::Behave(bool isAlreadyActive) {
         if (!IsGoalNetAvailableForChipShoot() || !ChooseTarget()) return false;
     }
     if (!goalPoint) return false;
-    Log(fmt::format("Chip Shoot => {}", Player->MatchPlayer.Number));
+    if (Support::Debugging(Player)) Log(fmt::format("Chip Shoot => {}", Player->MatchPlayer.Number));
     if (TurnToTarget()) {
         const Engine::Vector3 v = targetGoalNet->GetShootingVectorFromPoint(*Player, *goalPoint) * ShotPower(freeAngle);
         const float lift = Rules::ChipLift(Player->PlayerFieldProgress);
