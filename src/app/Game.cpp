@@ -12,6 +12,7 @@
 #include "engine/runtime/FrameClock.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/task/Task.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace Morwick::App {
@@ -55,6 +56,7 @@ bool Session::Open(const CommonOptions& options, const GameOptions* windowOption
 
 Session::~Session() {
     if (!opened_) return;
+    Engine::Tasks::EndAll();  // Pending waits (an ad still loading, a timer) hold objects of their own.
     Engine::World::Clear();
     Engine::Prefs::Close();  // Writes what the last frames changed.
     Engine::Audio::Close();

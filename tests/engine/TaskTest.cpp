@@ -161,3 +161,16 @@ TEST_F(TaskTest, FailureNobodyAwaitsIsLogged) {
 }
 
 }  // namespace
+
+TEST(TaskEndAllTest, EndingEveryTaskFreesWhatTheirWaitsHold) {
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    Engine::Tasks::Start([](std::shared_ptr<int> keep) -> Engine::Task<> {
+        co_await Engine::RealTime(Engine::Milliseconds(60000.0));
+        *keep = 0;
+    }(std::move(held)));
+    EXPECT_FALSE(watch.expired());
+    Engine::Tasks::EndAll();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(Engine::Tasks::RunningCount(), 0);
+}

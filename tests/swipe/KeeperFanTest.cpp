@@ -29,11 +29,12 @@ protected:
         GoalKeeperLevel::share->setLevel(level);
         Tally tally;
         bool judged = false, goal = false, touched = false;
-        GoalDetermine::EventFinishShoot.Connect([&](bool isGoal, Area) {
+        // Both handlers see this call's locals: they must be gone before it returns.
+        const auto verdict = GoalDetermine::EventFinishShoot.Connect([&](bool isGoal, Area) {
             judged = true;
             goal = isGoal;
         });
-        KeeperEvents::EventBallHitGK.Connect([&] { touched = true; });
+        const auto touch = KeeperEvents::EventBallHitGK.Connect([&] { touched = true; });
         Engine::Random fan(5);  // The same fan for every level.
         for (int i = 0; i < count; ++i) {
             Engine::Random::Gameplay().Seed(1000 + static_cast<uint64_t>(i));
@@ -48,6 +49,8 @@ protected:
             tally.saves += !goal && touched ? 1 : 0;
             tally.onTarget += goal || touched ? 1 : 0;
         }
+        GoalDetermine::EventFinishShoot.Disconnect(verdict);
+        KeeperEvents::EventBallHitGK.Disconnect(touch);
         std::printf("level %d: %d shots, %d goals, %d saves, %d on target\n", level, tally.shots, tally.goals,
                     tally.saves, tally.onTarget);
         return tally;

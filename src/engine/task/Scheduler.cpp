@@ -236,6 +236,17 @@ void Start(Task<> task, Ref<Object> owner) {
     }
 }
 
+void EndAll() {
+    auto& state = Detail::S();
+    // Ending a frame may start or end others (destructors of what it holds): go until none is left.
+    while (!state.roots.empty()) {
+        auto roots = std::move(state.roots);
+        state.roots.clear();
+        for (auto& root : roots) Detail::Destroy(*root);
+    }
+    Detail::SweepTasks();
+}
+
 int RunningCount() {
     int count = 0;
     for (auto& root : Detail::S().roots) count += root->handle ? 1 : 0;

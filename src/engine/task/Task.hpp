@@ -129,6 +129,9 @@ namespace Tasks {
 void Start(Task<> task, Ref<Object> owner = {});
 /// Tasks the scheduler holds; tools watch it for leaks.
 int RunningCount();
+/// Ends every task and routine at its current wait, as the program closes: their frames, and what they
+/// hold, are freed. Not from inside a task.
+void EndAll();
 
 }  // namespace Tasks
 
