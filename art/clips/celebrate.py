@@ -119,7 +119,7 @@ def dejected(t):
     breath = np.sin(2 * np.pi * t / 3.0)
     return poses.upper_body({**trunk(spine=(8, 0, 0), chest=(6 + breath, 0, 0), neck=(8, 0, 0),
                                      head=(10 + 3 * breath, 6 * np.sin(2 * np.pi * t / 3.0), 0)),
-                             **arms((120, 50, 40), (120, 50, 40), 140, 140), "wrist_R": v(20, 0),
+                             **arms((165, 15, -65), (165, 15, -65), 95, 95), "wrist_R": v(20, 0),
                              "wrist_L": v(20, 0), "clav_R": v(-6, 0), "clav_L": v(-6, 0)})
 
 
