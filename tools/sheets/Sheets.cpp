@@ -167,10 +167,59 @@ bool DrawLineup(Stage& stage, const std::filesystem::path& file) {
     return stage.Capture(file);
 }
 
+/// How far the figure reaches to the sheet's left and right of his hips (metres).
+Vector2 Reach(GameObject& figure, float hipsX) {
+    Vector2 reach(-0.3f, 0.3f);
+    for (const char* bone : {"Head", "LeftHand", "RightHand", "LeftLowerArm", "RightLowerArm", "LeftToes",
+                             "RightToes", "LeftLowerLeg", "RightLowerLeg"}) {
+        if (Transform* node = figure.GetTransform().FindDeep(bone)) {
+            const float x = node->Position().x - hipsX;
+            reach = {std::min(reach.x, x - 0.12f), std::max(reach.y, x + 0.12f)};
+        }
+    }
+    return reach;
+}
+
+/// Where frame `f` of `frames` falls in a clip, 0 to 1; a loop's last frame would repeat its first.
+float FrameTime(const ClipInfo& clip, int f, int frames) {
+    return static_cast<float>(f) / static_cast<float>(clip.loop ? frames : frames - 1);
+}
+
+struct StripLayout {
+    std::vector<std::vector<float>> centres;  ///< Per clip, the hips' x of each frame.
+    float width = 0.0f;
+};
+
+/// Frames sit as close as their reach allows, so a dive does not cover its neighbours.
+StripLayout LayOut(Stage& stage, const std::vector<ClipInfo>& clips, const AssetPtr<AnimatorController>& graph,
+                   int frames) {
+    StripLayout layout;
+    stage.Begin(0.0f, 1.0f, 0.0f, 1.0f);
+    for (const ClipInfo& clip : clips) {
+        std::vector<float>& centres = layout.centres.emplace_back();
+        float cursor = 0.05f;
+        for (int f = 0; f < frames; ++f) {
+            Vector2 reach(0.0f);
+            for (float yaw : {0.0f, 90.0f}) {
+                GameObject* figure = Pose(Plain(), {0.0f, 0.0f, 0.0f}, yaw, graph, clip.name, FrameTime(clip, f, frames));
+                if (!figure) continue;
+                const Vector2 r = Reach(*figure, 0.0f);
+                reach = {std::min(reach.x, r.x), std::max(reach.y, r.y)};
+                GameObject::Destroy(figure);
+            }
+            centres.push_back(cursor - reach.x);
+            cursor += reach.y - reach.x + 0.08f;
+        }
+        layout.width = std::max(layout.width, cursor);
+    }
+    return layout;
+}
+
 bool DrawStrips(Stage& stage, const std::filesystem::path& file, const std::vector<ClipInfo>& clips,
                 const AssetPtr<AnimatorController>& graph, int frames) {
-    const float cell = 1.6f, row = 2.45f;
-    const float width = cell * static_cast<float>(frames);
+    const StripLayout layout = LayOut(stage, clips, graph, frames);
+    const float row = 2.45f;
+    const float width = std::max(layout.width, 8.0f);
     const float height = row * 2.0f * static_cast<float>(clips.size());
     stage.Begin(0.0f, width, -height + row - 0.1f, row + 0.1f);
     for (size_t c = 0; c < clips.size(); ++c) {
@@ -180,15 +229,14 @@ bool DrawStrips(Stage& stage, const std::filesystem::path& file, const std::vect
         stage.Ground(0.0f, width, side);
         std::string caption = clip.name + "  " + std::to_string(clip.length).substr(0, 4) + " s";
         if (clip.ballHit >= 0.0f) caption += ", ball hit " + std::to_string(clip.ballHit).substr(0, 4) + " s";
+        caption += ";  front, then his left side";
         stage.Caption(caption, 0.05f, front + row - 0.02f, 13.0f);
         for (int f = 0; f < frames; ++f) {
-            // A loop's last frame would repeat its first.
-            const float t = static_cast<float>(f) / static_cast<float>(clip.loop ? frames : frames - 1);
-            const float x = cell * (static_cast<float>(f) + 0.5f);
+            const float t = FrameTime(clip, f, frames);
+            const float x = layout.centres[c][static_cast<size_t>(f)];
             Pose(Plain(), {x, front, 0.0f}, 0.0f, graph, clip.name, t);
             Pose(Plain(), {x, side, 0.0f}, 90.0f, graph, clip.name, t);
-            const float at = t * clip.length;
-            stage.Caption(std::to_string(at).substr(0, 4), x - 0.75f, front + row - 0.25f, 11.0f);
+            stage.Caption(std::to_string(t * clip.length).substr(0, 4), x - 0.3f, front + row - 0.25f, 11.0f);
         }
     }
     return stage.Capture(file);
