@@ -1,6 +1,7 @@
 #include "sheets/Sheets.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -180,9 +181,14 @@ Vector2 Reach(GameObject& figure, float hipsX) {
     return reach;
 }
 
-/// Where frame `f` of `frames` falls in a clip, 0 to 1; a loop's last frame would repeat its first.
+/// Where frame `f` of `frames` falls in a clip, 0 to 1; a loop's last frame would repeat its first. The
+/// frame nearest a kick's contact moves onto it, so that every kick strip shows the foot on the ball.
 float FrameTime(const ClipInfo& clip, int f, int frames) {
-    return static_cast<float>(f) / static_cast<float>(clip.loop ? frames : frames - 1);
+    const float step = 1.0f / static_cast<float>(clip.loop ? frames : frames - 1);
+    const float t = static_cast<float>(f) * step;
+    if (clip.ballHit < 0.0f || clip.length <= 0.0f) return t;
+    const float hit = clip.ballHit / clip.length;
+    return std::abs(t - hit) <= step * 0.5f && f > 0 && f < frames - 1 ? hit : t;
 }
 
 struct StripLayout {
@@ -236,7 +242,9 @@ bool DrawStrips(Stage& stage, const std::filesystem::path& file, const std::vect
             const float x = layout.centres[c][static_cast<size_t>(f)];
             Pose(Plain(), {x, front, 0.0f}, 0.0f, graph, clip.name, t);
             Pose(Plain(), {x, side, 0.0f}, 90.0f, graph, clip.name, t);
-            stage.Caption(std::to_string(t * clip.length).substr(0, 4), x - 0.3f, front + row - 0.25f, 11.0f);
+            const bool hit = clip.ballHit >= 0.0f && std::abs(t * clip.length - clip.ballHit) < 1e-4f;
+            stage.Caption(std::to_string(t * clip.length).substr(0, 4) + (hit ? " hit" : ""), x - 0.3f,
+                          front + row - 0.25f, 11.0f);
         }
     }
     return stage.Capture(file);
