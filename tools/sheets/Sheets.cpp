@@ -268,6 +268,14 @@ int DrawSheets(Stage& stage, const std::filesystem::path& out, const std::vector
     if (wanted("lineup")) failed += !DrawLineup(stage, out / "lineup.png");
 
     const std::vector<ClipInfo> all = ReadClips();
+    for (const std::string& name : only) {
+        const bool known = std::find(SheetNames().begin(), SheetNames().end(), name) != SheetNames().end() ||
+                           std::any_of(all.begin(), all.end(), [&](const ClipInfo& clip) { return clip.name == name; });
+        if (!known) {
+            std::fprintf(stderr, "morwick-sheets: no sheet or clip %s\n", name.c_str());
+            ++failed;
+        }
+    }
     std::vector<ClipInfo> chosen;
     for (const ClipInfo& clip : all) {
         if (wanted("clips") || wanted(clip.name)) chosen.push_back(clip);
