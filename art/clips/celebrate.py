@@ -110,7 +110,7 @@ def happy(t):
     beat = np.sin(2 * np.pi * t / 0.6)
     return poses.upper_body({**trunk(spine=(-6, 0, 3 * beat), chest=(-6, 0, 2 * beat), neck=(-4, 0, 0),
                                      head=(-12, 5 * beat, 0)),
-                             **arms((150 + 10 * beat, 35, 0), (150 - 10 * beat, 35, 0), 35 + 15 * beat,
+                             **arms((150 + 10 * beat, 35, -35), (150 - 10 * beat, 35, -35), 35 + 15 * beat,
                                     35 - 15 * beat), "clav_R": v(10, 0), "clav_L": v(10, 0)})
 
 
@@ -119,7 +119,7 @@ def dejected(t):
     breath = np.sin(2 * np.pi * t / 3.0)
     return poses.upper_body({**trunk(spine=(8, 0, 0), chest=(6 + breath, 0, 0), neck=(8, 0, 0),
                                      head=(10 + 3 * breath, 6 * np.sin(2 * np.pi * t / 3.0), 0)),
-                             **arms((120, 50, 40), (120, 50, 40), 140, 140), "wrist_R": v(20, 0),
+                             **arms((165, 15, -65), (165, 15, -65), 95, 95), "wrist_R": v(20, 0),
                              "wrist_L": v(20, 0), "clav_R": v(-6, 0), "clav_L": v(-6, 0)})
 
 

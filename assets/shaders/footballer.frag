@@ -24,6 +24,7 @@ uniform float _Glossiness; // default 0.15
 
 const float PI = 3.14159265;
 const vec3 DARK = vec3(0.035, 0.025, 0.022);
+const float COLLAR_V = 1.44 / 1.8;  // Just below the height where the patterns draw the collar.
 
 // What is printed on the back at this rest position: rgb and coverage.
 vec4 BackPrint(vec3 p, vec3 n) {
@@ -42,10 +43,25 @@ vec4 BackPrint(vec3 p, vec3 n) {
     return print;
 }
 
+// The pattern's share of the first colour at a rest position. The level of detail comes from the height
+// alone: u wraps at the front centre line, and its gradient, there and wherever a pixel's samples straddle
+// thin triangles, is wild enough to pick a deep level and show the pixels as specks. The collar is the band
+// round the neck opening: it takes the pattern's top row, and the shoulders beside it keep the shirt's
+// pattern at that height.
+float KitShare(vec3 p) {
+    float u = fract(atan(p.x, p.z) / (2.0 * PI));
+    float v = clamp(p.y / 1.8, 0.0, 1.0);
+    float rows = float(textureSize(_KitPattern, 0).y);
+    float lod = clamp(log2(max(length(vec2(dFdx(v), dFdy(v))) * rows, 1.0)), 0.0, 2.0);
+    float ring = (length(vec2(p.x / 0.066, (p.z + 0.018) / 0.062)) - 1.0) * 0.062;
+    float collar = (1.0 - smoothstep(0.014, 0.02, ring)) * smoothstep(1.37, 1.385, p.y);
+    float shirt = textureLod(_KitPattern, vec2(u, min(v, COLLAR_V)), lod).r;
+    float band = textureLod(_KitPattern, vec2(u, 0.99), lod).r;
+    return mix(shirt, band, collar);
+}
+
 void main() {
-    float u = fract(atan(v_Rest.x, v_Rest.z) / (2.0 * PI));
-    float v = clamp(v_Rest.y / 1.8, 0.0, 1.0);
-    float share = texture(_KitPattern, vec2(u, v)).r;
+    float share = KitShare(v_Rest);
     vec3 kit = mix(_SecondColor.rgb, _FirstColor.rgb, share);
     vec4 print = BackPrint(v_Rest, v_RestNormal);
     kit = mix(kit, print.rgb, print.a);
