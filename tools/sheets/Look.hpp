@@ -15,8 +15,8 @@ struct Look {
     Engine::Color boots{0.08f, 0.08f, 0.09f, 1.0f};
     Engine::Color socks{1.0f, 1.0f, 1.0f, 1.0f};  ///< The sock accessory (the band below the knee).
     Engine::Color hairColor{0.12f, 0.08f, 0.05f, 1.0f};
-    int hair = 1;    ///< 0 bald, 1 to 6 a style.
-    int beard = 0;   ///< 0 none, 1 to 3 a style.
+    int hair = 1;   ///< 0 bald, 1 to 6 a style.
+    int beard = 0;  ///< 0 none, 1 to 3 a style.
     bool gloves = false;
     Engine::Color gloveColor{0.2f, 0.8f, 0.3f, 1.0f};
     bool flag = false;

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
         app->add_option("--clips-per-sheet", settings.clipsPerSheet, "Clips on each strip sheet")
             ->check(CLI::Range(1, 12));
     };
-    if (auto status = App::Parse(argc, argv, "Draws sheets of the footballer and his clips offscreen", options,
-                                 nullptr, extra))
+    if (auto status =
+            App::Parse(argc, argv, "Draws sheets of the footballer and his clips offscreen", options, nullptr, extra))
         return *status;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

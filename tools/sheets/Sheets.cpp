@@ -41,7 +41,8 @@ std::vector<ClipInfo> ReadClips() {
 /// One state per clip, named after it.
 AssetPtr<AnimatorController> EveryClip(const std::vector<ClipInfo>& clips) {
     nlohmann::json states = nlohmann::json::array();
-    for (const ClipInfo& clip : clips) states.push_back({{"name", clip.name}, {"clip", clip.name}, {"loop", clip.loop}});
+    for (const ClipInfo& clip : clips)
+        states.push_back({{"name", clip.name}, {"clip", clip.name}, {"loop", clip.loop}});
     const nlohmann::json graph = {{"clips", "animations/player"}, {"layers", {{{"states", states}}}}};
     return AnimatorController::FromText(graph.dump(), "sheet graph");
 }
@@ -99,7 +100,8 @@ bool DrawFace(Stage& stage, const std::filesystem::path& file) {
         const Look& look;
         float yaw;
         const char* caption;
-    } heads[] = {{bare, 0.0f, "front"}, {dressed, 35.0f, "three quarters, hair 2, beard 1"}, {bare, -90.0f, "right side"}};
+    } heads[] = {
+        {bare, 0.0f, "front"}, {dressed, 35.0f, "three quarters, hair 2, beard 1"}, {bare, -90.0f, "right side"}};
     for (int i = 0; i < 3; ++i) {
         const float x = 0.5f * static_cast<float>(i);
         Pose(heads[i].look, {x, 0.0f, 0.0f}, heads[i].yaw, nullptr, "", 0.0f);
@@ -137,8 +139,8 @@ std::vector<Look> LineUp() {
         looks[i].number = static_cast<int>(i) + 2;
         looks[i].name = names[i];
         looks[i].socks = looks[i].second;
-        looks[i].caption = looks[i].pattern + ", hair " + std::to_string(looks[i].hair) + ", beard " +
-                           std::to_string(looks[i].beard);
+        looks[i].caption =
+            looks[i].pattern + ", hair " + std::to_string(looks[i].hair) + ", beard " + std::to_string(looks[i].beard);
     }
     looks[1].boots = {0.9f, 0.9f, 0.9f, 1};
     looks[3].boots = {0.9f, 0.35f, 0.02f, 1};
@@ -171,8 +173,8 @@ bool DrawLineup(Stage& stage, const std::filesystem::path& file) {
 /// How far the figure reaches to the sheet's left and right of his hips (metres).
 Vector2 Reach(GameObject& figure, float hipsX) {
     Vector2 reach(-0.3f, 0.3f);
-    for (const char* bone : {"Head", "LeftHand", "RightHand", "LeftLowerArm", "RightLowerArm", "LeftToes",
-                             "RightToes", "LeftLowerLeg", "RightLowerLeg"}) {
+    for (const char* bone : {"Head", "LeftHand", "RightHand", "LeftLowerArm", "RightLowerArm", "LeftToes", "RightToes",
+                             "LeftLowerLeg", "RightLowerLeg"}) {
         if (Transform* node = figure.GetTransform().FindDeep(bone)) {
             const float x = node->Position().x - hipsX;
             reach = {std::min(reach.x, x - 0.12f), std::max(reach.y, x + 0.12f)};
@@ -207,7 +209,8 @@ StripLayout LayOut(Stage& stage, const std::vector<ClipInfo>& clips, const Asset
         for (int f = 0; f < frames; ++f) {
             Vector2 reach(0.0f);
             for (float yaw : {0.0f, 90.0f}) {
-                GameObject* figure = Pose(Plain(), {0.0f, 0.0f, 0.0f}, yaw, graph, clip.name, FrameTime(clip, f, frames));
+                GameObject* figure =
+                    Pose(Plain(), {0.0f, 0.0f, 0.0f}, yaw, graph, clip.name, FrameTime(clip, f, frames));
                 if (!figure) continue;
                 const Vector2 r = Reach(*figure, 0.0f);
                 reach = {std::min(reach.x, r.x), std::max(reach.y, r.y)};

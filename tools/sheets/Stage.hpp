@@ -12,7 +12,7 @@ namespace Sheets {
 
 struct StageSettings {
     int width = 1600, height = 1200;  ///< Pixels of every sheet; a sheet's rectangle is fitted inside.
-    float pitchDegrees = 10.0f;  ///< The camera looks down this much, so the ground strips show.
+    float pitchDegrees = 10.0f;       ///< The camera looks down this much, so the ground strips show.
 };
 
 class Stage {
