@@ -16,7 +16,6 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         WalkOutSettings settings;
-        settings.playerModel = "models/none";  // The stand-in figures: no model file to read.
         RegisterWalkOut(settings);
         connection = WalkOutDirector::EventWalkOutEnded.Connect([this] { ++ended; });
     }

@@ -23,8 +23,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view kGlb[] = {".glb"};
-
 std::shared_ptr<Timeline> WalkTimeline(const WalkOutSettings& settings) {
     auto timeline = std::make_shared<Timeline>();
     timeline->duration = settings.seconds;
@@ -42,19 +40,12 @@ std::shared_ptr<Timeline> WalkTimeline(const WalkOutSettings& settings) {
     return timeline;
 }
 
-// One figure: the footballer model when there is one, else an upright box of a player's size.
+// One figure: the footballer, dressed later by the kit applier.
 GameObject& Figure(const WalkOutSettings& settings, Transform& line, int index) {
-    GameObject* figure = nullptr;
-    if (Assets::Locate(settings.playerModel, kGlb)) figure = SpawnModel(settings.playerModel, &line);
-    if (!figure) {
-        figure = &GameObject::Create("Figure", &line);
-        auto& renderer = figure->AddComponent<MeshRenderer>();
-        renderer.mesh = Mesh::Create(Meshes::Box(Vector3(0.5f, 1.8f, 0.3f)));
-        renderer.SetSharedMaterial(Material::Load("wall"));
-    }
+    GameObject* figure = SpawnModel(settings.playerModel, &line);
+    if (!figure) figure = &GameObject::Create("Figure", &line);  // Missing model: logged, the walk-out goes on.
     figure->SetName("Player" + std::to_string(index + 1));
-    figure->GetTransform().SetLocalPosition(
-        Vector3(0.0f, figure->GetComponent<MeshRenderer>() ? 0.9f : 0.0f, -1.4f * index));
+    figure->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, -1.4f * index));
     return *figure;
 }
 

@@ -15,11 +15,11 @@ class TimelinePlayer;
 namespace Morwick::Shell {
 
 struct WalkOutSettings {
-    float seconds = 4.0f;                           ///< Length, unscaled: the match may run at 1.5.
-    int playersPerSide = 5;                         ///< Figures in each line.
-    std::string playerModel = "models/footballer";  ///< A box stands in while there is none.
-    Engine::Vector3 tunnel{0.0f, 0.0f, -30.0f};     ///< m: where the lines start, facing +z.
-    float walk = 14.0f;                             ///< m: how far they come.
+    float seconds = 4.0f;    ///< Length, unscaled: the match may run at 1.5.
+    int playersPerSide = 5;  ///< Figures in each line.
+    std::string playerModel = "models/footballer";
+    Engine::Vector3 tunnel{0.0f, 0.0f, -30.0f};  ///< m: where the lines start, facing +z.
+    float walk = 14.0f;                          ///< m: how far they come.
 };
 
 /// Ends the walk-out once: on the timeline's end or a skip. Lives on the cut-scene's root.
