@@ -10,22 +10,14 @@
 #include "widgets/theme/Theme.hpp"
 #include "widgets/theme/Themed.hpp"
 
+#include "screens/scenes/BundlePieces.hpp"
+
 namespace Morwick::UI::Screens {
 namespace Ui = Engine::Ui;
 using Engine::Align;
 using Engine::Vector2;
 
 namespace {
-
-constexpr float TopBanner = 50.0f;  // Points kept free at the top for the ad banner.
-
-Ui::Node CanvasUnder(Engine::GameObject& bundle, std::string name, int sortOrder) {
-    Engine::Canvas::Settings settings;
-    settings.sortOrder = sortOrder;
-    Ui::Node canvas = Ui::Canvas(std::move(name), settings);
-    canvas.Object().GetTransform().SetParent(&bundle.GetTransform(), false);
-    return canvas;
-}
 
 // One club's card: side caption, crest, name, rating bar and number, with the selector's arrows.
 Utilities::TeamSelectionTeam& TeamCard(Ui::Node& parent, const char* side, const char* name) {

@@ -13,6 +13,8 @@
 #include "widgets/theme/Theme.hpp"
 #include "widgets/theme/Themed.hpp"
 
+#include "screens/scenes/BundlePieces.hpp"
+
 namespace Morwick::UI::Screens {
 namespace Ui = Engine::Ui;
 using Engine::Align;
@@ -22,16 +24,6 @@ template <class T>
 using Ref = Engine::Ref<T>;
 
 namespace {
-
-constexpr float TopBanner = 50.0f;  // Points kept free at the top for the ad banner.
-
-Ui::Node CanvasUnder(Engine::GameObject& bundle, std::string name, int sortOrder) {
-    Engine::Canvas::Settings settings;
-    settings.sortOrder = sortOrder;
-    Ui::Node canvas = Ui::Canvas(std::move(name), settings);
-    canvas.Object().GetTransform().SetParent(&bundle.GetTransform(), false);
-    return canvas;
-}
 
 Ref<Engine::Text> TextOf(const Ui::Node& node) { return Ref<Engine::Text>(&node.Get<Engine::Text>()); }
 Ref<Engine::Image> ImageOf(const Ui::Node& node) { return Ref<Engine::Image>(&node.Get<Engine::Image>()); }
