@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path realAssets = MORWICK_ASSETS;
-const fs::path fixtures = fs::path(__FILE__).parent_path() / "data";
+const fs::path fixtures = fs::path(MORWICK_TESTS_DIR) / "core" / "data";
 
 /// The shipped colour list and rating rules, read once, kept in place while a test points the root elsewhere.
 struct Settings {

@@ -20,7 +20,7 @@ using namespace Engine;
 namespace {
 
 std::shared_ptr<const InputActionAsset> ExampleActions() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "ExampleActions.json";
+    const auto path = std::filesystem::path(MORWICK_TESTS_DIR) / "engine" / "data" / "ExampleActions.json";
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();

@@ -76,7 +76,7 @@ TEST(ModelReaderTest, GameSpaceSurvivesTheMirroredFile) {
 
 // Written by data/handedness.py through the art pipeline's own writer.
 TEST(ModelReaderTest, FileFromTheArtWriterReadsBackInGameSpace) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / "handedness.glb";
+    const auto path = std::filesystem::path(MORWICK_TESTS_DIR) / "engine" / "animation" / "data" / "handedness.glb";
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << path;
     AssetFile file;
