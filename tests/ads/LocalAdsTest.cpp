@@ -172,7 +172,7 @@ TEST_F(LocalAdsTest, InterstitialTakesTheFocusAndTheBackKeyAndKeepsAScaleSetMean
 
 TEST_F(LocalAdsTest, ActionMapsHearNothingWhileAnAdShowsNorAKeyHeldAcrossItsEnd) {
     auto actions = Engine::InputActionAsset::Parse(
-        R"({"maps":[{"name":"Game","actions":[{"name":"Pause","type":"button","bindings":[{"path":"<Keyboard>/p"}]}]}]})",
+        R"({"maps":[{"name":"Game","actions":[{"name":"Pause","type":"Button"}],"bindings":[{"path":"<Keyboard>/p","action":"Pause"}]}]})",
         "ads.json");
     ASSERT_TRUE(actions);
     // The platform's pump would run the maps; here the frame does it directly.

@@ -11,6 +11,7 @@
 #include "engine/input/PlayerInput.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/input/VirtualGamepad.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/World.hpp"
@@ -256,15 +257,78 @@ TEST_F(InputTest, GamepadPluggedInMidRunDrivesActionsAndTakesTheScheme) {
     Platform::Shutdown();
 }
 
-TEST_F(InputTest, BadBindingsAreDataErrorsNamingTheirPlace) {
-    auto bad = InputActionAsset::Parse(R"({"maps":[{"name":"M","actions":[
-        {"name":"A","type":"button","bindings":[{"path":"<Keyboard>/nosuchkey"},{"path":"<Keyboard>/b"}]},
-        {"name":"B","type":"trigger"}]}]})",
-                                       "bad.json");
-    ASSERT_TRUE(bad);
-    EXPECT_EQ(DataErrors::Count(), 2);
-    ASSERT_EQ(bad->Maps()[0].actions.size(), 1u);
-    EXPECT_EQ(bad->Maps()[0].actions[0].bindings.size(), 1u) << "the good binding stays";
+TEST_F(InputTest, BadActionSetsAreDataErrorsNamingTheirPlace) {
+    // Each case: one map's actions and bindings (or a scheme), the error's place and message, and how many
+    // bindings the first action keeps.
+    struct Case {
+        const char* actions;
+        const char* bindings;
+        const char* schemes;
+        const char* where;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {R"({"name":"A","type":"Button"})",
+         R"({"path":"<Keyboard>/nosuchkey","action":"A"},{"path":"<Keyboard>/b","action":"A"})", "[]",
+         "bindings[0].path: unknown control \"<Keyboard>/nosuchkey\"", 1},
+        {R"({"name":"A","type":"Button"},{"name":"B","type":"Trigger"})", R"({"path":"<Keyboard>/b","action":"B"})",
+         "[]", "actions[1].type: expected", 0},
+        {R"({"name":"A","type":"Button","expectedControlType":"Colour"})", "", "[]",
+         "actions[0].expectedControlType: expected", 0},
+        {R"({"name":"A","type":"Button"})", R"({"path":"<Keyboard>/b","action":"Jump"})", "[]",
+         "bindings[0].action: no action \"Jump\" in map \"M\"", 0},
+        {R"({"name":"A","type":"Value","expectedControlType":"Vector2"})",
+         R"({"path":"<Keyboard>/b","action":"A"},{"name":"up","path":"<Keyboard>/w","action":"A","isPartOfComposite":true})",
+         "[]", "bindings[1]: a composite's part must follow its composite", 1},
+        {R"({"name":"A","type":"Value","expectedControlType":"Vector2"})",
+         R"({"path":"Wheel","action":"A","isComposite":true},{"name":"up","path":"<Keyboard>/w","action":"A","isPartOfComposite":true})",
+         "[]", "bindings[0].path: expected a composite", 0},
+        {R"({"name":"A","type":"Value","expectedControlType":"Vector2"})",
+         R"({"path":"2DVector","action":"A","isComposite":true},{"name":"negative","path":"<Keyboard>/w","action":"A","isPartOfComposite":true})",
+         "[]", "bindings[1].name: not a part of this composite", 1},
+        {R"({"name":"A","type":"Button","interactions":"Hold"})", "", "[]",
+         "actions[0].interactions: interactions are not supported", 0},
+        {R"({"name":"A","type":"Button","processors":"Invert"})", "", "[]", "actions[0].processors: expected nothing",
+         0},
+        {R"({"name":"A","type":"Button"})", R"({"path":"<Keyboard>/b","action":"A","processors":"Invert"})", "[]",
+         "bindings[0].processors: processors belong to the action", 0},
+        {R"({"name":"A","type":"Button"})", R"({"path":"<Keyboard>/b","action":"A"})",
+         R"([{"name":"Pad","devices":[{"devicePath":"<Wheel>"}]}])",
+         "devices[0].devicePath: unknown device \"<Wheel>\"", 1},
+    };
+    std::vector<std::string> errors;
+    Log::SetListener([&errors](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        DataErrors::Reset();
+        errors.clear();
+        const std::string text = std::string(R"({"version":1,"maps":[{"name":"M","actions":[)") + c.actions +
+                                 R"(],"bindings":[)" + c.bindings + R"(]}],"controlSchemes":)" + c.schemes + "}";
+        auto set = InputActionAsset::Parse(text, "bad.json");
+        ASSERT_TRUE(set);
+        EXPECT_EQ(DataErrors::Count(), 1);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("bad.json"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.where), std::string::npos) << errors[0];
+        const auto& actionsRead = set->Maps()[0].actions;
+        EXPECT_EQ(actionsRead.empty() ? 0u : actionsRead[0].bindings.size(), c.kept);
+    }
+    DataErrors::Reset();
+    InputActionAsset::Parse(R"({"version":2,"maps":[{"name":"M","actions":[]}]})", "bad.json");
+    EXPECT_EQ(DataErrors::Count(), 1) << "an unknown version";
+    Log::SetListener({});
+    DataErrors::Reset();
+}
+
+TEST(AxisDeadzone, SmallPushesReadZeroNearlyFullOnesOneAndTheRestRescaled) {
+    const AxisDeadzone deadzone{0.2f, 0.8f};
+    const Vector2 value = deadzone.Apply(Vector2(0.1f, -0.5f));
+    EXPECT_FLOAT_EQ(value.x, 0.0f);
+    EXPECT_FLOAT_EQ(value.y, -0.5f);
+    EXPECT_EQ(deadzone.Apply(Vector2(0.9f, -1.0f)), Vector2(1.0f, -1.0f));
+    EXPECT_FLOAT_EQ(deadzone.Apply(Vector2(0.35f, 0.0f)).x, 0.25f);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/input/InputActions.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 #include "engine/assets/Json.hpp"
 #include "engine/input/Gamepads.hpp"
@@ -257,38 +259,81 @@ public:
         for (const JsonNode& node : list.Items()) {
             ControlScheme scheme;
             scheme.name = node["name"].String();
+            scheme.bindingGroup = node.String("bindingGroup", scheme.name);
             for (const JsonNode& device : node["devices"].Items()) {
+                const std::string path = device["devicePath"].String();
                 InputDevice found;
-                if (!FindDevice(device.String(), found)) {
-                    device.Fail("unknown device \"" + device.String() + "\"");
+                if (!FindDevice(path, found)) {
+                    device["devicePath"].Fail("unknown device \"" + path + "\"");
                     continue;
                 }
                 scheme.devices |= 1u << static_cast<int>(found);
                 // Xbox-style pads are gamepads too.
                 if (found == InputDevice::Gamepad)
                     scheme.devices |= 1u << static_cast<int>(InputDevice::XInputController);
+                scheme.deviceList.push_back({found, device.Bool("isOptional", false), device.Bool("isOR", false)});
             }
             schemes_.push_back(std::move(scheme));
         }
         if (schemes_.size() > MaxSchemes) list.Fail("at most 31 control schemes");
     }
 
+    /// A map's bindings, in order; each names its action, and a composite's parts follow it. Bindings of the
+    /// `dropped` actions, already reported, are skipped quietly.
+    void Bindings(const JsonNode& list, InputActionMapDefinition& map, const std::vector<std::string>& dropped) const {
+        if (!list.Exists()) return;
+        InputBinding* composite = nullptr;
+        const InputActionDefinition* compositeAction = nullptr;
+        bool partsOfABadComposite = false;  // Already reported with their composite.
+        for (const JsonNode& node : list.Items()) {
+            const bool isPart = node.Bool("isPartOfComposite", false);
+            if (isPart && partsOfABadComposite) continue;
+            InputActionDefinition* action = FindAction(map, node["action"], dropped);
+            if (!Empty(node, "interactions", "interactions are not supported")) action = nullptr;
+            if (!Empty(node, "processors", "processors belong to the action")) action = nullptr;
+            if (isPart) {
+                if (!composite) {
+                    node.Fail("a composite's part must follow its composite");
+                } else if (action && action != compositeAction) {
+                    node["action"].Fail("a part must name its composite's action");
+                } else if (action) {
+                    InputBinding part;
+                    if (PartName(node["name"], composite->composite, part.part) && Binding(node, part))
+                        composite->parts.push_back(std::move(part));
+                }
+                continue;
+            }
+            composite = nullptr;
+            const bool isComposite = node.Bool("isComposite", false);
+            partsOfABadComposite = isComposite;
+            if (!action) continue;
+            InputBinding binding;
+            if (!(isComposite ? Composite(node, binding) : Binding(node, binding))) continue;
+            action->bindings.push_back(std::move(binding));
+            if (isComposite) {
+                composite = &action->bindings.back();
+                compositeAction = action;
+                partsOfABadComposite = false;
+            }
+        }
+    }
+
+private:
     uint32_t Groups(const JsonNode& node) const {
         const std::vector<std::string> names = GroupNames(node["groups"]);
         if (names.empty()) return 0;
         uint32_t mask = 0;
         for (const std::string& name : names) {
             for (size_t i = 0; i < schemes_.size() && i < MaxSchemes; ++i) {
-                if (schemes_[i].name == name) mask |= 1u << i;
+                if (schemes_[i].bindingGroup == name) mask |= 1u << i;
             }
         }
         // Groups that name no known scheme keep the binding out of every scheme.
         return mask == 0 ? NoScheme : mask;
     }
 
-    bool Binding(const JsonNode& node, InputBinding& out) {
+    bool Binding(const JsonNode& node, InputBinding& out) const {
         out.groups = Groups(node);
-        if (node.Has("composite")) return Composite(node, out);
         out.path = node["path"].String();
         if (!ResolvePath(out.path, out.controls)) {
             node["path"].Fail("unknown control \"" + out.path + "\"");
@@ -297,24 +342,37 @@ public:
         return true;
     }
 
-private:
-    bool Composite(const JsonNode& node, InputBinding& out) {
-        const std::string kind = node["composite"].String();
+    /// A composite names its kind in "path"; its parts are the bindings after it.
+    bool Composite(const JsonNode& node, InputBinding& out) const {
+        out.groups = Groups(node);
+        const std::string kind = node["path"].String();
         if (kind == "2DVector" || kind == "Dpad")
             out.composite = InputBinding::Composite::Vector2D;
         else if (kind == "1DAxis")
             out.composite = InputBinding::Composite::Axis1D;
         else {
-            node["composite"].Fail("expected \"2DVector\", \"Dpad\" or \"1DAxis\"");
+            node["path"].Fail("expected a composite: \"2DVector\", \"Dpad\" or \"1DAxis\"");
             return false;
         }
         out.path = kind;
-        for (const JsonNode& partNode : node["parts"].Items()) {
-            InputBinding part;
-            if (!PartName(partNode["name"], out.composite, part.part) || !Binding(partNode, part)) continue;
-            out.parts.push_back(std::move(part));
-        }
         return true;
+    }
+
+    static InputActionDefinition* FindAction(InputActionMapDefinition& map, const JsonNode& name,
+                                             const std::vector<std::string>& dropped) {
+        const std::string wanted = name.String();
+        for (InputActionDefinition& action : map.actions) {
+            if (action.name == wanted) return &action;
+        }
+        if (std::find(dropped.begin(), dropped.end(), wanted) != dropped.end()) return nullptr;
+        name.Fail("no action \"" + wanted + "\" in map \"" + map.name + "\"");
+        return nullptr;
+    }
+
+    static bool Empty(const JsonNode& node, std::string_view key, std::string_view message) {
+        if (node.String(key, "").empty()) return true;
+        node[key].Fail(message);
+        return false;
     }
 
     static bool PartName(const JsonNode& node, InputBinding::Composite composite, InputBinding::Part& part) {
@@ -341,19 +399,42 @@ private:
     std::vector<ControlScheme>& schemes_;
 };
 
-bool ReadType(const JsonNode& node, ActionType& type) {
-    const std::string text = node.String("button");
-    if (text == "button")
-        type = ActionType::Button;
-    else if (text == "value")
-        type = ActionType::Value;
-    else if (text == "vector2")
-        type = ActionType::Vector2D;
+/// "type" says how the action reports ("Button", "Value", "PassThrough"); "expectedControlType" what it
+/// reads. Tracked-device values ("Vector3", "Quaternion") read as two components: no such device actuates.
+bool ReadType(const JsonNode& node, InputActionDefinition& action) {
+    const std::string type = node["type"].String();
+    if (type != "Button" && type != "Value" && type != "PassThrough") {
+        node["type"].Fail("expected \"Button\", \"Value\" or \"PassThrough\"");
+        return false;
+    }
+    action.passThrough = type == "PassThrough";
+    const std::string control = node.String("expectedControlType", "");
+    if (control.empty())
+        action.type = type == "Value" ? ActionType::Value : ActionType::Button;
+    else if (control == "Button")
+        action.type = ActionType::Button;
+    else if (control == "Axis")
+        action.type = ActionType::Value;
+    else if (control == "Vector2" || control == "Vector3" || control == "Quaternion")
+        action.type = ActionType::Vector2D;
     else {
-        node.Fail("expected \"button\", \"value\" or \"vector2\"");
+        node["expectedControlType"].Fail(
+            "expected \"Button\", \"Axis\", \"Vector2\", \"Vector3\", \"Quaternion\" or nothing");
         return false;
     }
     return true;
+}
+
+/// "processors": none, or "AxisDeadzone".
+bool ReadProcessors(const JsonNode& node, InputActionDefinition& action) {
+    const std::string processors = node.String("processors", "");
+    if (processors.empty()) return true;
+    if (processors == "AxisDeadzone") {
+        action.deadzone = AxisDeadzone{};
+        return true;
+    }
+    node["processors"].Fail("expected nothing or \"AxisDeadzone\"");
+    return false;
 }
 
 float Part(Vector2 value, int8_t axis, int8_t sign) {
@@ -418,6 +499,7 @@ std::shared_ptr<InputActionAsset> InputActionAsset::Read(const JsonNode& root) {
         root.Fail("expected an object");
         return nullptr;
     }
+    if (root.Int("version", 1) != 1) root["version"].Fail("expected version 1");
     auto asset = std::make_shared<InputActionAsset>();
     asset->name_ = root.String("name", "");
     Reader reader(asset->schemes_);
@@ -425,21 +507,21 @@ std::shared_ptr<InputActionAsset> InputActionAsset::Read(const JsonNode& root) {
     for (const JsonNode& mapNode : root["maps"].Items()) {
         InputActionMapDefinition map;
         map.name = mapNode["name"].String();
+        std::vector<std::string> dropped;
         for (const JsonNode& actionNode : mapNode["actions"].Items()) {
             InputActionDefinition action;
             action.name = actionNode["name"].String();
-            if (!ReadType(actionNode["type"], action.type)) continue;
-            action.passThrough = actionNode.Bool("passThrough", false);
+            if (!ReadType(actionNode, action) || !ReadProcessors(actionNode, action)) {
+                dropped.push_back(action.name);
+                continue;
+            }
+            if (!actionNode.String("interactions", "").empty())
+                actionNode["interactions"].Fail("interactions are not supported");
             action.initialStateCheck = actionNode.Bool("initialStateCheck", false);
             action.pressPoint = actionNode.Float("pressPoint", 0.5f);
-            if (actionNode.Has("bindings")) {
-                for (const JsonNode& bindingNode : actionNode["bindings"].Items()) {
-                    InputBinding binding;
-                    if (reader.Binding(bindingNode, binding)) action.bindings.push_back(std::move(binding));
-                }
-            }
             map.actions.push_back(std::move(action));
         }
+        reader.Bindings(mapNode["bindings"], map, dropped);
         asset->maps_.push_back(std::move(map));
     }
     if (asset->maps_.empty()) {
@@ -471,6 +553,16 @@ int InputActionAsset::FindScheme(std::string_view name) const {
 std::shared_ptr<InputActionAsset> AssetReader<InputActionAsset>::Read(const AssetFile& file) {
     auto document = JsonDocument::Parse(file);
     return document ? InputActionAsset::Read(document->Root()) : nullptr;
+}
+
+Vector2 AxisDeadzone::Apply(Vector2 value) const {
+    auto component = [this](float v) {
+        const float magnitude = std::abs(v);
+        if (magnitude < min) return 0.0f;
+        if (magnitude > max) return std::copysign(1.0f, v);
+        return std::copysign((magnitude - min) / (max - min), v);
+    };
+    return {component(value.x), component(value.y)};
 }
 
 Vector2 Detail::ReadControl(const InputControl& control, bool xboxPadsOnly) {

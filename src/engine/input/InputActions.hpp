@@ -1,30 +1,40 @@
 #pragma once
 // A set of action maps read from JSON: what the game's controls mean, independent of who holds them.
-// `PlayerInput` plays a set for one player. The file's form (assets/input/*.json):
+// `PlayerInput` plays a set for one player. The file's form (assets/input/*.json) is flat: a map lists its
+// actions, then all their bindings, each naming its action; a composite binding is followed by its parts.
 //
-//   { "name": "engine",
-//     "controlSchemes": [ { "name": "Keyboard&Mouse", "devices": ["Keyboard", "Mouse"] },
-//                         { "name": "Gamepad", "devices": ["Gamepad"] },
-//                         { "name": "Touch", "devices": ["Touchscreen"] } ],
-//     "maps": [ { "name": "MatchEngine", "actions": [
-//         { "name": "Move", "type": "vector2", "passThrough": true,
-//           "bindings": [ { "path": "<Gamepad>/leftStick", "groups": "Gamepad" },
-//                         { "path": "<OnScreen>/Stick", "groups": "Touch" },
-//                         { "composite": "2DVector", "parts": [
-//                             { "name": "up", "path": "<Keyboard>/upArrow", "groups": "Keyboard&Mouse" },
-//                             { "name": "down", "path": "<Keyboard>/downArrow", "groups": "Keyboard&Mouse" } ] } ] },
-//         { "name": "Pass", "type": "button", "bindings": [ { "path": "<Gamepad>/buttonSouth" } ] } ] } ] }
+//   { "version": 1, "name": "engine",
+//     "maps": [ { "name": "MatchEngine", "id": "…",
+//         "actions": [ { "name": "Move", "type": "PassThrough", "id": "…", "expectedControlType": "Vector2",
+//                        "processors": "", "interactions": "", "initialStateCheck": false } ],
+//         "bindings": [
+//           { "name": "", "id": "…", "path": "<Gamepad>/leftStick", "interactions": "", "processors": "",
+//             "groups": "Gamepad", "action": "Move", "isComposite": false, "isPartOfComposite": false },
+//           { "name": "Arrows", "path": "Dpad", "action": "Move", "isComposite": true },
+//           { "name": "up", "path": "<Keyboard>/upArrow", "groups": ";Keyboard&Mouse", "action": "Move",
+//             "isPartOfComposite": true } ] } ],
+//     "controlSchemes": [ { "name": "Gamepad", "bindingGroup": "Gamepad",
+//         "devices": [ { "devicePath": "<Gamepad>", "isOptional": false, "isOR": false } ] } ] }
 //
-// Actions: "type" is "button" (0..1), "value" (one axis, -1..1) or "vector2". Optional "passThrough" (false):
-// performed on every change of value, release included, and never started or canceled. Optional
-// "initialStateCheck" (false): a control already held when the map becomes current reports at once;
-// otherwise it is ignored until it changes. Optional "pressPoint" (0.5): where a button counts as pressed.
+// Keys left out take the values shown; "name", "type", "path" and "action" are required, and "id" is free.
 //
-// Bindings: "path" is "<Device>/control"; or "composite" ("2DVector", alias "Dpad": parts "up", "down",
-// "left", "right", several per direction allowed; "1DAxis": "negative", "positive") with its "parts".
-// "groups" lists control schemes, as "A;B" or ["A", "B"]: the binding counts only under those schemes; no
-// groups means every scheme. A composite's part needs both its own groups and the composite's to allow it.
-// Whatever the groups, a control counts only when its device belongs to the current scheme.
+// Actions: a "PassThrough" action is performed on every change of value, release included, and never
+// started or canceled. "Button" and "Value" actions report by what they read: a button is started when it
+// leaves rest, performed at its press point and canceled at rest; an axis or a vector is started when it
+// leaves rest, performed on each change and canceled at rest. "expectedControlType" is what the action
+// reads: "Button" (0..1, the default), "Axis" (-1..1, the default of "Value") or "Vector2"; "Vector3" and
+// "Quaternion" read as "Vector2", since no tracked device actuates here. "initialStateCheck": a control
+// already held when the map becomes current reports at once; otherwise it is ignored until it changes.
+// "processors" is empty or "AxisDeadzone" (see `AxisDeadzone`); "interactions" must be empty. The engine's
+// own "pressPoint" (0.5) is where a button counts as pressed.
+//
+// Bindings: "path" is "<Device>/control"; a composite's "path" is its kind instead ("2DVector", alias
+// "Dpad": parts "up", "down", "left", "right", several per direction allowed; "1DAxis": "negative",
+// "positive"), and its parts carry "isPartOfComposite" and name their direction. "groups" lists the
+// schemes' "bindingGroup"s, as "A;B" or ["A", "B"]: the binding counts only under those schemes; no groups
+// means every scheme. A part needs both its own groups and its composite's to allow it. Whatever the
+// groups, a control counts only when its device belongs to the current scheme. Bindings carry no
+// processors or interactions.
 //
 // Devices and controls:
 //   Keyboard    a-z, 0-9, f1-f12, space, enter, escape, tab, backspace, delete, insert, home, end, pageUp,
@@ -40,10 +50,12 @@
 //   "*/{Submit}" and "*/{Cancel}": the gamepad's south or east button and the keyboard's enter or escape.
 // Joystick, XRController, NPad and Pen are accepted and never actuate. Anything else is a data error.
 //
-// Schemes: "devices" are device names as above (a bare name or "<Name>"); an Xbox-style pad belongs to a
-// scheme that lists Gamepad or XInputController.
+// Schemes: a device's "devicePath" is a device name as above (a bare name or "<Name>"); an Xbox-style pad
+// belongs to a scheme that lists Gamepad or XInputController. "isOptional" and "isOR" are kept as read: a
+// scheme owns every device it lists, required or not.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,12 +108,20 @@ struct InputBinding {
     std::vector<InputBinding> parts;  ///< Of a composite.
 };
 
+/// Rescales each component of an action's value so that small pushes read 0 and nearly full ones 1.
+struct AxisDeadzone {
+    float min = 0.15f;  ///< Below this a component reads 0. Higher ignores more of a worn stick's drift.
+    float max = 0.95f;  ///< Above this it reads 1 (or -1).
+    Vector2 Apply(Vector2 value) const;
+};
+
 struct InputActionDefinition {
     std::string name;
     ActionType type = ActionType::Button;
     bool passThrough = false;
     bool initialStateCheck = false;
     float pressPoint = 0.5f;
+    std::optional<AxisDeadzone> deadzone;
     std::vector<InputBinding> bindings;
 };
 
@@ -111,8 +131,15 @@ struct InputActionMapDefinition {
 };
 
 struct ControlScheme {
+    struct Device {
+        InputDevice device = InputDevice::Inert;
+        bool isOptional = false;
+        bool isOR = false;
+    };
     std::string name;
-    uint32_t devices = 0;  ///< Bit per `InputDevice`.
+    std::string bindingGroup;  ///< What bindings' "groups" call it; the name unless given.
+    uint32_t devices = 0;      ///< Bit per `InputDevice`.
+    std::vector<Device> deviceList;
 };
 
 class InputActionAsset {

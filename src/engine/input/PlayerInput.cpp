@@ -338,6 +338,7 @@ PlayerInput::Evaluated PlayerInput::Evaluate(const InputAction& action) const {
             bestLength = length;
         }
     }
+    if (action.definition_->deadzone) best.value = action.definition_->deadzone->Apply(best.value);
     return best;
 }
 

@@ -92,6 +92,23 @@ TEST_F(EngineActionsTest, SetHoldsBothMapsEveryActionAndTheSixSchemes) {
     }
     const auto& tackle = actions->Maps()[0].actions[3];
     EXPECT_TRUE(tackle.initialStateCheck && tackle.passThrough) << "a held tackle reports on entering the match";
+
+    for (const auto& scheme : actions->Schemes()) EXPECT_EQ(scheme.bindingGroup, scheme.name);
+    const auto& xbox = actions->Schemes().back().deviceList;
+    ASSERT_EQ(xbox.size(), 1u);
+    EXPECT_TRUE(xbox[0].isOptional) << "the Xbox pad is the one optional device";
+
+    // The flat bindings land on their actions, each composite with its parts.
+    const auto& ui = actions->Maps()[1];
+    const auto& navigate = ui.actions[0];
+    std::vector<size_t> parts;
+    for (const auto& binding : navigate.bindings) parts.push_back(binding.parts.size());
+    EXPECT_EQ(parts, (std::vector<size_t>{4, 4, 0, 4, 8, 0}));
+    EXPECT_EQ(navigate.type, Engine::ActionType::Vector2D);
+    EXPECT_TRUE(ui.actions[11].deadzone && ui.actions[12].deadzone) << "Left and Right";
+    EXPECT_FALSE(navigate.deadzone);
+    const auto& pass = actions->Maps()[0].actions[2];
+    EXPECT_TRUE(pass.passThrough && pass.type == Engine::ActionType::Button);
 }
 
 TEST_F(EngineActionsTest, KeysPerformWhatTheControlsPromise) {
