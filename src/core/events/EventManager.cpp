@@ -19,16 +19,16 @@ void EventManager::LogNoCallbacks(const std::type_info& type) {
     Engine::Log::Info("No callbacks found for typeof {}", Utilities::FullTypeName(type));
 }
 
-void EventManager::List::Add(std::unique_ptr<Entry> entry) {
+void EventManager::List::Add(std::unique_ptr<ICallback> entry) {
     created = true;
-    entry->addedAfter = CurrentSerial();
+    entry->addedAfter_ = CurrentSerial();
     entries.push_back(std::move(entry));
 }
 
-void EventManager::List::Remove(const Key& key) {
+void EventManager::List::Remove(const Handler& callback) {
     for (auto& entry : entries) {
-        if (entry->removedAfter == Entry::Subscribed && entry->key == key && (!entry->watchesLife || entry->life)) {
-            entry->removedAfter = CurrentSerial();
+        if (!entry->Removed() && !entry->Gone() && entry->Compare(callback)) {
+            entry->removedAfter_ = CurrentSerial();
             break;
         }
     }
@@ -36,15 +36,12 @@ void EventManager::List::Remove(const Key& key) {
 }
 
 size_t EventManager::List::LiveCount() const {
-    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& entry) {
-        return entry->removedAfter == Entry::Subscribed && (!entry->watchesLife || entry->life);
-    }));
+    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
+                                             [](const auto& entry) { return !entry->Removed() && !entry->Gone(); }));
 }
 
 void EventManager::List::Compact() {
-    std::erase_if(entries, [](const auto& entry) {
-        return entry->removedAfter != Entry::Subscribed || (entry->watchesLife && !entry->life);
-    });
+    std::erase_if(entries, [](const auto& entry) { return entry->Removed() || entry->Gone(); });
 }
 
 EventManager::Dispatch::Dispatch(List& list) : list_(list), serial_(NextSerial()) { ++list_.depth; }
@@ -53,11 +50,10 @@ EventManager::Dispatch::~Dispatch() {
     if (--list_.depth == 0) list_.Compact();
 }
 
-bool EventManager::Dispatch::Calls(Entry& entry) const {
-    if (entry.addedAfter >= serial_) return false;
-    if (entry.removedAfter < serial_) return false;
-    if (entry.watchesLife && !entry.life) return false;  // Its receiver is gone; the list drops it later.
-    return static_cast<bool>(entry.call);
+bool EventManager::Dispatch::Calls(const ICallback& entry) const {
+    if (entry.addedAfter_ >= serial_) return false;
+    if (entry.removedAfter_ < serial_) return false;
+    return !entry.Gone();  // A destroyed receiver is never called; the list drops its entry later.
 }
 
 }  // namespace Morwick::Events
