@@ -241,8 +241,8 @@ TEST_F(CameraViews, StickUpIsScreenUpAndStickRightIsScreenRightInEveryView) {
             const Vector3 right = lens->WorldToViewportPoint(ball + turn * Vector3(1, 0, 0)) - at;
             const float upAngle = std::atan2(std::abs(up.x) * 4.0f / 3.0f, up.y) * Math::Rad2Deg;
             const float rightAngle = std::atan2(std::abs(right.y), right.x * 4.0f / 3.0f) * Math::Rad2Deg;
-            EXPECT_LT(upAngle, 25.0f) << entry.Id << " at (" << ball.x << ", " << ball.z << ")";
-            EXPECT_LT(rightAngle, 25.0f) << entry.Id << " at (" << ball.x << ", " << ball.z << ")";
+            EXPECT_LT(upAngle, 12.0f) << entry.Id << " at (" << ball.x << ", " << ball.z << ")";
+            EXPECT_LT(rightAngle, 12.0f) << entry.Id << " at (" << ball.x << ", " << ball.z << ")";
         }
     }
 }
