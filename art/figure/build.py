@@ -15,7 +15,7 @@ from figure import body, parts, polygonise, sculpt, seams, skinning
 FLAT = {"transparent": False, "doubleSided": False}
 MATERIALS = {
     "footballer": {"shader": "footballer", "color": [1, 1, 1, 1], "properties": {
-        "_FirstColor": [0.75, 0.08, 0.1, 1], "_SecondColor": [1, 1, 1, 1], "_KitPattern": "textures/kits/plain.png",
+        "_FirstColor": [0.75, 0.08, 0.1, 1], "_SecondColor": [1, 1, 1, 1], "_MaskTexture": "textures/kits/plain.png",
         "_SkinColor": [0.8, 0.56, 0.42, 1], "_BootColor": [0.08, 0.08, 0.09, 1],
         "_SockAccessoriesColor": [1, 1, 1, 1], "_GKGlovesColor": [0.2, 0.8, 0.3, 0], "_FakeClothPower": 1.0,
         "_Glossiness": 0.25}, **FLAT},

@@ -11,7 +11,7 @@ out vec4 fragColor;
 
 uniform vec4 _FirstColor; // default 0.8 0.1 0.1 1
 uniform vec4 _SecondColor; // default 1 1 1 1
-uniform sampler2D _KitPattern;
+uniform sampler2D _MaskTexture;
 uniform vec4 _SkinColor; // default 0.62 0.42 0.30 1
 uniform vec4 _BootColor; // default 0.05 0.05 0.05 1
 uniform vec4 _SockAccessoriesColor; // default 1 1 1 1
@@ -51,12 +51,12 @@ vec4 BackPrint(vec3 p, vec3 n) {
 float KitShare(vec3 p) {
     float u = fract(atan(p.x, p.z) / (2.0 * PI));
     float v = clamp(p.y / 1.8, 0.0, 1.0);
-    float rows = float(textureSize(_KitPattern, 0).y);
+    float rows = float(textureSize(_MaskTexture, 0).y);
     float lod = clamp(log2(max(length(vec2(dFdx(v), dFdy(v))) * rows, 1.0)), 0.0, 2.0);
     float ring = (length(vec2(p.x / 0.066, (p.z + 0.018) / 0.062)) - 1.0) * 0.062;
     float collar = (1.0 - smoothstep(0.014, 0.02, ring)) * smoothstep(1.37, 1.385, p.y);
-    float shirt = textureLod(_KitPattern, vec2(u, min(v, COLLAR_V)), lod).r;
-    float band = textureLod(_KitPattern, vec2(u, 0.99), lod).r;
+    float shirt = textureLod(_MaskTexture, vec2(u, min(v, COLLAR_V)), lod).r;
+    float band = textureLod(_MaskTexture, vec2(u, 0.99), lod).r;
     return mix(shirt, band, collar);
 }
 
@@ -72,7 +72,7 @@ void main() {
     float glove = step(0.5, v_Uv1.x) * step(v_Uv1.y, 0.5) * _GKGlovesColor.a;
     skin = mix(skin, _GKGlovesColor.rgb, glove);
     float rest = clamp(1.0 - w.r - w.g - w.b, 0.0, 1.0);
-    vec3 kitPart = mix(kit, _SockAccessoriesColor.rgb, w.a);
+    vec3 kitPart = mix(kit, _SockAccessoriesColor.rgb, w.a * _SockAccessoriesColor.a);  // Clear: no band.
     vec3 albedo = kitPart * w.r + skin * w.g + _BootColor.rgb * w.b + DARK * rest;
     albedo *= _Color.rgb;
 

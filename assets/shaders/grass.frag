@@ -14,6 +14,8 @@ uniform float _StripeStrength; // default 0.14
 uniform vec4 _LineColor; // default 0.92 0.94 0.9 1
 uniform float _BladeDensity; // default 90
 uniform float _ShellDistance; // default 30
+uniform sampler2D _DirtTexture; // the marks of kicks and tackles, drawn from above over a clear picture
+uniform vec4 _DirtRect; // default 0 0 0 0: x0, z0, x1, z1 in metres that _DirtTexture covers; none: no marks
 
 float Hash(vec2 p) {
     return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
@@ -102,6 +104,14 @@ void main() {
     float near = clamp(2.0 - max(texels.x, texels.y), 0.0, 1.0);
     float paint = mix(min(marks.r * 1.4, 1.0), smoothstep(0.12, 0.62, marks.r), near);
     albedo = mix(albedo, _LineColor.rgb * (0.85 + 0.15 * v_Layer), paint);
+    if (_DirtRect.z > _DirtRect.x) {
+        // The marks were blended over a clear picture, so their colour is already weighted by their cover.
+        vec2 at = (v_WorldPos.xz - _DirtRect.xy) / (_DirtRect.zw - _DirtRect.xy);
+        if (at == clamp(at, 0.0, 1.0)) {
+            vec4 dirt = texture(_DirtTexture, at);
+            albedo = albedo * (1.0 - dirt.a) + dirt.rgb;
+        }
+    }
     vec3 n = normalize(v_Normal);
     vec3 color = Lit(albedo, n, v_WorldPos, 0.05, SunShadow(v_WorldPos, n));
     fragColor = Output(Fog(color, v_WorldPos), 1.0);

@@ -70,7 +70,7 @@ GameObject* SpawnDressed(const Look& look) {
         if (material.ShaderName() != "footballer") continue;
         material.SetColor("_FirstColor", look.first);
         material.SetColor("_SecondColor", look.second);
-        if (pattern) material.SetTexture("_KitPattern", std::const_pointer_cast<Texture>(pattern));
+        if (pattern) material.SetTexture("_MaskTexture", std::const_pointer_cast<Texture>(pattern));
         material.SetColor("_SkinColor", look.skin);
         material.SetColor("_BootColor", look.boots);
         material.SetColor("_SockAccessoriesColor", look.socks);

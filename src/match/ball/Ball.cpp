@@ -17,6 +17,7 @@
 #include "engine/task/Waits.hpp"
 #include "match/events/EndLine.hpp"
 #include "match/events/PlayerEvents.hpp"
+#include "match/graphics/EventRenderers.hpp"
 #include "match/players/PlayerBase.hpp"
 #include "match/settings/EngineOptions_CrossBallSettings.hpp"
 #include "match/settings/EngineSettings.hpp"
@@ -159,8 +160,16 @@ Vector3 Ball::ApplyError(Vector3 target, float skill) const {
     return from + length * turned;
 }
 
+void Ball::LeaveKickMark(float speed) const {
+    if (Position().y >= 0.2f) return;
+    // A look only: the cosmetic generator, so drawing never changes the game.
+    if (static_cast<float>(Engine::Random::Cosmetic().Range(0, 100)) >= speed) return;
+    if (auto* dirt = Graphics::DirtRenderer::Current()) dirt->SetPosition(0, Position(), Engine::Math::Identity);
+}
+
 void Ball::BallHit(PlayerBase& hitter, Vector3 velocity, bool ignoreOffside) {
     if (std::isnan(Engine::Math::Magnitude(velocity))) return;
+    LeaveKickMark(Engine::Math::Magnitude(velocity));
     const auto* settings = EngineSettings::Current();
     if (settings) velocity -= Engine::Math::Up * settings->ShootHeightByBallHeightCurve.Evaluate(Position().y);
 

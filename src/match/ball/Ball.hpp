@@ -121,6 +121,8 @@ public:
 
 private:
     void BallHit(Players::PlayerBase& hitter, Engine::Vector3 velocity, bool ignoreOffside);
+    /// A low kick may tear the grass: the harder, the likelier (certain from 100 m/s).
+    void LeaveKickMark(float speed) const;
     Engine::Vector3 ApplyError(Engine::Vector3 target, float skill) const;
     void OnContact(const Engine::Collision& collision);
     bool CheckPlayerTouch(const Engine::Collision& collision, Players::PlayerBase& player);

@@ -13,6 +13,7 @@
 #include "engine/task/Waits.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/events/PlayerEvents.hpp"
+#include "match/graphics/EventRenderers.hpp"
 #include "match/players/PlayerBase.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/settings/EngineOptions_BallHitAnimations.hpp"
@@ -251,6 +252,10 @@ void PlayerBase::Tackle(Ball& ball) {
     CurrentAct = Acts::Tackling;
     PlayerController->SetPhysicsEnabled(false);
     PlayerController->Animator().SetTrigger(Variable::Tackling);
+    if (auto* dirt = Graphics::DirtRenderer::Current()) {
+        const Engine::Transform& body = PlayerController->BodyObject().GetTransform();
+        dirt->SetPosition(1, body.Position(), body.Rotation());
+    }
     const Engine::Ref<PlayerBase> self(this);
     const Engine::Ref<Ball> ballRef(&ball);
     if (holder->IsGK()) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "match/graphics/GraphicsTemplates.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/PlayerUI.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
@@ -55,6 +56,7 @@ Engine::GameObject& BuildBody(Engine::Transform* parent) {
     controller.rigidbody = &rigidbody;
     controller.collider = &capsule;
     controller.playerAnimator = &front;
+    Graphics::DressBody(body);
     return body;
 }
 

@@ -6,6 +6,7 @@
 #include "core/utilities/EnumNames.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "match/graphics/HeadLook.hpp"
 
 namespace Morwick::MatchEngine::Players::PlayerController {
 
@@ -75,6 +76,10 @@ void PlayerBodyAnimator::SetAnimator(bool enabled) {
 }
 
 void PlayerBodyAnimator::SetLook(float deltaTime, Engine::Vector3 worldPosition, float weight) {
+    if (Graphics::HeadLook* look = headLook.Get()) {
+        look->SetTarget(deltaTime, worldPosition, weight);
+        return;
+    }
     Engine::Animator* live = Live();
     if (!live) return;
     // Ease the head toward its new weight so a changing target never snaps the neck.

@@ -8,6 +8,9 @@
 namespace Engine {
 class Animator;
 }
+namespace Morwick::MatchEngine::Graphics {
+class HeadLook;
+}
 
 namespace Morwick::MatchEngine::Players::PlayerController {
 
@@ -16,6 +19,8 @@ public:
     static constexpr const char* GraphPath = "animations/PlayerAnimator";
 
     Engine::Ref<Engine::Animator> animator;  ///< Scene data: the model's animator.
+    /// Scene data: turns the head for `SetLook`; without it the animator is aimed directly.
+    Engine::Ref<Graphics::HeadLook> headLook;
 
     void SetTrigger(PlayerAnimatorVariable variable) override;
     void SetFloat(PlayerAnimatorVariable variable, float value) override;

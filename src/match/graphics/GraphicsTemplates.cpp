@@ -1,0 +1,207 @@
+#include "match/graphics/GraphicsTemplates.hpp"
+
+#include <array>
+#include <string>
+
+#include "core/graphics/timeofday/TimeOfDaySystem.hpp"
+#include "engine/assets/Templates.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SpawnModel.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/World.hpp"
+#include "match/graphics/EventRenderers.hpp"
+#include "match/graphics/HeadLook.hpp"
+#include "match/graphics/IKController.hpp"
+#include "match/graphics/PlayerShadows.hpp"
+#include "match/players/controller/PlayerBodyAnimator.hpp"
+
+namespace Morwick::MatchEngine::Graphics {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> BallLooks = {"classic", "modern", "night", "retro"};
+/// The floodlight heads of the stadium model, at the corners of the ring behind the stands.
+constexpr std::array<Engine::Vector3, 4> Masts = {
+    {{-34.0f, 38.0f, -31.0f}, {119.0f, 38.0f, -31.0f}, {119.0f, 38.0f, 91.0f}, {-34.0f, 38.0f, 91.0f}}};
+const Engine::Vector3 CentreSpot{42.5f, 0.0f, 30.0f};
+
+std::shared_ptr<Engine::Texture> Picture(const char* path) {
+    return std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>(path));
+}
+
+/// A soft blob drawn over the grass; `alpha` is its darkest.
+std::shared_ptr<Engine::Material> ShadowMaterial(float alpha) {
+    auto material = std::make_shared<Engine::Material>("shadow");
+    material->blend = Engine::Material::Blend::Transparent;
+    material->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, alpha));
+    material->SetMainTexture(Picture("textures/effects/shadow"));
+    material->depthOffset = 1.0f;
+    material->castShadows = false;
+    return material;
+}
+
+std::shared_ptr<Engine::Material> DirtMaterial(const char* picture) {
+    auto material = std::make_shared<Engine::Material>("unlit");
+    material->blend = Engine::Material::Blend::Transparent;
+    material->SetMainTexture(Picture(picture));
+    material->castShadows = false;
+    return material;
+}
+
+/// A flat piece of `width` by `depth` metres; its material is shared by every copy.
+Engine::GameObject& Flat(std::string name, Engine::Transform* parent, Engine::MeshPrimitiveData shape,
+                         const std::shared_ptr<Engine::Material>& material) {
+    Engine::GameObject& object = Engine::GameObject::Create(std::move(name), parent);
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.mesh = Engine::Mesh::Create(std::move(shape));
+    renderer.SetSharedMaterial(material);
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+    return object;
+}
+
+Engine::GameObject& DirtMark(Engine::Transform* parent, const char* name, float width, float depth,
+                             const std::shared_ptr<Engine::Material>& material) {
+    Engine::GameObject& mark = Flat(name, parent, Engine::Meshes::Plane(width, depth), material);
+    mark.SetLayer(Engine::Layers::Index(DirtLayer));
+    mark.GetTransform().SetPosition({0.0f, -100.0f, 0.0f});  // Under the dirt camera's view until placed.
+    return mark;
+}
+
+// Made on first use, once the pictures can be read; shared by every copy.
+const std::shared_ptr<Engine::Material>& KickMaterial() {
+    static const auto material = DirtMaterial("textures/effects/dirt1");
+    return material;
+}
+const std::shared_ptr<Engine::Material>& TackleMaterial() {
+    static const auto material = DirtMaterial("textures/effects/dirt2");
+    return material;
+}
+const std::shared_ptr<Engine::Material>& BodyShadowMaterial() {
+    static const auto material = ShadowMaterial(0.55f);
+    return material;
+}
+const std::shared_ptr<Engine::Material>& FootShadowMaterial() {
+    static const auto material = ShadowMaterial(0.5f);
+    return material;
+}
+
+void RegisterDecals() {
+    auto add = [](std::string_view key, Engine::Templates::Builder builder) {
+        if (!Engine::Templates::Has(key)) Engine::Templates::Register(std::string(key), std::move(builder));
+    };
+    add(KickDirtKey, [](Engine::Transform* parent) -> Engine::GameObject& {
+        return DirtMark(parent, "KickDirt", 0.7f, 0.5f, KickMaterial());
+    });
+    // A slide leaves a streak along the tackler's run.
+    add(TackleDirtKey, [](Engine::Transform* parent) -> Engine::GameObject& {
+        return DirtMark(parent, "TackleDirt", 0.8f, 2.2f, TackleMaterial());
+    });
+    add(PlayerShadowKey, [](Engine::Transform* parent) -> Engine::GameObject& {
+        Engine::GameObject& shadow =
+            Flat("PlayerShadow", parent, Engine::Meshes::Plane(1.1f, 1.1f), BodyShadowMaterial());
+        shadow.SetActive(false);
+        return shadow;
+    });
+    // Upright, as the foot shadows are laid flat by a quarter turn about x when placed.
+    add(FootShadowKey, [](Engine::Transform* parent) -> Engine::GameObject& {
+        Engine::GameObject& shadow =
+            Flat("FootShadow", parent, Engine::Meshes::Quad(0.22f, 0.38f), FootShadowMaterial());
+        shadow.SetActive(false);
+        return shadow;
+    });
+}
+
+void RegisterBalls() {
+    for (std::string_view look : BallLooks) {
+        const std::string key = std::string(BallKeyPrefix) + std::string(look);
+        if (Engine::Templates::Has(key)) continue;
+        Engine::Templates::Register(key, [look = std::string(look)](Engine::Transform* parent) -> Engine::GameObject& {
+            Engine::GameObject* model = Engine::SpawnModel("models/ball", parent);
+            if (!model) return Engine::GameObject::Create("Ball_" + look, parent);
+            model->SetName("Ball_" + look);
+            if (parent) model->SetLayerRecursively(parent->Owner().Layer());
+            std::vector<Engine::Renderer*> looks;
+            model->GetComponentsInChildren(looks, true);
+            const auto material = Engine::Material::Load("ball_" + look);
+            for (Engine::Renderer* renderer : looks) renderer->SetSharedMaterial(material);
+            return *model;
+        });
+    }
+}
+
+template <class T>
+T& Renderer(Engine::GameObject& parent, const char* name, std::vector<std::string> templates, int poolSize) {
+    Engine::GameObject& object = Engine::GameObject::Create(name, &parent.GetTransform());
+    auto& renderer = object.AddComponent<T>();
+    renderer.templates = std::move(templates);
+    renderer.poolSize = poolSize;
+    return renderer;
+}
+
+Engine::Light& Floodlight(Engine::Transform& parent, Engine::Vector3 at) {
+    Engine::GameObject& object = Engine::GameObject::Create("Floodlight", &parent);
+    object.GetTransform().SetPosition(at);
+    object.GetTransform().LookAt(CentreSpot);
+    auto& light = object.AddComponent<Engine::Light>();
+    light.type = Engine::Light::Type::Spot;
+    light.color = {1.0f, 0.96f, 0.88f, 1.0f};
+    light.intensity = 0.0f;  // The time of day sets it.
+    light.range = 175.0f;
+    light.spotAngle = 62.0f;
+    light.innerSpotAngle = 40.0f;
+    return light;
+}
+
+}  // namespace
+
+void RegisterGraphicsTemplates() {
+    RegisterDecals();
+    RegisterBalls();
+    if (!Engine::World::HasScene(StadiumSceneName))
+        Engine::World::RegisterScene(std::string(StadiumSceneName), BuildStadium);
+}
+
+Engine::GameObject& BuildMatchGraphics(Engine::Transform* parent) {
+    RegisterGraphicsTemplates();
+    Engine::GameObject& root = Engine::GameObject::Create("MatchGraphics", parent);
+
+    auto& dirt =
+        Renderer<DirtRenderer>(root, "DirtRenderer", {std::string(KickDirtKey), std::string(TackleDirtKey)}, 12);
+    Engine::GameObject& marks = Engine::GameObject::Create("Marks", &dirt.GetTransform(), false);
+    marks.SetLayer(Engine::Layers::Index(DirtLayer));
+    dirt.holder = &marks.GetTransform();
+    dirt.camera = &Engine::GameObject::Create("DirtCamera", &dirt.GetTransform()).AddComponent<Engine::Camera>();
+
+    Renderer<ShadowRenderer>(root, "ShadowRenderer", {std::string(PlayerShadowKey)}, 25);
+    Renderer<FootShadowRenderer>(root, "FootShadowRenderer", {std::string(FootShadowKey)}, 50);
+    return root;
+}
+
+void BuildStadium() {
+    Engine::GameObject& stadium = Engine::GameObject::Create("Stadium");
+    auto& system = stadium.AddComponent<Morwick::Graphics::TimeOfDay::TimeOfDaySystem>();
+    if (Engine::GameObject* model = Engine::SpawnModel("models/stadium", &stadium.GetTransform())) {
+        if (Engine::Transform* sky = model->GetTransform().FindDeep("Sky"))
+            system.SkyRenderer = sky->Owner().GetComponent<Engine::MeshRenderer>();
+        Engine::CombineStatic(*model);
+    }
+    Engine::GameObject& sun = Engine::GameObject::Create("Sun", &stadium.GetTransform());
+    auto& light = sun.AddComponent<Engine::Light>();
+    light.shadows = true;
+    system.MainLight = &light;
+    for (const Engine::Vector3& mast : Masts) system.SpotLight.emplace_back(&Floodlight(stadium.GetTransform(), mast));
+}
+
+void DressBody(Engine::GameObject& body) {
+    auto& look = body.AddComponent<HeadLook>();
+    body.AddComponent<IKController>();
+    body.AddComponent<PlayerShadows>();
+    if (auto* front = body.GetComponent<Players::PlayerController::PlayerBodyAnimator>()) front->headLook = &look;
+}
+
+}  // namespace Morwick::MatchEngine::Graphics

@@ -1,0 +1,71 @@
+#include "match/graphics/PlayerShadows.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "match/graphics/EventRenderers.hpp"
+
+namespace Morwick::MatchEngine::Graphics {
+
+namespace {
+
+/// The renderer's own material, so one foot's strength leaves the other shadows alone.
+Engine::Material* OwnMaterial(Engine::Transform* shadow) {
+    if (!shadow) return nullptr;
+    auto* renderer = shadow->Owner().GetComponentInChildren<Engine::Renderer>(true);
+    return renderer ? &renderer->GetMaterial() : nullptr;
+}
+
+constexpr float GroundLift = 0.015f;  ///< m over the grass, under its blades' tips.
+
+void Hide(Engine::Transform* shadow) {
+    if (shadow) shadow->Owner().SetActive(false);
+}
+
+}  // namespace
+
+float PlayerShadows::FootShadowPower(float ankleHeight) {
+    // 0.15 m less the ankle's height, measured from a planted foot's 8 cm: full there, gone at 15 cm.
+    constexpr float Fade = 0.15f, Planted = 0.08f;
+    return Engine::Math::Clamp01((Fade - ankleHeight) / (Fade - Planted));
+}
+
+void PlayerShadows::Start() {
+    if (!animator) animator = Owner().GetComponent<Engine::Animator>();
+    if (auto* shadows = ShadowRenderer::Current()) shadow = shadows->Get();
+    if (auto* feet = FootShadowRenderer::Current()) {
+        footLShadow = feet->Get();
+        footRShadow = feet->Get();
+        footLMaterial_ = OwnMaterial(footLShadow.Get());
+        footRMaterial_ = OwnMaterial(footRShadow.Get());
+    }
+}
+
+void PlayerShadows::LateUpdate() {
+    if (Engine::Transform* ground = shadow.Get()) {
+        const Engine::Vector3 at = GetTransform().Position();
+        ground->SetPosition({at.x, 0.0f, at.z});
+    }
+    PlaceFoot(footLShadow.Get(), footLMaterial_, "LeftFoot");
+    PlaceFoot(footRShadow.Get(), footRMaterial_, "RightFoot");
+}
+
+void PlayerShadows::PlaceFoot(Engine::Transform* shadowOf, Engine::Material* material, const char* bone) {
+    Engine::Animator* model = animator.Get();
+    if (!shadowOf || !model) return;
+    const Engine::Transform* foot = model->GetBoneTransform(bone);
+    if (!foot) return;
+    const Engine::Vector3 toes = foot->Position() + foot->Forward() * footShadowForwardOffset;
+    const float yaw = Engine::Math::EulerAngles(foot->Rotation()).y;
+    // On the grass under the foot, not at the ankle's height.
+    shadowOf->SetPositionAndRotation({toes.x, GroundLift, toes.z}, Engine::Math::Euler(90.0f, yaw, 0.0f));
+    if (material) material->SetFloat(SHADOW_POWER, FootShadowPower(foot->Position().y));
+}
+
+void PlayerShadows::OnDestroy() {
+    Hide(shadow.Get());
+    Hide(footLShadow.Get());
+    Hide(footRShadow.Get());
+}
+
+}  // namespace Morwick::MatchEngine::Graphics

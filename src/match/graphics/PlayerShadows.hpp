@@ -1,0 +1,41 @@
+#pragma once
+// A player's drawn shadows: a ground shadow under the body and a small one under each foot, taken from
+// the shadow renderers when the body starts and placed late in each frame, after the pose is written.
+// On the body object, beside its animator. The shadows are hidden when the body goes; the renderers hand
+// them to the next taker.
+#include <memory>
+
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Transform.hpp"
+
+namespace Engine {
+class Animator;
+class Material;
+}  // namespace Engine
+
+namespace Morwick::MatchEngine::Graphics {
+
+class PlayerShadows : public Engine::Component {
+public:
+    static constexpr const char* SHADOW_POWER = "_Power";
+    float footShadowForwardOffset = 0.2f;  ///< m from the foot bone toward the toes.
+
+    Engine::Ref<Engine::Animator> animator;  ///< Found on this object when not set.
+    Engine::Ref<Engine::Transform> shadow;
+    Engine::Ref<Engine::Transform> footLShadow;
+    Engine::Ref<Engine::Transform> footRShadow;
+
+    /// The foot shadow's strength 0..1 for the ankle bone's height in metres.
+    static float FootShadowPower(float ankleHeight);
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void PlaceFoot(Engine::Transform* shadowOf, Engine::Material* material, const char* bone);
+    Engine::Material* footLMaterial_ = nullptr;
+    Engine::Material* footRMaterial_ = nullptr;
+};
+
+}  // namespace Morwick::MatchEngine::Graphics
