@@ -207,7 +207,9 @@ TEST_F(GraphicsTest, AShadowFollowsItsPlayerAndGoesWithHim) {
     EXPECT_NE(shadows.footLShadow.Get(), shadows.footRShadow.Get());
     body.GetTransform().SetPosition({12.0f, 0.4f, 7.0f});
     Settle(1);
-    EXPECT_EQ(shadows.shadow->Position(), Vector3(12.0f, 0.0f, 7.0f));
+    EXPECT_EQ(shadows.shadow->Position().x, 12.0f);
+    EXPECT_EQ(shadows.shadow->Position().z, 7.0f);
+    EXPECT_LT(shadows.shadow->Position().y, 0.05f) << "on the grass, whatever the body's height";
     Engine::Transform* ground = shadows.shadow.Get();
     Engine::GameObject::Destroy(&body);
     EXPECT_FALSE(ground->Owner().ActiveSelf());

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "core/graphics/timeofday/TimeOfDaySystem.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Camera.hpp"
@@ -23,6 +27,7 @@
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "look/Views.hpp"
+#include "match/graphics/MatchGraphics.hpp"
 
 using namespace Engine;
 namespace Look = Morwick::Look;
@@ -41,6 +46,7 @@ struct Options {
     int pan = 0;
     int repeat = 0;
     bool floor = false;
+    bool match = false;
 };
 
 template <class T>
@@ -57,6 +63,7 @@ std::string Names(auto list) {
 }
 
 struct Scene {
+    Morwick::Graphics::TimeOfDay::TimeOfDaySystem* timeOfDay = nullptr;  ///< With --match: the game's lighting.
     Camera* camera = nullptr;
     Light* sun = nullptr;
     std::vector<Light*> floodlights;
@@ -86,7 +93,43 @@ void AddFloodlights(Scene& scene) {
     }
 }
 
+// The match's own stadium scene and graphics, with a few marks of kicks and tackles about the pitch.
+Scene BuildMatch() {
+    namespace Graphics = Morwick::MatchEngine::Graphics;
+    Scene scene;
+    Graphics::BuildStadium();
+    scene.timeOfDay = Morwick::Graphics::TimeOfDay::TimeOfDaySystem::Current();
+    GameObject& graphics = Graphics::BuildMatchGraphics(nullptr);
+    Runtime::RunFrame(false);  // The pools are built as the renderers start.
+    if (auto* dirt = graphics.GetComponentInChildren<Graphics::DirtRenderer>()) {
+        const Vector3 kicks[] = {{11, 0, 30}, {11.4f, 0, 30.6f}, {42.5f, 0, 30}, {78, 0, 31.5f}, {79.5f, 0, 28}};
+        for (const Vector3& at : kicks) dirt->SetPosition(0, at, Math::Identity);
+        dirt->SetPosition(1, {36, 0, 26}, Math::Euler(0, 30, 0));
+        dirt->SetPosition(1, {77, 0, 27}, Math::Euler(0, -70, 0));
+    }
+    // A few standing figures with their drawn shadows, by the far goal and round the centre spot.
+    const auto graph = Assets::Load<AnimatorController>("animations/PlayerAnimator");
+    const Vector3 figures[] = {{79, 0, 29}, {77, 0, 33}, {44, 0, 29}, {38, 0, 33}};
+    for (const Vector3& at : figures) {
+        GameObject* figure = SpawnModel("models/footballer");
+        if (!figure) break;
+        figure->GetTransform().SetPosition(at);
+        figure->GetTransform().SetRotation(Math::Euler(0.0f, at.x > 60 ? -90.0f : 160.0f, 0.0f));
+        auto& animator = figure->AddComponent<Animator>();
+        animator.controller = graph;
+        figure->AddComponent<Graphics::PlayerShadows>();
+    }
+    Runtime::RunFrame(false);
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    scene.camera = &camera.AddComponent<Camera>();
+    scene.camera->farClip = 1500.0f;
+    scene.camera->clearFlags = Camera::Clear::Color;
+    return scene;
+}
+
 Scene Build(const Options& options) {
+    if (options.match) return BuildMatch();
     Scene scene;
     GameObject* model = SpawnModel(options.model);
     if (!model) std::exit(1);
@@ -114,6 +157,13 @@ Scene Build(const Options& options) {
 }
 
 void LightFor(Scene& scene, const Look::DayLight& day) {
+    if (scene.timeOfDay) {
+        using Morwick::Graphics::TimeOfDay::TimeOfDayTemplate;
+        std::string name(day.name);
+        name[0] = static_cast<char>(std::toupper(name[0]));
+        scene.timeOfDay->ApplyTemplate(Assets::Load<TimeOfDayTemplate>("TimeOfDay/" + name));
+        return;
+    }
     scene.sun->color = day.sun;
     scene.sun->intensity = day.sunIntensity;
     scene.sun->GetTransform().SetRotation(Math::Euler(day.sunPitch, day.sunYaw, 0.0f));
@@ -202,6 +252,9 @@ std::optional<int> ParseOptions(int argc, char** argv, App::CommonOptions& commo
             app.add_option("--hide", options.hide, "Nodes of the model to leave out, to see what they cost")
                 ->type_name("NODE");
             app.add_flag("--floor", options.floor, "Also time one full-screen textured quad");
+            app.add_flag(
+                "--match", options.match,
+                "Draw the match's stadium scene, lit by the game's times of day, with a few dirt marks and figures");
         });
 }
 
@@ -250,6 +303,7 @@ int main(int argc, char** argv) {
         LightFor(scene, *Named(Look::DayLights(), time));
         for (int quality : options.qualities) {
             Quality::SetLevel(quality);
+            if (scene.timeOfDay) scene.timeOfDay->RefreshTemplate();
             for (const auto& name : options.views) {
                 const Look::View& view = *Named(Look::Views(), name);
                 Aim(*scene.camera, view, 0.0f);

@@ -82,11 +82,11 @@ const std::shared_ptr<Engine::Material>& TackleMaterial() {
     return material;
 }
 const std::shared_ptr<Engine::Material>& BodyShadowMaterial() {
-    static const auto material = ShadowMaterial(0.55f);
+    static const auto material = ShadowMaterial(0.75f);
     return material;
 }
 const std::shared_ptr<Engine::Material>& FootShadowMaterial() {
-    static const auto material = ShadowMaterial(0.5f);
+    static const auto material = ShadowMaterial(0.65f);
     return material;
 }
 
@@ -95,7 +95,7 @@ void RegisterDecals() {
         if (!Engine::Templates::Has(key)) Engine::Templates::Register(std::string(key), std::move(builder));
     };
     add(KickDirtKey, [](Engine::Transform* parent) -> Engine::GameObject& {
-        return DirtMark(parent, "KickDirt", 0.7f, 0.5f, KickMaterial());
+        return DirtMark(parent, "KickDirt", 0.9f, 0.6f, KickMaterial());
     });
     // A slide leaves a streak along the tackler's run.
     add(TackleDirtKey, [](Engine::Transform* parent) -> Engine::GameObject& {

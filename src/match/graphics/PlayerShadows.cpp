@@ -16,7 +16,7 @@ Engine::Material* OwnMaterial(Engine::Transform* shadow) {
     return renderer ? &renderer->GetMaterial() : nullptr;
 }
 
-constexpr float GroundLift = 0.015f;  ///< m over the grass, under its blades' tips.
+constexpr float GroundLift = 0.03f;  ///< m over the ground: just above the grass blades, which would hide it.
 
 void Hide(Engine::Transform* shadow) {
     if (shadow) shadow->Owner().SetActive(false);
@@ -44,7 +44,7 @@ void PlayerShadows::Start() {
 void PlayerShadows::LateUpdate() {
     if (Engine::Transform* ground = shadow.Get()) {
         const Engine::Vector3 at = GetTransform().Position();
-        ground->SetPosition({at.x, 0.0f, at.z});
+        ground->SetPosition({at.x, GroundLift, at.z});
     }
     PlaceFoot(footLShadow.Get(), footLMaterial_, "LeftFoot");
     PlaceFoot(footRShadow.Get(), footRMaterial_, "RightFoot");
