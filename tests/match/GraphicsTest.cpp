@@ -5,9 +5,11 @@
 
 #include "core/CoreTestSupport.hpp"
 #include "core/graphics/timeofday/TimeOfDaySystem.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Shader.hpp"
+#include "engine/render/SpawnModel.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -285,6 +287,41 @@ TEST_F(GraphicsTest, TheKeepersHandWeightEasesTowardItsTarget) {
     EXPECT_LT(hands.weight, midway);
     Settle(40);
     EXPECT_FLOAT_EQ(hands.weight, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The real figure: the head look and the hand IK act in its animator's IK pass, together.
+TEST_F(GraphicsTest, OnTheFigureTheHeadTurnsAndTheKeepersHandsReachTheBall) {
+    Engine::GameObject* figure = Engine::SpawnModel("models/footballer");
+    ASSERT_TRUE(figure);
+    auto& animator = figure->AddComponent<Engine::Animator>();
+    animator.controller = Engine::Assets::Load<Engine::AnimatorController>("animations/PlayerAnimator");
+    Engine::GameObject& point = Engine::GameObject::Create("GK", &figure->GetTransform());
+    point.GetTransform().SetLocalPosition({0.0f, 1.1f, 0.35f});
+    auto& look = figure->AddComponent<HeadLook>();
+    auto& hands = figure->AddComponent<IKController>();
+    Settle(2);
+
+    hands.LerpTo(1.0f);
+    for (int i = 0; i < 60; ++i) {
+        look.SetTarget(1.0f / 60.0f, {10.0f, 1.6f, 0.0f}, 1.0f);  // Square to his right.
+        Settle(1);
+    }
+    Engine::Transform* head = animator.GetBoneTransform("Head");
+    ASSERT_TRUE(head);
+    const float turned = Yaw(Vector3(0.0f), head->Forward());
+    EXPECT_GT(turned, 20.0f);
+    EXPECT_LT(turned, 45.0f) << "never past the 40° of the look point";
+
+    ASSERT_FLOAT_EQ(hands.weight, 1.0f);
+    Engine::Transform* left = animator.GetBoneTransform("LeftHand");
+    Engine::Transform* right = animator.GetBoneTransform("RightHand");
+    ASSERT_TRUE(left && right);
+    EXPECT_LT(Engine::Math::Distance(left->Position(), hands.leftHand->Position()), 0.05f);
+    EXPECT_LT(Engine::Math::Distance(right->Position(), hands.rightHand->Position()), 0.05f);
 }
 
 }  // namespace
