@@ -13,6 +13,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "match/BallFixture.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/graphics/MatchGraphics.hpp"
 
@@ -322,6 +323,56 @@ TEST_F(GraphicsTest, OnTheFigureTheHeadTurnsAndTheKeepersHandsReachTheBall) {
     ASSERT_TRUE(left && right);
     EXPECT_LT(Engine::Math::Distance(left->Position(), hands.leftHand->Position()), 0.05f);
     EXPECT_LT(Engine::Math::Distance(right->Position(), hands.rightHand->Position()), 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+class GraphicsBallScene : public MatchTests::BallScene {
+protected:
+    DirtRenderer& Marks() {
+        Engine::GameObject& graphics = BuildMatchGraphics(nullptr);
+        auto* dirt = graphics.GetComponentInChildren<DirtRenderer>();
+        dirt->poolSize = 3;
+        RunFrames(1);
+        return *dirt;
+    }
+};
+
+// A hard low kick marks the grass where the ball lay; a lofted ball and a tackle leave their own.
+TEST_F(GraphicsBallScene, HardLowKicksAndSlideTacklesMarkTheGrass) {
+    DirtRenderer& dirt = Marks();
+    const int before = dirt.RenderCount();
+    Ball& ball = MakeBall({40.0f, MatchTests::BallRadius, 30.0f});
+    Players::PlayerBase& shooter = MakePlayer({39.5f, 0.0f, 30.0f});
+    ball.Hold(shooter);
+    ball.Shoot({120.0f, 0.0f, 0.0f}, shooter);  // Past 100 m/s a low kick always tears the turf.
+    ASSERT_EQ(dirt.RenderCount(), before + 1);
+    const Engine::GameObject* mark = nullptr;
+    for (const auto& copy : dirt.pool[0].Members()) {
+        if (copy->GetTransform().Position().y == 0.0f && copy->GetTransform().Position().x == 40.0f) mark = copy.Get();
+    }
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->GetTransform().Position().z, 30.0f);
+
+    Ball& high = MakeBall({60.0f, 1.4f, 30.0f});
+    Players::PlayerBase& volleyer = MakePlayer({59.5f, 0.0f, 30.0f});
+    high.Hold(volleyer);
+    high.GetTransform().SetPosition({60.0f, 1.4f, 30.0f});
+    high.Shoot({120.0f, 0.0f, 0.0f}, volleyer);
+    EXPECT_EQ(dirt.RenderCount(), before + 1) << "a ball in the air leaves no mark";
+
+    Players::PlayerBase& holder = MakePlayer({20.0f, 0.0f, 10.0f});
+    Players::PlayerBase& tackler = MakePlayer({19.0f, 0.0f, 10.0f});
+    ball.Hold(holder);
+    tackler.Tackle(ball);
+    EXPECT_EQ(dirt.RenderCount(), before + 2);
+    const Vector3 at = tackler.PlayerController->BodyObject().GetTransform().Position();
+    bool found = false;
+    for (const auto& copy : dirt.pool[1].Members())
+        found = found || copy->GetTransform().Position() == Vector3(at.x, 0, at.z);
+    EXPECT_TRUE(found) << "the tackle's streak lies where the tackler went down";
 }
 
 }  // namespace
