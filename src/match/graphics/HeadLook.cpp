@@ -23,10 +23,12 @@ void HeadLook::SetTarget(float deltaTime, Engine::Vector3 targetWorldPosition, f
 }
 
 Engine::Vector3 HeadLook::HeadPosition() const {
-    if (Engine::Animator* model = animator.Get()) {
+    Engine::Animator* model = animator.Get();
+    // A culled model is not drawn, and asking for its head would pose it for nothing: a standing head will do.
+    if (model && !model->culled) {
         if (Engine::Transform* head = model->GetBoneTransform(model->bones.head)) return head->Position();
     }
-    return GetTransform().Position();
+    return GetTransform().Position() + Engine::Math::Up * StandingHeadHeight;
 }
 
 void HeadLook::Start() {

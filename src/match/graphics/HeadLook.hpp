@@ -13,9 +13,10 @@ namespace Morwick::MatchEngine::Graphics {
 
 class HeadLook : public Engine::Component {
 public:
-    static constexpr float FORWARD_DIST = 2.0f;  ///< m ahead of the head.
-    static constexpr float LERPSPEED = 10.0f;    ///< Share per second the look point moves by.
-    static constexpr float MAX_ANGLE = 40.0f;    ///< Degrees to either side.
+    static constexpr float FORWARD_DIST = 2.0f;         ///< m ahead of the head.
+    static constexpr float LERPSPEED = 10.0f;           ///< Share per second the look point moves by.
+    static constexpr float MAX_ANGLE = 40.0f;           ///< Degrees to either side.
+    static constexpr float StandingHeadHeight = 1.55f;  ///< m, for a model that is not posed.
 
     Engine::Vector3 target{0.0f};            ///< The current look point, world space.
     Engine::Ref<Engine::Animator> animator;  ///< Found on this object when not set.

@@ -52,7 +52,8 @@ void PlayerShadows::LateUpdate() {
 
 void PlayerShadows::PlaceFoot(Engine::Transform* shadowOf, Engine::Material* material, const char* bone) {
     Engine::Animator* model = animator.Get();
-    if (!shadowOf || !model) return;
+    // A culled model is not drawn: asking for its bones would pose it for nothing.
+    if (!shadowOf || !model || model->culled) return;
     const Engine::Transform* foot = model->GetBoneTransform(bone);
     if (!foot) return;
     const Engine::Vector3 toes = foot->Position() + foot->Forward() * footShadowForwardOffset;
