@@ -175,7 +175,10 @@ Engine::GameObject& BuildMatchGraphics(Engine::Transform* parent) {
     Engine::GameObject& marks = Engine::GameObject::Create("Marks", &dirt.GetTransform(), false);
     marks.SetLayer(Engine::Layers::Index(DirtLayer));
     dirt.holder = &marks.GetTransform();
-    dirt.camera = &Engine::GameObject::Create("DirtCamera", &dirt.GetTransform()).AddComponent<Engine::Camera>();
+    auto& camera = Engine::GameObject::Create("DirtCamera", &dirt.GetTransform()).AddComponent<Engine::Camera>();
+    camera.SetEnabled(false);  // Never a view of the frame, not even before the renderer starts.
+    camera.cullingMask = 1 << marks.Layer();
+    dirt.camera = &camera;
 
     Renderer<ShadowRenderer>(root, "ShadowRenderer", {std::string(PlayerShadowKey)}, 25);
     Renderer<FootShadowRenderer>(root, "FootShadowRenderer", {std::string(FootShadowKey)}, 50);
