@@ -63,7 +63,7 @@ TEST_F(Journey, RandomSwipesEachGetOneVerdictOrNoKickAndTheNextTurnAlwaysComes) 
     Load(ShootSceneName);
     Listen();
     Engine::Random random(99);
-    const int swipes = 60;
+    const int swipes = 1000;
     for (int i = 0; i < swipes; ++i) {
         const Vector2 from(random.Range(0.05f, 0.95f), random.Range(0.02f, 0.9f));
         const Vector2 to(random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f));

@@ -63,9 +63,8 @@ TEST_F(KeeperFan, HarderLevelsSaveMoreOfTheSameShotsAndNoneSavesAll) {
     EXPECT_LT(l0.saves, l4.saves);
     EXPECT_LT(l4.saves, l8.saves);
     EXPECT_LT(l8.saves, l12.saves);
-    // The aim is 30 points more of the shots on target at level 12 than at level 0; the keeper now
-    // reaches about 23, and must not fall back below 18.
-    EXPECT_GE(100 * l12.saves / l12.onTarget - 100 * l0.saves / l0.onTarget, 18);
+    // Of the shots on target, level 12 saves at least 30 points more than level 0.
+    EXPECT_GE(100 * l12.saves / l12.onTarget - 100 * l0.saves / l0.onTarget, 30);
     EXPECT_LT(l12.saves, l12.onTarget);
     // A plain swipe at the goal is on target at least 7 times in 10.
     EXPECT_GE(l0.onTarget * 10, count * 7);

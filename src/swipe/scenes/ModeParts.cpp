@@ -293,7 +293,7 @@ KeeperParts BuildKeeper(const PitchParts& pitch, const BallParts& ball) {
     auto& reach = clone.AddComponent<GoalKeeperClone>();
     for (float side : {-1.0f, 1.0f}) {
         GameObject& marker = GameObject::Create(side < 0 ? "ReachLeft" : "ReachRight", &clone.GetTransform());
-        marker.GetTransform().SetLocalPosition({side * 1.05f, 1.0f, 0.0f});  // The hand's reach in a dive.
+        marker.GetTransform().SetLocalPosition({side * 0.6f, 1.0f, 0.0f});  // The hand's reach in a dive.
         (side < 0 ? reach._pointRight : reach._pointLeft) = &marker.GetTransform();
     }
     keeper.animatorSave = &cloneAnimator;
