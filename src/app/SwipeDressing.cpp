@@ -7,6 +7,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpawnModel.hpp"
+#include "shell/components/KickSoundOnShoot.hpp"
 #include "shell/scenes/PlaySceneParts.hpp"
 #include "shell/scenes/ProfileItems.hpp"
 #include "swipe/shot/Shoot.hpp"
@@ -91,7 +92,10 @@ void DressSwipeScene(const Swipe::ModeScenePieces& pieces) {
         parts.boards = [boards](const std::shared_ptr<Engine::Texture>& picture) { boards->SetMainTexture(picture); };
         parts.boardPictures = {"textures/stadium/boards", "textures/stadium/boards_alternate"};
     }
-    FollowEffectsSwitch(Shell::AddPlaySceneParts(parts));
+    Engine::GameObject& added = Shell::AddPlaySceneParts(parts);
+    // The mode's own cues already play the kick; a second clip would double it.
+    if (auto* kick = added.GetComponent<Shell::KickSoundOnShoot>()) kick->kickSound = nullptr;
+    FollowEffectsSwitch(added);
 }
 
 }  // namespace Morwick::App

@@ -14,8 +14,15 @@ for journey in "$here"/*.txt; do
   mkdir -p "$work/$prefix/out"
   for step in "$journey" "$here/${prefix}_second_"*.txt; do
     [[ -f $step ]] || continue
-    if ! "$drive" "$step" --prefs "$work/$prefix" --out "$work/$prefix/out" >/dev/null; then
+    dumps="$work/$prefix/$(basename "$step" .txt).jsonl"
+    if ! "$drive" "$step" --prefs "$work/$prefix" --out "$work/$prefix/out" >"$dumps"; then
       echo "journey $(basename "$step") failed"
+      status=1
+      break
+    fi
+    # Lines "#? EXPRESSION" say what the journey must have done; check_dumps.py reads them against its dumps.
+    if grep -q '^#? ' "$step" && ! python3 "$here/check_dumps.py" "$step" "$dumps"; then
+      echo "journey $(basename "$step") did not do what it says"
       status=1
       break
     fi

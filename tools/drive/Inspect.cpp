@@ -1,6 +1,7 @@
 #include "drive/Inspect.hpp"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -8,6 +9,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
+#include "swipe/flow/SwipeStatus.hpp"
 
 namespace Morwick::Drive {
 
@@ -48,6 +50,17 @@ const ControlInfo* FindControl(const std::vector<ControlInfo>& controls, std::st
         if (control.name == nameOrText || control.text == nameOrText) return &control;
     }
     return nullptr;
+}
+
+void AddSwipeSection(nlohmann::json& line) {
+    const auto status = Swipe::CurrentSwipeStatus();
+    if (!status) return;
+    const auto point = [](Engine::Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); };
+    line["swipe"] = {{"ball", point(status->ball)},
+                     {"keeper", point(status->keeper)},
+                     {"level", status->level},
+                     {"goals", status->goals},
+                     {"misses", status->misses}};
 }
 
 }  // namespace Morwick::Drive

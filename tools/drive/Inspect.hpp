@@ -1,6 +1,7 @@
 #pragma once
 // What a player could see and touch right now: the visible texts and controls of the interface.
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +28,9 @@ std::vector<ControlInfo> VisibleControls();
 std::vector<std::string> VisibleTexts();
 /// The first visible control whose object name or label is `nameOrText`.
 const ControlInfo* FindControl(const std::vector<ControlInfo>& controls, std::string_view nameOrText);
+
+/// Adds `swipe` (`ball`, `keeper` as [x, y, z] metres, the keeper's `level`, the scene's `goals` and
+/// `misses` so far) to a dump line while a swipe-shot scene runs; leaves the line alone elsewhere.
+void AddSwipeSection(nlohmann::json& line);
 
 }  // namespace Morwick::Drive

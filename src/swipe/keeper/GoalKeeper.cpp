@@ -33,6 +33,7 @@ void GoalKeeper::OnDestroy() {
 }
 
 void GoalKeeper::eventShootBegin() {
+    hitAnnounced_ = false;
     _isJumped = false;
     _isShootEnd = false;
 }
@@ -53,7 +54,11 @@ void GoalKeeper::placeGK() {
 
 void GoalKeeper::BallTouched(bool byKeeper) {
     _isTouchedTheBall = 0;
-    if (byKeeper && !_isShootEnd) EventBallHitGK();
+    // Each limb has its own collider: announce the first touch of a shot only, so its cue sounds once.
+    if (byKeeper && !_isShootEnd && !hitAnnounced_) {
+        hitAnnounced_ = true;
+        EventBallHitGK();
+    }
 }
 
 void GoalKeeper::FixedUpdate() {

@@ -40,7 +40,7 @@ public:
     Engine::KeyframeCurve hitWeightCurve;  ///< Hand reach by the save's normalised time.
     DiveRanges ranges;
     float _predictFactor = 1.0f;  ///< 1 has the hands peak as the ball arrives.
-    float contactShare = 0.45f;   ///< Share of the save clip after which the hands are furthest out.
+    float contactShare = 0.55f;   ///< Share of the save clip after which the hands are furthest out.
     float _delayFactor = 1.0f;    ///< Set by the level.
     float _goalKeeperZ = -0.5f;
     ArmSystem armLeft, armRight;
@@ -81,6 +81,7 @@ private:
     float hitWeight = 0.0f;
     float trueLength = 1.0f;
     int _isTouchedTheBall = 1;
+    bool hitAnnounced_ = false;  ///< EventBallHitGK was raised for this shot.
     Engine::Connection shoot_ = 0, finish_ = 0;
 };
 
