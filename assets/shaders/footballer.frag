@@ -82,5 +82,5 @@ void main() {
     float grazing = 1.0 - max(dot(n, view), 0.0);
     albedo *= 1.0 - _FakeClothPower * 0.35 * grazing * grazing * w.r;
     vec3 color = Lit(albedo, n, v_WorldPos, _Glossiness * (1.0 - w.r * 0.7), SunShadow(v_WorldPos, n));
-    fragColor = Output(Fog(color, v_WorldPos), 1.0);
+    fragColor = Output(Fog(color, v_WorldPos), _Color.a);  // Below 1 only where a view makes the figure see-through.
 }

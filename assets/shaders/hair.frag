@@ -15,5 +15,5 @@ void main() {
     vec3 h = normalize(-u_SunDir + normalize(u_CameraPos - v_WorldPos));
     float band = pow(1.0 - abs(dot(n, h) - 0.55), 24.0);
     color += u_SunColor * band * 0.08 * (0.3 + albedo * 2.0);
-    fragColor = Output(Fog(color, v_WorldPos), 1.0);
+    fragColor = Output(Fog(color, v_WorldPos), _Color.a);  // Below 1 only where a view makes the figure see-through.
 }

@@ -79,10 +79,18 @@ void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> dra
                         })
                  .Name("LoadSceneName")
                  .Size(90, 0));
-    left.Add(Ui::Toggle("Pause", false, [](bool on) {
-                 if (!SlowMotion::share) return;
-                 on ? SlowMotion::share->pause() : SlowMotion::share->unPause();
-             }).Name("Pause"));
+    // One button that reads as what it will do next: "Pause" while playing, "Resume" while stopped.
+    auto pause = Ui::Button("Pause").Name("Pause");
+    Engine::Ref<Engine::Text> pauseLabel = pause.Object().GetComponentInChildren<Engine::Text>();
+    pause.OnClick([pauseLabel] {
+        Sound([pauseLabel] {
+            if (!SlowMotion::share) return;
+            const bool paused = !SlowMotion::share->Enabled();
+            paused ? SlowMotion::share->unPause() : SlowMotion::share->pause();
+            if (pauseLabel) pauseLabel->SetText(paused ? "Pause" : "Resume");
+        });
+    });
+    left.Add(pause);
     auto right = Ui::Row(8).Name("TopRight").Anchor(Align::TopRight, {-12, -12}).Fit(true, true);
     canvas.Add(right);
     right.Add(Ui::Button("New Turn",
@@ -290,8 +298,12 @@ void BuildInterface(ModeKind kind, GameObject& mode) {
     BuildTopBar(canvas, mode, drawer);
     if (auto* match = mode.GetComponent<SimpleMatchLogic>()) BuildScorePanel(canvas, *match);
     if (kind == ModeKind::GoalKeeper) {
-        canvas.Add(Ui::PadButton("KeeperLeft", "<", 96).Name("MoveGKToLeft").Anchor(Align::BottomLeft, {70, 70}));
-        canvas.Add(Ui::PadButton("KeeperRight", ">", 96).Name("MoveGKToRight").Anchor(Align::BottomRight, {-70, 70}));
+        canvas.Add(
+            Ui::PadButton("KeeperLeft", "<", 96).Size(48.0f).Name("MoveGKToLeft").Anchor(Align::BottomLeft, {70, 70}));
+        canvas.Add(Ui::PadButton("KeeperRight", ">", 96)
+                       .Size(48.0f)
+                       .Name("MoveGKToRight")
+                       .Anchor(Align::BottomRight, {-70, 70}));
         canvas.Object().AddComponent<KeeperButtons>();
     }
     // A touch that lands on the interface (a control, or the drawer around them) never kicks.

@@ -147,7 +147,8 @@ void BuildModeScene(ModeKind kind) {
     std::vector<Engine::Renderer*> keeperLooks;
     keeper.keeper->GetComponentsInChildren(keeperLooks, true);
     for (Engine::Renderer* look : keeperLooks) {
-        if (look->Owner().Name() == "Body" || look->Owner().Name() == "BodyLod") {
+        const std::string& name = look->Owner().Name();
+        if (name == "Body" || name == "BodyLod" || name.rfind("Hair", 0) == 0) {
             view.seeThrough.push_back(look->SharedMaterial());
         }
     }
