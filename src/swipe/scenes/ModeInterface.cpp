@@ -80,7 +80,7 @@ void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> dra
                  .Name("LoadSceneName")
                  .Size(90, 0));
     // One button that reads as what it will do next: "Pause" while playing, "Resume" while stopped.
-    auto pause = Ui::Button("Pause").Name("Pause");
+    auto pause = Ui::Button("Pause").Name("Pause").Size(130, 0);
     Engine::Ref<Engine::Text> pauseLabel = pause.Object().GetComponentInChildren<Engine::Text>();
     pause.OnClick([pauseLabel] {
         Sound([pauseLabel] {
