@@ -77,7 +77,7 @@ void DressSwipeScene(const Swipe::ModeScenePieces& pieces) {
     if (pieces.mainCamera && pieces.kind != Swipe::ModeKind::GoalKeeper) {
         auto ray = LensRay(*pieces.mainCamera, kTrailDepth);
         parts.screenRay = [ray](Engine::Vector2 pixel) -> std::optional<Shell::DrawLine::Ray> {
-            if (Swipe::Shoot::pointerOverControl && Swipe::Shoot::pointerOverControl(pixel)) return std::nullopt;
+            if (Oruno::Shoot::pointerOverControl && Oruno::Shoot::pointerOverControl(pixel)) return std::nullopt;
             const auto line = ray(pixel);
             if (!line) return std::nullopt;
             return Shell::DrawLine::Ray{line->first, line->second};

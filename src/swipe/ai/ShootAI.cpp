@@ -6,7 +6,7 @@
 #include "swipe/keeper/GoalKeeperHorizontalFly.hpp"
 #include "swipe/wall/Wall.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 using Engine::Vector3;
 
@@ -69,4 +69,4 @@ void ShootAI::Steer() {
     SetLocalVelocity(SteerVelocity(LocalVelocity(), aim, _zVelocity, timeToPoint));
 }
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

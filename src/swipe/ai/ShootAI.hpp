@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/ai/ShotPath.hpp"
 #include "swipe/shot/Shoot.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 class ShootAI : public Shoot {
 public:
@@ -45,4 +46,4 @@ private:
     bool _isShootByAI = false;
 };
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

@@ -8,11 +8,16 @@
 #include "engine/math/Curve.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/math/Random.hpp"
+#include "swipe/Namespaces.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 /// Side of the goal the computer aims at; `Both` draws one per shot.
 enum class Direction : uint8_t { Left = 0, Right = 1, Both = 2 };
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
 
 /// Heights by distance: a low apex allows only a high end (the ball dips late), a high apex a low end.
 struct DataShootAI {

@@ -3,6 +3,7 @@
 // resumes, and gives time scale 1 back when the scene is left, whatever state it was in.
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/camera/SlowMotionClock.hpp"
 
 namespace Engine {

@@ -2,6 +2,7 @@
 // Which shots get slow motion and the time scale each physics step asks for. The clock only answers;
 // the scene's slow-motion component owns the engine's time scale.
 #include <string>
+#include "swipe/Namespaces.hpp"
 
 namespace Morwick::Swipe {
 

@@ -39,6 +39,10 @@ void ShootAfter(Engine::Component& owner, float seconds) {
 
 }  // namespace
 
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
+
 void DemoShoot::Awake() {
     share = this;
     if (Engine::World::ActiveScene() == WallSceneName) SetIsWallKick(true);
@@ -101,6 +105,10 @@ void AutoResetAfterShootFinish::OnDisable() {
     RunAfter::RemoveTasks(*this);
 }
 
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
+
 void DemoGoalKeeper::Awake() { AutoShoot = forceGKAtInit; }
 
 void DemoGoalKeeper::Start() {
@@ -145,6 +153,10 @@ void DemoShootAI::OnNewTurn() {
     RunAfter::RemoveTasks(*this);
     if (AutoShoot) ShootAfter(*this, shootAfter);
 }
+
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
 
 void SimpleMatchLogic::OnEnable() {
     finish_ =
@@ -234,6 +246,10 @@ void SimpleMatchLogic::Finalize() {
     if (textResult) textResult(std::string(shootout_.Result()));
     if (panelResult) panelResult->SetActive(true);
 }
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
 
 void LoadScene::Awake() {
     if (auto* ads = Ads::AdManager::Instance()) ads->ShowBanner();

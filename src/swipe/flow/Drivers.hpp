@@ -8,6 +8,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/flow/Shootout.hpp"
 #include "swipe/goal/Area.hpp"
 
@@ -15,6 +16,10 @@ namespace Morwick::Swipe {
 
 /// Shows a text on an interface label; empty where the scene has no such label.
 using Label = std::function<void(const std::string&)>;
+
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
 
 /// The turn reset the other drivers share, and the wall kick.
 class DemoShoot : public Engine::Component {
@@ -48,6 +53,10 @@ private:
     Engine::Connection finish_ = 0, turn_ = 0;
 };
 
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
+
 /// The user keeps goal; the computer shoots 1.5 s after each placement.
 class DemoGoalKeeper : public Engine::Component {
 public:
@@ -79,6 +88,10 @@ private:
     Engine::Connection turn_ = 0;
 };
 
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
+
 /// A shoot-out of five pairs of kicks, the user first in each pair, the computer from the same spot.
 class SimpleMatchLogic : public Engine::Component {
 public:
@@ -109,6 +122,10 @@ private:
     float _curveLevel = 0.0f, _difficultyShootLevel = 0.0f;
     Engine::Connection finish_ = 0;
 };
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
 
 /// The mode's scene buttons and their ads: the banner shows when the scene is built, and the way out
 /// starts the interstitial's count-down. Without an ad manager the ads are skipped.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/scene/Object.hpp"
+#include "swipe/Namespaces.hpp"
 
 namespace Morwick::Swipe {
 

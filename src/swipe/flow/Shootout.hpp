@@ -1,6 +1,7 @@
 #pragma once
 // The shoot-out's count: pairs of kicks, the user first in each pair, five pairs by default.
 #include <string_view>
+#include "swipe/Namespaces.hpp"
 
 namespace Morwick::Swipe {
 

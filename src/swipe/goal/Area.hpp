@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 /// `Normal` is a goal in none of the marked areas; `None` is no goal, or no post touched.
 enum class Area : uint8_t { Top = 0, Left = 1, Right = 2, Normal = 3, CornerLeft = 4, CornerRight = 5, None = 6 };
@@ -15,4 +16,4 @@ using GoalEvent = Engine::Signal<bool, Area>;
 /// Goals in a marked area (or off a post) count as the harder, "extra" kind.
 inline bool IsMarkedArea(Area area) { return area != Area::Normal && area != Area::None; }
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

@@ -6,7 +6,7 @@
 #include "swipe/goal/GoalDetermine.hpp"
 #include "swipe/shot/ShootEvents.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 using Engine::Vector3;
 
@@ -38,4 +38,4 @@ void BallTarget::FixedUpdate() {
     }
 }
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

@@ -3,13 +3,14 @@
 // dives for.
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 
 namespace Engine {
 class Rigidbody;
 class Transform;
 }  // namespace Engine
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 class BallTarget : public Engine::Component {
 public:
@@ -28,4 +29,4 @@ private:
     Engine::Connection shoot_ = 0, finish_ = 0;
 };
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

@@ -5,7 +5,7 @@
 #include "swipe/flow/RunAfter.hpp"
 #include "swipe/shot/ShootEvents.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 using Engine::Vector3;
 
@@ -84,4 +84,4 @@ void GoalDetermine::flashingHighScoreAreas() {
         flashSeconds);
 }
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

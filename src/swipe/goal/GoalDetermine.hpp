@@ -5,9 +5,10 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/goal/GoalJudge.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 class GoalDetermine : public Engine::Component {
 public:
@@ -53,4 +54,4 @@ private:
     Engine::Connection shoot_ = 0;
 };
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/math/Math.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/goal/Area.hpp"
 
 namespace Morwick::Swipe {

@@ -4,7 +4,7 @@
 #include "swipe/keeper/GoalKeeper.hpp"
 #include "swipe/sound/SoundManager.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 void Pole::BallTouched(Engine::Vector3 contact) {
     if (GoalDetermine::share) GoalDetermine::share->hitPole(_myPole, contact);
@@ -12,4 +12,4 @@ void Pole::BallTouched(Engine::Vector3 contact) {
     if (GoalKeeper::share) GoalKeeper::share->ClearTouched();
 }
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

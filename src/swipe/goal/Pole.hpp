@@ -2,9 +2,10 @@
 // A goal post: tells the judge that the ball touched it, rings, and stops the keeper's hands reaching.
 #include "engine/math/Math.hpp"
 #include "engine/scene/Component.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/goal/Area.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 class Pole : public Engine::Component {
 public:
@@ -13,4 +14,4 @@ public:
     void BallTouched(Engine::Vector3 contact);
 };
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

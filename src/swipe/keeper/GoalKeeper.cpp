@@ -9,7 +9,7 @@
 #include "swipe/goal/GoalDetermine.hpp"
 #include "swipe/shot/ShootEvents.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 using Engine::Vector3;
 
@@ -138,6 +138,12 @@ void GoalKeeper::UpdateIK(Engine::Animator& a, int layer) {
     a.SetIKPositionWeight(Engine::IKGoal::RightHand,
                           Engine::Math::Clamp01((1.0f - blend_.direction) * 2.0f * hitWeight * _weight));
 }
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
+
+using Engine::Vector3;
 
 void GoalKeeperClone::FixedUpdate() {
     const float x = GetTransform().Position().x;

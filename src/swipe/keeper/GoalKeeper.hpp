@@ -8,6 +8,7 @@
 #include "engine/math/Curve.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/goal/Area.hpp"
 #include "swipe/keeper/KeeperDive.hpp"
 #include "swipe/keeper/KeeperEvents.hpp"
@@ -24,6 +25,10 @@ namespace Morwick::Swipe {
 struct ArmSystem {
     Engine::Ref<Engine::Transform> bone1, bone2, bone3;
 };
+
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
 
 class GoalKeeper : public Engine::Component, public KeeperEvents {
 public:
@@ -84,6 +89,10 @@ private:
     bool hitAnnounced_ = false;  ///< EventBallHitGK was raised for this shot.
     Engine::Connection shoot_ = 0, finish_ = 0;
 };
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
 
 /// The hidden second keeper: plays the same save so that its length and the hands' reach are known first.
 class GoalKeeperClone : public Engine::Component {

@@ -26,6 +26,10 @@ Engine::Task<> ApplyControlAfterFirstFrame(Engine::Ref<GoalKeeperHorizontalFly> 
 
 }  // namespace
 
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
+
 void GoalKeeperHorizontalFly::Awake() {
     share = this;
     _isShoot = false;
@@ -134,6 +138,10 @@ void GoalKeeperHorizontalFly::Drift(float deltaTime) {
         _isShoot = false;
     }
 }
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
 
 void GoalKeeperRootMotion::Awake() {
     share = this;

@@ -5,6 +5,7 @@
 #include "engine/math/Curve.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/goal/Area.hpp"
 #include "swipe/keeper/KeeperDive.hpp"
 #include "swipe/keeper/KeeperLevels.hpp"
@@ -17,6 +18,10 @@ class Transform;
 namespace Morwick::Swipe {
 
 inline constexpr const char* GoalKeeperSceneName = "3.GoalKeeper";
+
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
 
 class GoalKeeperHorizontalFly : public Engine::Component {
 public:
@@ -57,6 +62,10 @@ private:
     bool justFinishSaving = false;
     Engine::Connection shoot_ = 0, finish_ = 0;
 };
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
 
 /// Walks the keeper sideways while the animator's "move" is set, at the level's speed.
 class GoalKeeperRootMotion : public Engine::Component {

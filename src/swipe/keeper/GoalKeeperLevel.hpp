@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/scene/Component.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/keeper/KeeperEvents.hpp"
 #include "swipe/keeper/KeeperLevels.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the keeper tells the rest of the mode.
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/keeper/KeeperLevels.hpp"
 
 namespace Morwick::Swipe {

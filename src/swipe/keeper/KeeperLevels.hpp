@@ -2,6 +2,7 @@
 // The keeper's fourteen strengths: 0 to 12 for the computer, 13 for a keeper the user steers.
 #include <array>
 #include <optional>
+#include "swipe/Namespaces.hpp"
 
 namespace Morwick::Swipe {
 

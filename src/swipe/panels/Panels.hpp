@@ -9,6 +9,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/flow/Drivers.hpp"
 #include "swipe/keeper/KeeperLevels.hpp"
 

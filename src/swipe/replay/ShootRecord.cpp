@@ -51,6 +51,12 @@ void ShootRecord::LateUpdate() {
                     {ball->Velocity(), ball->AngularVelocity()}, ballNearLimit_, fullRecord);
 }
 
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
+
+using Engine::Vector3;
+
 void GoalKeeperRecord::Start() {
     turn_ = ShootEvents::EventDidPrepareNewTurn.Connect(this, [this] { OnPreparedNextTurn(); });
     shoot_ = ShootEvents::EventShoot.Connect(this, [this] { OnShoot(); });
@@ -140,6 +146,12 @@ void GoalKeeperRecord::StopReplay() {
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->SetEnabled(true);
     if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = true;
 }
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
+
+using Engine::Vector3;
 
 void RecordDebug::Replay() {
     // Nothing to show before the first kick.

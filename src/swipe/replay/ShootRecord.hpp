@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/keeper/GoalKeeper.hpp"
 #include "swipe/replay/ShotRecording.hpp"
 
@@ -38,6 +39,10 @@ private:
     float ballNearLimit_ = 1.0f;
     Engine::Connection turn_ = 0, shoot_ = 0;
 };
+
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
 
 struct PositionRotationData {
     Engine::Vector3 pos{0.0f};
@@ -76,6 +81,10 @@ private:
     size_t _index = 0;
     Engine::Connection turn_ = 0, shoot_ = 0;
 };
+
+}  // namespace Morwick::Oruno
+
+namespace Morwick::Swipe {
 
 /// The replay buttons: the same spot again, then after a second the recorded flight.
 class RecordDebug : public Engine::Component {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Math.hpp"
+#include "swipe/Namespaces.hpp"
 
 namespace Morwick::Swipe {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/scenes/ModeScene.hpp"
 
 namespace Engine {

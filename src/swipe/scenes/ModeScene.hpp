@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/GameObject.hpp"
+#include "swipe/Namespaces.hpp"
 
 namespace Engine {
 class Material;

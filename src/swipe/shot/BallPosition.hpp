@@ -1,6 +1,7 @@
 #pragma once
 // Where the mode's ball is now, for parts that only need its place.
 #include "engine/math/Math.hpp"
+#include "swipe/Namespaces.hpp"
 
 namespace Morwick::Swipe {
 

@@ -22,7 +22,7 @@
 #include "swipe/goal/Pole.hpp"
 #include "swipe/keeper/GoalKeeper.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -239,4 +239,4 @@ void Shoot::OnCollisionEnter(const Engine::Collision& collision) {
     EventBallContact(collision);
 }
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

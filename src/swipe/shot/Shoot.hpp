@@ -11,6 +11,7 @@
 
 #include "engine/math/Math.hpp"
 #include "engine/scene/Component.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/goal/Area.hpp"
 #include "swipe/shot/ShootEvents.hpp"
 #include "swipe/shot/SwipeKick.hpp"
@@ -22,7 +23,7 @@ class Transform;
 class TrailRenderer;
 }  // namespace Engine
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 class Shoot : public Engine::Component, public ShootEvents {
 public:
@@ -104,4 +105,4 @@ private:
     Engine::Connection finish_ = 0;
 };
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

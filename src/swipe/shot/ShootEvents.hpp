@@ -3,6 +3,7 @@
 // handlers connect with their component as receiver, so a destroyed listener is never called, and each
 // component also disconnects what it connected when it is destroyed.
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 
 namespace Engine {
 struct Collision;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/math/Math.hpp"
+#include "swipe/Namespaces.hpp"
 
 namespace Morwick::Swipe {
 

@@ -13,6 +13,10 @@ void Play(SOUND_NAME sound) {
 }
 }  // namespace
 
+}  // namespace Morwick::Swipe
+
+namespace Morwick::Oruno {
+
 void SimpleSoundLogic::Start() {
     shoot_ = ShootEvents::EventShoot.Connect(this, [this] { OnShoot(); });
     keeper_ = KeeperEvents::EventBallHitGK.Connect(this, [this] { OnBallHitGK(); });
@@ -37,4 +41,4 @@ void SimpleSoundLogic::OnGoal(bool isGoal, Area area) {
     Play(SOUND_NAME::Crowd_Goal);
 }
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

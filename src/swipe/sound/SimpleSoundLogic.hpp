@@ -2,9 +2,10 @@
 // Plays the mode's cues: the kick, the keeper's touch, a goal (louder for a marked area) and a miss.
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/goal/Area.hpp"
 
-namespace Morwick::Swipe {
+namespace Morwick::Oruno {
 
 class SimpleSoundLogic : public Engine::Component {
 public:
@@ -19,4 +20,4 @@ private:
     Engine::Connection shoot_ = 0, keeper_ = 0, goal_ = 0;
 };
 
-}  // namespace Morwick::Swipe
+}  // namespace Morwick::Oruno

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Signal.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/sound/SoundName.hpp"
 
 namespace Morwick::Swipe {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include "swipe/Namespaces.hpp"
 
 namespace Morwick::Swipe {
 

@@ -7,6 +7,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "swipe/Namespaces.hpp"
 #include "swipe/wall/WallLayout.hpp"
 
 namespace Engine {
