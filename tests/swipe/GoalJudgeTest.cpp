@@ -14,11 +14,11 @@ protected:
     void SetUp() override {
         mouth = {-3.66f, 3.66f, 2.44f, 0.0f, 2.0f};
         // Top along the crossbar, then the two sides and the two top corners, which overlap Top and the sides.
-        areas.boxes[0] = Box{{-3.66f, 1.8f, 0.0f}, {3.66f, 2.44f, 2.0f}};
-        areas.boxes[1] = Box{{-3.66f, 0.0f, 0.0f}, {-2.4f, 2.44f, 2.0f}};
-        areas.boxes[2] = Box{{2.4f, 0.0f, 0.0f}, {3.66f, 2.44f, 2.0f}};
-        areas.boxes[3] = Box{{-3.66f, 1.6f, 0.0f}, {-2.6f, 2.44f, 2.0f}};
-        areas.boxes[4] = Box{{2.6f, 1.6f, 0.0f}, {3.66f, 2.44f, 2.0f}};
+        areas._areaTop = Box{{-3.66f, 1.8f, 0.0f}, {3.66f, 2.44f, 2.0f}};
+        areas._areaLeft = Box{{-3.66f, 0.0f, 0.0f}, {-2.4f, 2.44f, 2.0f}};
+        areas._areaRight = Box{{2.4f, 0.0f, 0.0f}, {3.66f, 2.44f, 2.0f}};
+        areas._areaCornerLeft = Box{{-3.66f, 1.6f, 0.0f}, {-2.6f, 2.44f, 2.0f}};
+        areas._areaCornerRight = Box{{2.6f, 1.6f, 0.0f}, {3.66f, 2.44f, 2.0f}};
     }
     std::optional<Verdict> JudgeAt(Vector3 at) {
         judge.Begin({at.x, at.y, -20.0f});

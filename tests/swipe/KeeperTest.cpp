@@ -54,12 +54,12 @@ TEST(KeeperLevels, LeavingTheUserLevelRestoresTheLastComputerLevel) {
 TEST(KeeperDive, BlendValuesAndSaveCentre) {
     const Vector3 keeper(0.0f, 0.0f, -0.5f);
     const DiveBlend near = EvaluateBlend({0.3f, 1.0f, 0.0f}, keeper);
-    EXPECT_FLOAT_EQ(near.distance, 0.0f);
-    EXPECT_FLOAT_EQ(near.direction, 0.875f);
+    EXPECT_FLOAT_EQ(near._distance, 0.0f);
+    EXPECT_FLOAT_EQ(near._direction, 0.875f);
     const DiveBlend far = EvaluateBlend({-3.0f, 2.5f, 0.0f}, keeper);
-    EXPECT_FLOAT_EQ(far.distance, 1.0f);
-    EXPECT_FLOAT_EQ(far.direction, 0.0f);
-    EXPECT_FLOAT_EQ(far.height, 1.0f);
+    EXPECT_FLOAT_EQ(far._distance, 1.0f);
+    EXPECT_FLOAT_EQ(far._direction, 0.0f);
+    EXPECT_FLOAT_EQ(far._height, 1.0f);
 }
 
 TEST(KeeperDive, TheKeeperStandsOnTheBisectorNearerTheNearPost) {
@@ -78,7 +78,7 @@ TEST(KeeperDive, TheFlightCarriesTheHandToTheTargetUpToTheLevelsReach) {
     const FlyPlan plan = PlanFlight(2.2f, 0.0f, 2.0f, 1.5f, true);
     EXPECT_NEAR(plan.deltaX, 0.2f, 1e-5f);
     EXPECT_NEAR(plan.endX, 0.2f, 1e-5f);
-    EXPECT_NEAR(plan.driftSpeed, 0.4f, 1e-5f);
+    EXPECT_NEAR(plan._postSaveMoveSpeed, 0.4f, 1e-5f);
     EXPECT_EQ(plan.move, 0);
     // Far out of reach: the computer keeper steps toward it (move is minus the side) and flies his most.
     const FlyPlan far = PlanFlight(-4.0f, 0.0f, 1.0f, 1.0f, true);

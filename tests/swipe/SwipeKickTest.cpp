@@ -14,9 +14,9 @@ namespace {
 const SwipeFactors factors = SwipeFactors::ForScreen(1920.0f, 1080.0f);
 
 TEST(SwipeKick, FactorsFollowTheScreen) {
-    EXPECT_FLOAT_EQ(factors.up, 16.32f / 1080.0f);
-    EXPECT_FLOAT_EQ(factors.down, 5.76f / 1080.0f);
-    EXPECT_FLOAT_EQ(factors.leftRight, 15.04f / 1920.0f);
+    EXPECT_FLOAT_EQ(factors.factorUp, 16.32f / 1080.0f);
+    EXPECT_FLOAT_EQ(factors.factorDown, 5.76f / 1080.0f);
+    EXPECT_FLOAT_EQ(factors.factorLeftRight, 15.04f / 1920.0f);
     EXPECT_FLOAT_EQ(factors.minDistance, 112.5f);
 }
 
@@ -50,18 +50,18 @@ TEST(SwipeKick, TheKickHeadsThroughTheHitPointWithLiftFromTheStrokesHeight) {
     ASSERT_TRUE(v);
     EXPECT_FLOAT_EQ(v->z, 24.0f);
     EXPECT_FLOAT_EQ(v->x / v->z, -3.0f / 18.0f);  // Straight through the hit point on the ground.
-    EXPECT_FLOAT_EQ(v->y, 540.0f * factors.up);
+    EXPECT_FLOAT_EQ(v->y, 540.0f * factors.factorUp);
 }
 
 TEST(SwipeKick, AfterTouchLiftsMoreThanItDipsAndSpinsWithTheSidewaysStep) {
     const Vector3 v(1.0f, 5.0f, 24.0f);
     const auto up = ApplyAfterTouch(v, {0.0f, 100.0f}, factors);
     const auto down = ApplyAfterTouch(v, {0.0f, -100.0f}, factors);
-    EXPECT_FLOAT_EQ(up.velocity.y - v.y, 100.0f * factors.up);
-    EXPECT_FLOAT_EQ(v.y - down.velocity.y, 100.0f * factors.down);
+    EXPECT_FLOAT_EQ(up.velocity.y - v.y, 100.0f * factors.factorUp);
+    EXPECT_FLOAT_EQ(v.y - down.velocity.y, 100.0f * factors.factorDown);
     const auto side = ApplyAfterTouch(v, {-50.0f, 0.0f}, factors);
-    EXPECT_FLOAT_EQ(side.velocity.x - v.x, -50.0f * factors.leftRight * 0.8f);
-    EXPECT_FLOAT_EQ(side.spin, -50.0f * factors.leftRight);
+    EXPECT_FLOAT_EQ(side.velocity.x - v.x, -50.0f * factors.factorLeftRight * 0.8f);
+    EXPECT_FLOAT_EQ(side.spin, -50.0f * factors.factorLeftRight);
     EXPECT_FLOAT_EQ(side.velocity.z, 24.0f);
 }
 

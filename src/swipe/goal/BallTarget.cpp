@@ -11,8 +11,9 @@ namespace Morwick::Oruno {
 using Engine::Vector3;
 
 void BallTarget::Start() {
-    shoot_ = ShootEvents::EventShoot.Connect(this, [this] { _isShoot = true; });
-    finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool, Area) { _isShoot = false; });
+    shoot_ = ShootEvents::EventShoot.Connect(this, [this] { event_shoot(); });
+    finish_ =
+        GoalDetermine::EventFinishShoot.Connect(this, [this](bool isGoal, Area area) { shootFinish(isGoal, area); });
 }
 
 void BallTarget::OnDestroy() {
@@ -21,9 +22,9 @@ void BallTarget::OnDestroy() {
 }
 
 void BallTarget::FixedUpdate() {
-    if (!_isShoot || !ball || !_ballTarget || !_endPoint) return;
-    const Vector3 velocity = ball->Velocity();
-    const Vector3 at = ball->Position();
+    if (!_isShoot || !_ballRigidBody || !_ballTarget || !_endPoint) return;
+    const Vector3 velocity = _ballRigidBody->Velocity();
+    const Vector3 at = _ballRigidBody->Position();
     if (Engine::Math::SqrMagnitude(velocity) <= 0.001f) {
         _ballTarget->SetPosition(Vector3(0.0f));
         return;

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Signal.hpp"
 #include "swipe/Namespaces.hpp"
+#include "swipe/goal/Area.hpp"
 
 namespace Engine {
 class Rigidbody;
@@ -15,7 +16,7 @@ namespace Morwick::Oruno {
 class BallTarget : public Engine::Component {
 public:
     static inline Engine::Ref<BallTarget> share;
-    Engine::Ref<Engine::Rigidbody> ball;
+    Engine::Ref<Engine::Rigidbody> _ballRigidBody;
     Engine::Ref<Engine::Transform> _ballTarget;
     Engine::Ref<Engine::Transform> _endPoint;  ///< In the goal plane; its up axis is the plane's normal.
 
@@ -25,6 +26,9 @@ public:
     void OnDestroy() override;
 
 private:
+    void event_shoot() { _isShoot = true; }
+    void shootFinish(bool, Area) { _isShoot = false; }
+
     bool _isShoot = false;
     Engine::Connection shoot_ = 0, finish_ = 0;
 };

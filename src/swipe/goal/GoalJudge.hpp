@@ -19,17 +19,18 @@ struct Box {
 /// The goal box in world space: the ball is in when it is past the line, not past the back, strictly
 /// between the posts and strictly between the ground and the crossbar.
 struct GoalMouth {
-    float left = -3.66f;  ///< x of the left post's inner face.
-    float right = 3.66f;  ///< x of the right post's inner face.
-    float top = 2.44f;    ///< y of the crossbar.
-    float line = 0.0f;    ///< z of the goal line.
-    float back = 2.0f;    ///< z of the back of the net.
+    float _pointLeft = -3.66f;  ///< x of the left post's inner face.
+    float _pointRight = 3.66f;  ///< x of the right post's inner face.
+    float _pointUp = 2.44f;     ///< y of the crossbar.
+    float _pointDown = 0.0f;    ///< z of the goal line.
+    float _pointBack = 2.0f;    ///< z of the back of the net.
 };
 
 /// The marked areas, tested in this order when a goal does not come off a post.
 struct AreaBoxes {
-    static constexpr std::array<Area, 5> order{Area::Top, Area::Left, Area::Right, Area::CornerLeft, Area::CornerRight};
-    std::array<std::optional<Box>, 5> boxes;  ///< Indexed like `order`; an absent area never matches.
+    std::optional<Box> _areaTop, _areaLeft, _areaRight, _areaCornerLeft, _areaCornerRight;  ///< Absent never matches.
+    /// The first area, in the order above, whose box holds `p`; `Normal` when none does.
+    Area Find(Engine::Vector3 p) const;
 };
 
 struct Verdict {
@@ -51,8 +52,8 @@ public:
     /// A kick: start judging from the ball's position.
     void Begin(Engine::Vector3 ball);
     /// Stop judging without a verdict.
-    void Reset() { judging_ = false; }
-    bool Judging() const { return judging_; }
+    void Reset() { _goalCheck = false; }
+    bool Judging() const { return _goalCheck; }
     /// The ball touched a post: a later goal is reported as coming off it. The latest touch wins.
     void HitPole(Area poleArea, Engine::Vector3 contact);
 
@@ -63,14 +64,15 @@ public:
     JudgeTimers timers;
 
 private:
-    bool judging_ = false;
-    Engine::Vector3 previous_{0.0f};
-    Engine::Vector3 current_{0.0f};
-    Area poleArea_ = Area::None;
-    Engine::Vector3 poleContact_{0.0f};
-    float beyondLine_ = 0.0f;   ///< Past the line but not in.
-    float notComing_ = 0.0f;    ///< Short of the line and not moving goalwards.
-    float driftingOff_ = 0.0f;  ///< Moving goalwards but wide, and getting wider or stopping.
+    bool _goalCheck = false;
+    Engine::Vector3 _posPrev{0.0f};
+    Engine::Vector3 _posCur{0.0f};
+    Area _poleArea = Area::None;
+    Engine::Vector3 _contactPointWithPole{0.0f};
+    float _count1 = 0.0f;    ///< s past the line but not in.
+    float _count2 = 0.0f;    ///< s short of the line and not moving goalwards.
+    float _count3 = 0.0f;    ///< s moving goalwards but wide, and getting wider or stopping.
+    float _distance = 0.0f;  ///< m of sideways tolerance this frame.
 };
 
 }  // namespace Morwick::Swipe

@@ -49,7 +49,8 @@ void GoalKeeper::placeGK() {
     if (!ball || !poleLeft || !poleRight) return;
     const Vector3 at = PlaceKeeper(ball->Position(), poleLeft->Position(), poleRight->Position(), _goalKeeperZ);
     GetTransform().SetPosition(at);
-    Engine::Log::Debug("Place GK Pos = ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
+    Engine::Log::Info("<color=#c3ff44>Place GK Pos = {0}</color>",
+                      fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z));
 }
 
 void GoalKeeper::BallTouched(bool byKeeper) {
@@ -64,30 +65,41 @@ void GoalKeeper::BallTouched(bool byKeeper) {
 void GoalKeeper::FixedUpdate() {
     if (_isShootEnd || !ball || !ballTarget) return;
     updateFrame = true;
-    blend_ = EvaluateBlend(ballTarget->Position(), GetTransform().Position(), ranges);
+    if (isEvaluateTarget) evaluateTarget();
     if (updateParams && ball->Position().z < 0.0f) updateParamToAnimator();
     if (!_isJumped) checkJump();
 }
 
 void GoalKeeper::updateParamToAnimator() {
     if (!animator || !animator->Enabled()) return;
-    for (Engine::Animator* a : {animator.Get(), animatorSave.Get()}) {
+    for (Engine::Animator* a : {animator.Get(), _animatorSave.Get()}) {
         if (!a) continue;
-        if (_updateDirection) a->SetFloat("direction", blend_.direction);
-        a->SetFloat("distance", blend_.distance);
-        if (_isTouchedTheBall == 1) a->SetFloat("height", blend_.height);
+        if (_updateDirection) a->SetFloat("direction", blend_._direction);
+        a->SetFloat("distance", blend_._distance);
+        if (_isTouchedTheBall == 1) a->SetFloat("height", blend_._height);
     }
 }
 
+void GoalKeeper::evaluateTarget() { blend_ = EvaluateBlend(ballTarget->Position(), GetTransform().Position(), ranges); }
+
 void GoalKeeper::checkJump() {
     if (!animator) return;
-    const Engine::Animator& clone = animatorSave ? *animatorSave : *animator;
+    const Engine::Animator& clone = _animatorSave ? *_animatorSave : *animator;
     const float saveLength = clone.GetCurrentStateInfo(0).length;
-    const auto start = DiveStart(saveLength, contactShare, _delayFactor, ball->Velocity().z, ballTarget->Position().z,
+    _jumpDuration = saveLength * contactShare * _delayFactor;
+    _speedBall = ball->Velocity().z;
+    if (_speedBall <= 0.0f) return;
+    _timeLeftForBallToReachEndPoint = (ballTarget->Position().z - ball->Position().z) / _speedBall;
+    const auto start = DiveStart(saveLength, contactShare, _delayFactor, _speedBall, ballTarget->Position().z,
                                  ball->Position().z, _predictFactor);
     if (!start) return;
     _isJumped = true;
-    animator->Play(blend_.distance < 0.1f ? "save center" : "save", 0, *start);
+    _startTime = *start;
+    doJump(_startTime);
+}
+
+void GoalKeeper::doJump(float startTime) {
+    animator->Play(blend_._distance < 0.1f ? "save center" : "save", 0, startTime);
     isShot = true;
 }
 
@@ -134,9 +146,9 @@ void GoalKeeper::UpdateIK(Engine::Animator& a, int layer) {
     a.SetIKPosition(Engine::IKGoal::LeftHand, target);
     a.SetIKPosition(Engine::IKGoal::RightHand, target);
     a.SetIKPositionWeight(Engine::IKGoal::LeftHand,
-                          Engine::Math::Clamp01(blend_.direction * 2.0f * hitWeight * _weight));
+                          Engine::Math::Clamp01(blend_._direction * 2.0f * hitWeight * _weight));
     a.SetIKPositionWeight(Engine::IKGoal::RightHand,
-                          Engine::Math::Clamp01((1.0f - blend_.direction) * 2.0f * hitWeight * _weight));
+                          Engine::Math::Clamp01((1.0f - blend_._direction) * 2.0f * hitWeight * _weight));
 }
 
 }  // namespace Morwick::Oruno

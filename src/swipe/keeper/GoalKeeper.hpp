@@ -37,7 +37,7 @@ public:
     Engine::Ref<Engine::Rigidbody> ball;
     Engine::Ref<Engine::Transform> ballTarget;  ///< Where the ball's flight line meets the goal plane.
     Engine::Ref<Engine::Animator> animator;
-    Engine::Ref<Engine::Animator> animatorSave;  ///< The hidden clone's.
+    Engine::Ref<Engine::Animator> _animatorSave;  ///< The hidden clone's.
     Engine::Ref<Engine::Transform> poleLeft, poleRight;
 
     float _weight = 1.0f;
@@ -48,6 +48,7 @@ public:
     float contactShare = 0.55f;   ///< Share of the save clip after which the hands are furthest out.
     float _delayFactor = 1.0f;    ///< Set by the level.
     float _goalKeeperZ = -0.5f;
+    bool isEvaluateTarget = true;  ///< Follow the target marker with the blend values each physics step.
     ArmSystem armLeft, armRight;
 
     void Awake() override;
@@ -72,7 +73,9 @@ private:
     void eventShootBegin();
     void eventShootFinish(bool, Area) { _isShootEnd = true; }
     void updateParamToAnimator();
+    void evaluateTarget();
     void checkJump();
+    void doJump(float startTime);
     float GetHitWeight(const Engine::KeyframeCurve& curve) const;
     void UpdateIK(Engine::Animator& animator, int layer);
 
@@ -86,7 +89,11 @@ private:
     float hitWeight = 0.0f;
     float trueLength = 1.0f;
     int _isTouchedTheBall = 1;
-    bool hitAnnounced_ = false;  ///< EventBallHitGK was raised for this shot.
+    float _jumpDuration = 1.0f;                    ///< s: the dive window of the current step.
+    float _speedBall = 0.0f;                       ///< m/s toward the goal.
+    float _timeLeftForBallToReachEndPoint = 0.0f;  ///< s until the ball is level with the target.
+    float _startTime = 0.0f;                       ///< Normalised time the save started at.
+    bool hitAnnounced_ = false;                    ///< EventBallHitGK was raised for this shot.
     Engine::Connection shoot_ = 0, finish_ = 0;
 };
 

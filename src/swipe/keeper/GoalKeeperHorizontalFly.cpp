@@ -38,8 +38,10 @@ void GoalKeeperHorizontalFly::Awake() {
 
 void GoalKeeperHorizontalFly::Start() {
     setFlyDistance(0.5f);
-    shoot_ = ShootEvents::EventShoot.Connect(this, [this] { _isShoot = true; });
-    finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool, Area) { _isShoot = false; });
+    _goalKeeper = Owner().GetComponent<GoalKeeper>();
+    shoot_ = ShootEvents::EventShoot.Connect(this, [this] { eventShoot(); });
+    finish_ =
+        GoalDetermine::EventFinishShoot.Connect(this, [this](bool isGoal, Area area) { finishShoot(isGoal, area); });
     StartRoutine(ApplyControlAfterFirstFrame(this));
 }
 
@@ -74,19 +76,16 @@ void GoalKeeperHorizontalFly::MoveGKToRight() {
 }
 
 void GoalKeeperHorizontalFly::reset() {
-    driftElapsed_ = 0.0f;
+    _postSaveMoveDurationDeltaTime = 0.0f;
     justFinishSaving = false;
     _isShoot = false;
 }
 
-void GoalKeeperHorizontalFly::Plan() {
+void GoalKeeperHorizontalFly::calculateFlyingDistance() {
     if (!ballTarget) return;
     const GoalKeeperClone* clone = GoalKeeperClone::share.Get();
-    const DiveBlend blend = GoalKeeper::share ? GoalKeeper::share->Blend() : DiveBlend{};
-    const float fullReach =
-        clone ? (blend.direction == 0.0f ? clone->nearDistanceRight : clone->nearDistanceLeft) : 1.0f;
-    // A short dive stretches the arm less: the hand's reach follows the blend toward the far clips.
-    const float reach = fullReach * (0.45f + 0.55f * blend.distance);
+    const DiveBlend blend = _goalKeeper ? _goalKeeper->Blend() : DiveBlend{};
+    const float reach = clone ? (blend._direction == 0.0f ? clone->nearDistanceRight : clone->nearDistanceLeft) : 1.0f;
     plan_ = PlanFlight(ballTarget->Position().x, GetTransform().Position().x, reach, _deltaDistance, _isAIControl);
     if (_isAIControl && _animator) _animator->SetInteger("move", plan_.move);
 }
@@ -97,9 +96,9 @@ void GoalKeeperHorizontalFly::Update() {
     bool isSaving = false;
     if (_isShoot) {
         if (IsStanding(state)) {
-            Plan();
+            calculateFlyingDistance();
         } else if (state.IsName("save")) {
-            if (_superGoalKeeper && state.normalizedTime < 0.5f) Plan();
+            if (_superGoalKeeper && state.normalizedTime < 0.5f) calculateFlyingDistance();
             if (!_isAIControl) SteerDive(Engine::Time::DeltaTime());
             const float covered =
                 Engine::Math::Clamp01(_curve.Empty() ? state.normalizedTime : _curve.Evaluate(state.normalizedTime));
@@ -121,7 +120,7 @@ void GoalKeeperHorizontalFly::Update() {
 }
 
 void GoalKeeperHorizontalFly::SteerDive(float deltaTime) {
-    // The user's keeper answers to his buttons in the air too: the dive carries him further that way.
+    // The user's keeper answers to his buttons in the air too: his walk carries the whole dive that way.
     const int move = _animator->GetInteger("move");
     const float speed = GoalKeeperRootMotion::share ? GoalKeeperRootMotion::share->WalkSpeed() : 0.0f;
     const float shift = -static_cast<float>(move) * speed * deltaTime;
@@ -130,10 +129,10 @@ void GoalKeeperHorizontalFly::SteerDive(float deltaTime) {
 }
 
 void GoalKeeperHorizontalFly::Drift(float deltaTime) {
-    driftElapsed_ += deltaTime;
-    GetTransform().Translate({deltaTime * plan_.driftSpeed * plan_.sign, 0.0f, 0.0f});
-    if (driftElapsed_ >= _postSaveMoveDuration) {
-        driftElapsed_ = 0.0f;
+    _postSaveMoveDurationDeltaTime += deltaTime;
+    GetTransform().Translate({deltaTime * plan_._postSaveMoveSpeed * plan_._sign, 0.0f, 0.0f});
+    if (_postSaveMoveDurationDeltaTime >= _postSaveMoveDuration) {
+        _postSaveMoveDurationDeltaTime = 0.0f;
         justFinishSaving = false;
         _isShoot = false;
     }
@@ -145,7 +144,8 @@ namespace Morwick::Swipe {
 
 void GoalKeeperRootMotion::Awake() {
     share = this;
-    level_connection_ = KeeperEvents::EventChangeLevel.Connect(this, [this](LevelGK level, int) { level_ = level; });
+    level_connection_ = KeeperEvents::EventChangeLevel.Connect(
+        this, [this](LevelGK newLevel, int level) { OnChangeLevel(newLevel, level); });
 }
 
 void GoalKeeperRootMotion::Start() {
@@ -159,9 +159,9 @@ void GoalKeeperRootMotion::OnDestroy() {
 }
 
 void GoalKeeperRootMotion::Walk(Engine::Animator& animator) {
-    if (!level_ || !_shouldMove) return;
+    if (!_levelGK || !_shouldMove) return;
     const float move = static_cast<float>(animator.GetInteger("move"));
-    GetTransform().Translate({level_->_moveSpeed * baseSpeed * Engine::Time::DeltaTime() * -move, 0.0f, 0.0f});
+    GetTransform().Translate({_levelGK->_moveSpeed * baseSpeed * Engine::Time::DeltaTime() * -move, 0.0f, 0.0f});
 }
 
 }  // namespace Morwick::Swipe

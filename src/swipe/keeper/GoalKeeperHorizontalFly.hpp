@@ -23,6 +23,8 @@ inline constexpr const char* GoalKeeperSceneName = "3.GoalKeeper";
 
 namespace Morwick::Oruno {
 
+class GoalKeeper;
+
 class GoalKeeperHorizontalFly : public Engine::Component {
 public:
     static inline Engine::Ref<GoalKeeperHorizontalFly> share;
@@ -49,15 +51,18 @@ public:
     void reset();
 
 private:
-    void Plan();
+    void eventShoot() { _isShoot = true; }
+    void finishShoot(bool, Area) { _isShoot = false; }
+    void calculateFlyingDistance();
     void SteerDive(float deltaTime);
     void Drift(float deltaTime);
 
+    Engine::Ref<GoalKeeper> _goalKeeper;
     float _deltaDistance = 1.0f;
     bool _isShoot = false;
     bool _isAIControl = true;
     FlyPlan plan_;
-    float driftElapsed_ = 0.0f;
+    float _postSaveMoveDurationDeltaTime = 0.0f;
     bool previousIsSaving = false;
     bool justFinishSaving = false;
     Engine::Connection shoot_ = 0, finish_ = 0;
@@ -79,11 +84,12 @@ public:
     void Start() override;
     void OnDestroy() override;
     /// m/s at the current level, 0 before a level is known.
-    float WalkSpeed() const { return level_ ? level_->_moveSpeed * baseSpeed : 0.0f; }
+    float WalkSpeed() const { return _levelGK ? _levelGK->_moveSpeed * baseSpeed : 0.0f; }
 
 private:
+    void OnChangeLevel(LevelGK newLevel, int) { _levelGK = newLevel; }
     void Walk(Engine::Animator& animator);
-    std::optional<LevelGK> level_;
+    std::optional<LevelGK> _levelGK;
     Engine::Connection level_connection_ = 0;
 };
 

@@ -11,12 +11,12 @@ namespace Math = Engine::Math;
 DiveBlend EvaluateBlend(Vector3 target, Vector3 keeper, const DiveRanges& ranges) {
     const float dx = target.x - keeper.x;
     DiveBlend blend;
-    blend.distance = (Math::Clamp(std::abs(dx), ranges.minDistance, ranges.maxDistance) - ranges.minDistance) /
-                     (ranges.maxDistance - ranges.minDistance);
-    blend.direction =
-        (ranges.minDistance + Math::Clamp(dx, -ranges.minDistance, ranges.minDistance)) / (2.0f * ranges.minDistance);
-    blend.height = (Math::Clamp(target.y, ranges.minHeight, ranges.maxHeight) - ranges.minHeight) /
-                   (ranges.maxHeight - ranges.minHeight);
+    blend._distance = (Math::Clamp(std::abs(dx), ranges._minDistance, ranges._maxDistance) - ranges._minDistance) /
+                      (ranges._maxDistance - ranges._minDistance);
+    blend._direction = (ranges._minDistance + Math::Clamp(dx, -ranges._minDistance, ranges._minDistance)) /
+                       (2.0f * ranges._minDistance);
+    blend._height = (Math::Clamp(target.y, ranges._minHeight, ranges._maxHeight) - ranges._minHeight) /
+                    (ranges._maxHeight - ranges._minHeight);
     return blend;
 }
 
@@ -45,13 +45,13 @@ Vector3 PlaceKeeper(Vector3 ball, Vector3 poleLeft, Vector3 poleRight, float kee
 
 FlyPlan PlanFlight(float targetX, float keeperX, float reach, float flyDistance, bool computerControl) {
     FlyPlan plan;
-    plan.sign = targetX - keeperX >= 0.0f ? 1.0f : -1.0f;
+    plan._sign = targetX - keeperX >= 0.0f ? 1.0f : -1.0f;
     const float away = std::abs(targetX - keeperX);
-    if (computerControl && away > reach + 0.3f * flyDistance) plan.move = static_cast<int>(-plan.sign);
+    if (computerControl && away > reach + 0.3f * flyDistance) plan.move = static_cast<int>(-plan._sign);
     plan.deltaX = std::min(away, reach + flyDistance) - reach;
     plan.beginX = keeperX;
-    plan.endX = keeperX + plan.deltaX * plan.sign;
-    plan.driftSpeed = 2.0f * plan.deltaX;
+    plan.endX = keeperX + plan.deltaX * plan._sign;
+    plan._postSaveMoveSpeed = 2.0f * plan.deltaX;
     return plan;
 }
 

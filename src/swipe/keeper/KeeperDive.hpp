@@ -10,17 +10,17 @@
 namespace Morwick::Swipe {
 
 struct DiveRanges {
-    float minDistance = 0.4f;  ///< m sideways mapped to "distance" 0.
-    float maxDistance = 2.4f;  ///< m sideways mapped to "distance" 1.
-    float minHeight = 0.3f;    ///< m mapped to "height" 0.
-    float maxHeight = 1.8f;    ///< m mapped to "height" 1.
+    float _minDistance = 0.4f;  ///< m sideways mapped to "distance" 0.
+    float _maxDistance = 2.4f;  ///< m sideways mapped to "distance" 1.
+    float _minHeight = 0.3f;    ///< m mapped to "height" 0.
+    float _maxHeight = 1.8f;    ///< m mapped to "height" 1.
 };
 
 /// Animator blend values, each 0..1. "direction" 0.5 is straight at the keeper.
 struct DiveBlend {
-    float distance = 0.0f;
-    float direction = 0.5f;
-    float height = 0.0f;
+    float _distance = 0.0f;
+    float _direction = 0.5f;
+    float _height = 0.0f;
 };
 DiveBlend EvaluateBlend(Engine::Vector3 target, Engine::Vector3 keeper, const DiveRanges& ranges = {});
 
@@ -38,12 +38,12 @@ Engine::Vector3 PlaceKeeper(Engine::Vector3 ball, Engine::Vector3 poleLeft, Engi
 
 /// The sideways flight of a dive.
 struct FlyPlan {
-    float sign = 1.0f;    ///< +1 toward +x.
+    float _sign = 1.0f;   ///< +1 toward +x.
     float deltaX = 0.0f;  ///< m; negative when the target is inside the hand's reach.
     float beginX = 0.0f;
     float endX = 0.0f;
-    int move = 0;  ///< The computer keeper's step before the dive: -1, 0 or +1 ("move").
-    float driftSpeed = 0.0f;
+    int move = 0;                     ///< The computer keeper's step before the dive: -1, 0 or +1 ("move").
+    float _postSaveMoveSpeed = 0.0f;  ///< m/s of the drift after the save.
 };
 /// `reach` is how far the clone's hand gets to that side, `flyDistance` the level's extra carry.
 FlyPlan PlanFlight(float targetX, float keeperX, float reach, float flyDistance, bool computerControl);

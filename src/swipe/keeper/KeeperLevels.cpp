@@ -6,7 +6,7 @@ namespace Morwick::Swipe {
 
 std::optional<LevelGK> KeeperLevels::Get(int level) const {
     if (level < 0 || level >= Count) {
-        Engine::Log::Warning("Keeper level {} is outside 0 to {}", level, Count - 1);
+        Engine::Log::Warning("Level {} excceed tha max level : {}", level, Count);
         return std::nullopt;
     }
     return levels[static_cast<size_t>(level)];
@@ -21,8 +21,8 @@ float KeeperLevels::DelayFactor(int level) {
 std::optional<LevelGK> LevelChoice::Set(int level, const KeeperLevels& table) {
     auto record = table.Get(level);
     if (!record) return std::nullopt;
-    if (level_ != KeeperLevels::UserLevel) previous_ = level_;
-    level_ = level;
+    if (_level != KeeperLevels::UserLevel) _previousLevel = _level;
+    _level = level;
     return record;
 }
 

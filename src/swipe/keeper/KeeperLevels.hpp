@@ -43,12 +43,12 @@ class LevelChoice {
 public:
     /// Applies `level` when the table has it; returns its record, or none when refused (nothing changes).
     std::optional<LevelGK> Set(int level, const KeeperLevels& table);
-    int Level() const { return level_; }
-    int Previous() const { return previous_; }
+    int Level() const { return _level; }
+    int Previous() const { return _previousLevel; }
 
 private:
-    int level_ = 0;
-    int previous_ = 0;
+    int _level = 0;
+    int _previousLevel = 0;
 };
 
 }  // namespace Morwick::Swipe

@@ -74,14 +74,17 @@ void GoalKeeperRecord::OnShoot() {
     boneLeftRecord.clear();
     boneRightRecord.clear();
     _deltaTimeRecord.clear();
-    if (GoalKeeper::share && GoalKeeper::share->animator) GoalKeeper::share->animator->StartRecording();
+    if (GoalKeeper::share && GoalKeeper::share->animator) {
+        GoalKeeper::share->animator->StartRecording();
+        Engine::Log::Info("Start Record time : {}", GoalKeeper::share->animator->RecorderStartTime());
+    }
 }
 
 void GoalKeeperRecord::OnPreparedNextTurn() {
     shouldCapture = false;
     if (GoalKeeper::share && GoalKeeper::share->animator) {
         GoalKeeper::share->animator->StopRecording();
-        Engine::Log::Debug("End Record time : {}", GoalKeeper::share->animator->RecorderStopTime());
+        Engine::Log::Info("End Record time : {}", GoalKeeper::share->animator->RecorderStopTime());
     }
     StopReplay();
 }

@@ -296,7 +296,7 @@ KeeperParts BuildKeeper(const PitchParts& pitch, const BallParts& ball) {
         marker.GetTransform().SetLocalPosition({side * 0.6f, 1.0f, 0.0f});  // The hand's reach in a dive.
         (side < 0 ? reach._pointRight : reach._pointLeft) = &marker.GetTransform();
     }
-    keeper.animatorSave = &cloneAnimator;
+    keeper._animatorSave = &cloneAnimator;
     levels._animatorClone = &cloneAnimator;
     parts.keeper = &root;
     parts.clone = &clone;

@@ -85,30 +85,39 @@ GameObject& Quad(std::string name, Vector3 at, Engine::Vector2 size, std::shared
 }
 
 void SetUpJudge(GoalDetermine& judge, const PitchParts& pitch, Engine::Transform& ball) {
-    judge.ball = &ball;
+    judge._ball = &ball;
     judge.mouth = GoalMouth{-3.66f, 3.66f, 2.44f, 0.0f, 2.1f};
     constexpr float side = 2.6f, high = 1.6f;
-    judge.areas.boxes[0] = Box{{-side, 1.8f, 0.0f}, {side, 2.44f, 2.1f}};    // Top
-    judge.areas.boxes[1] = Box{{-3.66f, 0.0f, 0.0f}, {-side, high, 2.1f}};   // Left
-    judge.areas.boxes[2] = Box{{side, 0.0f, 0.0f}, {3.66f, high, 2.1f}};     // Right
-    judge.areas.boxes[3] = Box{{-3.66f, high, 0.0f}, {-side, 2.44f, 2.1f}};  // CornerLeft
-    judge.areas.boxes[4] = Box{{side, high, 0.0f}, {3.66f, 2.44f, 2.1f}};    // CornerRight
+    judge.areas._areaTop = Box{{-side, 1.8f, 0.0f}, {side, 2.44f, 2.1f}};
+    judge.areas._areaLeft = Box{{-3.66f, 0.0f, 0.0f}, {-side, high, 2.1f}};
+    judge.areas._areaRight = Box{{side, 0.0f, 0.0f}, {3.66f, high, 2.1f}};
+    judge.areas._areaCornerLeft = Box{{-3.66f, high, 0.0f}, {-side, 2.44f, 2.1f}};
+    judge.areas._areaCornerRight = Box{{side, high, 0.0f}, {3.66f, 2.44f, 2.1f}};
     judge._poleLeft = pitch.poleLeft;
     judge._poleRight = pitch.poleRight;
+    // The top and the sides share one glow, the two top corners another: the corners stay lit while the
+    // others fade.
     const auto gold = Glow({1.0f, 0.62f, 0.05f, 0.5f});
-    for (const Box& box : {*judge.areas.boxes[0], *judge.areas.boxes[3], *judge.areas.boxes[4]}) {
+    const auto corners = Glow({1.0f, 0.62f, 0.05f, 0.5f});
+    const auto highlight = [&](const Box& box, const std::shared_ptr<Engine::Material>& material) {
         const Vector3 centre = (box.min + box.max) * 0.5f;
-        GameObject& light =
-            Quad("AreaHighlight", {centre.x, centre.y, 0.02f}, {box.max.x - box.min.x, box.max.y - box.min.y}, gold);
+        GameObject& light = Quad("AreaHighlight", {centre.x, centre.y, 0.02f},
+                                 {box.max.x - box.min.x, box.max.y - box.min.y}, material);
         light.SetActive(false);
-        judge.highlights.push_back(&light);
-    }
-    GameObject& icon = Quad("GoalIcon", Vector3(0.0f), {1.2f, 1.2f}, Glow({1.0f, 1.0f, 1.0f, 0.9f}));
-    GameObject& critical =
-        Quad("GoalIconCritical", Vector3(0.0f), {1.6f, 1.6f}, Glow({1.0f, 0.7f, 0.1f, 0.9f}), &icon.GetTransform());
-    critical.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.01f});
-    judge.goalSuccessIcon = &icon;
-    judge.iconCritical = &critical;
+        return Engine::Ref<Engine::Renderer>(light.GetComponent<Engine::MeshRenderer>());
+    };
+    judge._effectTop = highlight(*judge.areas._areaTop, gold);
+    judge._effectLeft = highlight(*judge.areas._areaLeft, gold);
+    judge._effectRight = highlight(*judge.areas._areaRight, gold);
+    judge._effectCornerLeft = highlight(*judge.areas._areaCornerLeft, corners);
+    judge._effectCornerRight = highlight(*judge.areas._areaCornerRight, corners);
+    GameObject& icon = Quad("GoalIcon", Vector3(0.0f), {1.4f, 1.4f}, Glow({1.0f, 1.0f, 1.0f, 0.5f}));
+    judge._goalSuccessIcon = &icon;
+    judge._matCenter = icon.GetComponent<Engine::MeshRenderer>()->SharedMaterial();
+    judge._centerNormal =
+        std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>("textures/effects/glow"));
+    judge._centerCritical =
+        std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>("textures/effects/flash"));
     icon.SetActive(false);
     judge.goalVfx = pitch.goalVfx;
 }
@@ -157,7 +166,7 @@ void BuildModeScene(ModeKind kind) {
     mode.AddComponent<SimpleSoundLogic>();
     SetUpJudge(mode.AddComponent<GoalDetermine>(), pitch, ball.ball->GetTransform());
     auto& target = mode.AddComponent<BallTarget>();
-    target.ball = ball.body;
+    target._ballRigidBody = ball.body;
     target._ballTarget = ball.target;
     target._endPoint = pitch.endPoint;
     mode.AddComponent<ShootRecord>().ball = ball.body;

@@ -59,16 +59,18 @@ void Shoot::OnDestroy() {
 void Shoot::calculateFactors() {
     const float w = static_cast<float>(Engine::Screen::Width());
     const float h = static_cast<float>(Engine::Screen::Height());
-    screenHeight_ = Engine::Screen::Height();
+    screenHeight = h;
+    screenWidth = w;
     factors_ = SwipeFactors::ForScreen(w, h, tuning);
     Engine::Log::Info(
         "Orientation : {}\t Screen height = {}\t Screen width = {}\t factorUp = {}\t factorDown = {}"
         "\t factorLeftRight = {}\t minDistance = {}",
-        h > w ? "Portrait" : "Landscape", h, w, factors_.up, factors_.down, factors_.leftRight, factors_.minDistance);
+        h > w ? "Portrait" : "Landscape", h, w, factors_.factorUp, factors_.factorDown, factors_.factorLeftRight,
+        factors_.minDistance);
 }
 
 void Shoot::LateUpdate() {
-    if (Engine::Screen::Height() == screenHeight_) return;
+    if (static_cast<float>(Engine::Screen::Height()) == screenHeight) return;
     calculateFactors();  // The screen has turned.
     if (CameraManager::share) CameraManager::share->reset();
 }
@@ -164,6 +166,10 @@ void Shoot::AfterTouchStep() {
     _ball->SetAngularVelocity(spin);
 }
 
+void Shoot::enableEffect() {
+    if (_effect) _effect->time = 1.0f;
+}
+
 void Shoot::disableTouch() {
     Engine::Ref<Shoot> self = this;
     StartRoutine([](Engine::Ref<Shoot> shoot) -> Engine::Task<> {
@@ -180,15 +186,15 @@ void Shoot::reset() {
 }
 
 void Shoot::reset(float x, float z) {
-    Engine::Log::Debug("Reset Ball Pos, x = {}, z = {}", x, z);
+    Engine::Log::Info("<color=#c3ff55>Reset Ball Pos, x = {0}, z = {1}</color>", x, z);
     if (_effect) {
         _effect->Clear();
         _effect->time = 0.0f;
-        Engine::Ref<Engine::TrailRenderer> trail = _effect;
+        Engine::Ref<Shoot> self = this;
         RunAfter::Run(
             this,
-            [trail] {
-                if (trail) trail->time = 1.0f;
+            [self] {
+                if (self) self->enableEffect();
             },
             0.1f);
     }

@@ -63,6 +63,8 @@ public:
 
     void mouseBegin(Engine::Vector2 position);
     void mouseMove(Engine::Vector2 position);
+    /// The trail shows again (it is cleared while the ball is placed).
+    void enableEffect();
     void enableTouch() { _enableTouch = true; }
     void disableTouch();
 
@@ -99,7 +101,7 @@ private:
 
     SwipeFactors factors_;
     Engine::Vector2 beginPos{0.0f}, _prePos{0.0f}, _curPos{0.0f};
-    int screenHeight_ = 0;
+    float screenHeight = 0.0f, screenWidth = 0.0f;  ///< Pixels, when the factors were last computed.
     float savedStep_ = 0.02f, savedMaxDelta_ = 1.0f / 3.0f;
     float _ballPostitionZ = -22.0f, _ballPostitionX = 0.0f;
     Engine::Connection finish_ = 0;

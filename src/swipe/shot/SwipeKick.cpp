@@ -9,10 +9,10 @@ using Engine::Vector3;
 
 SwipeFactors SwipeFactors::ForScreen(float width, float height, const SwipeTuning& tuning) {
     SwipeFactors factors;
-    factors.up = tuning.upConstant / height;
-    factors.down = tuning.downConstant / height;
-    factors.leftRight = tuning.leftRightConstant / width;
-    factors.leftRightMultiply = tuning.leftRightMultiply;
+    factors.factorUp = tuning.factorUpConstant / height;
+    factors.factorDown = tuning.factorDownConstant / height;
+    factors.factorLeftRight = tuning.factorLeftRightConstant / width;
+    factors.factorLeftRightMultiply = tuning.factorLeftRightMultiply;
     factors.minDistance = height * tuning.minDistancePer960 / 960.0f;
     factors.minAhead = tuning.minAhead;
     return factors;
@@ -27,13 +27,13 @@ std::optional<Vector3> KickVelocity(Vector2 begin, Vector2 now, const SwipeFacto
     const Vector3 hit = *hitOnBallFrame;
     if (hit.z < factors.minAhead) return std::nullopt;
     const float sideways = forwardSpeed * hit.x / hit.z;
-    return Vector3(sideways, dy * factors.up, forwardSpeed);
+    return Vector3(sideways, dy * factors.factorUp, forwardSpeed);
 }
 
 AfterTouch ApplyAfterTouch(Vector3 velocity, Vector2 step, const SwipeFactors& factors) {
-    velocity.y += step.y * (step.y > 0.0f ? factors.up : factors.down);
-    velocity.x += step.x * factors.leftRight * factors.leftRightMultiply;
-    return {velocity, step.x * factors.leftRight};
+    velocity.y += step.y * (step.y > 0.0f ? factors.factorUp : factors.factorDown);
+    velocity.x += step.x * factors.factorLeftRight * factors.factorLeftRightMultiply;
+    return {velocity, step.x * factors.factorLeftRight};
 }
 
 float SpotSpeed(float distance, float nearZ, float farZ, float speedMin, float speedMax) {

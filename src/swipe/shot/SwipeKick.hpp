@@ -10,11 +10,11 @@ namespace Morwick::Swipe {
 
 /// Numerators of the per-pixel factors; the screen's height (or width) divides them.
 struct SwipeTuning {
-    float upConstant = 16.32f;         ///< m/s of lift per screen height swiped upward.
-    float downConstant = 5.76f;        ///< m/s of dip per screen height swiped downward, after the kick.
-    float leftRightConstant = 15.04f;  ///< rad/s of spin per screen width swiped sideways.
-    float leftRightMultiply = 0.8f;    ///< Share of the sideways factor that goes into velocity.
-    float minDistancePer960 = 100.0f;  ///< Pixels a stroke must cover before it kicks, per 960 pixels of height.
+    float factorUpConstant = 16.32f;         ///< m/s of lift per screen height swiped upward.
+    float factorDownConstant = 5.76f;        ///< m/s of dip per screen height swiped downward, after the kick.
+    float factorLeftRightConstant = 15.04f;  ///< rad/s of spin per screen width swiped sideways.
+    float factorLeftRightMultiply = 0.8f;    ///< Share of the sideways factor that goes into velocity.
+    float minDistancePer960 = 100.0f;        ///< Pixels a stroke must cover before it kicks, per 960 pixels of height.
     /// Metres the swipe's ray must land ahead of the ball. A ray that lands level with or behind the ball
     /// would give an unbounded or backward sideways speed.
     float minAhead = 1.0f;
@@ -22,10 +22,10 @@ struct SwipeTuning {
 
 /// The factors for one screen size.
 struct SwipeFactors {
-    float up = 0.012f;
-    float down = 0.003f;
-    float leftRight = 0.025f;
-    float leftRightMultiply = 0.8f;
+    float factorUp = 0.012f;
+    float factorDown = 0.003f;
+    float factorLeftRight = 0.025f;
+    float factorLeftRightMultiply = 0.8f;
     float minDistance = 100.0f;  ///< Pixels.
     float minAhead = 1.0f;       ///< Metres.
 
