@@ -40,7 +40,7 @@ TEST_F(SwipeWorld, LeavingTheSceneInSlowMotionOrPausedGivesTimeScaleOneBack) {
         Engine::World::LoadSceneNow("Mode");
         GameObject& ball = GameObject::Create("Ball");
         auto& slow = GameObject::Create("SlowMotion").AddComponent<SlowMotion>();
-        slow.settings.mode = SlowMotionMode::Always;
+        slow.settings._mode = SlowMotionMode::Always;
         slow.ball = &ball.GetTransform();
         Frames(1);
         ShootEvents::EventShoot();
@@ -67,7 +67,7 @@ TEST_F(SwipeWorld, LeavingTheSceneInSlowMotionOrPausedGivesTimeScaleOneBack) {
 TEST_F(SwipeWorld, PausingDuringSlowMotionResumesIt) {
     GameObject& ball = GameObject::Create("Ball");
     auto& slow = GameObject::Create("SlowMotion").AddComponent<SlowMotion>();
-    slow.settings.mode = SlowMotionMode::Always;
+    slow.settings._mode = SlowMotionMode::Always;
     slow.ball = &ball.GetTransform();
     Frames(1);
     ShootEvents::EventShoot();

@@ -68,7 +68,7 @@ TEST_F(Pictures, ACurledGoal) {
 TEST_F(Pictures, ASaveAtFullStretchInSlowMotion) {
     Load(ShootSceneName, 960, 540);
     GoalKeeperLevel::share->setLevel(12);
-    SlowMotion::share->settings.mode = SlowMotionMode::Always;
+    SlowMotion::share->settings._mode = SlowMotionMode::Always;
     Swipe({0.5f, 0.17f}, {0.62f, 0.44f}, 6);
     Frames(25);
     Strip("swipe_slowsave", 6, 12);

@@ -59,8 +59,8 @@ TEST(ShotPath, EndPointsFollowDifficultyAndThePathRunsFromTheGoalBackToTheBall) 
         EXPECT_NEAR(path.points.front().z, -3.0f, 1e-3f);
         for (size_t k = 1; k < path.points.size(); ++k) EXPECT_LT(path.points[k].z, path.points[k - 1].z);
         EXPECT_GT(path.points.back().z, ball.z);  // The ball's own spot is not a target.
-        EXPECT_GE(path.curveOffset, path.maxLeft - 1e-4f);
-        EXPECT_LE(path.curveOffset, path.maxRight + 1e-4f);
+        EXPECT_GE(path.curveOffset, path._maxLeft - 1e-4f);
+        EXPECT_LE(path.curveOffset, path._maxRight + 1e-4f);
     }
 }
 

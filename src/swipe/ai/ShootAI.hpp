@@ -32,17 +32,24 @@ public:
     void reset(float x, float z) override;
 
     void shoot() { shoot(_shootDirection, _curveLevel, _difficulty); }
-    void shoot(Direction direction, float curveLevel, float difficulty);
+    void shoot(Direction shootDirection, float curveLevel, float difficulty);
+    /// Plans a computer shot from `ballPostion`; raises `EventChangeCurveRange` with its bend.
+    std::vector<Engine::Vector3> createPath(Direction direction, float curveLevel, float difficulty,
+                                            Engine::Vector3 ballPostion);
 
     bool IsShootByAI() const { return _isShootByAI; }
     const ShotPath& LastPath() const { return path_; }
-    float MaxLeft() const { return path_.maxLeft; }
-    float MaxRight() const { return path_.maxRight; }
+    float MaxLeft() const { return _maxLeft; }
+    float MaxRight() const { return _maxRight; }
 
 private:
     void Steer();
     ShotPath path_;
+    std::vector<Engine::Vector3> _ballPath;  ///< Goal end first; the ball flies it from the back.
     int _index = -1;
+    float _maxLeft = -3.5f, _maxRight = 3.5f;  ///< m: the bend range of the last shot.
+    float _remainTimeToNextPointZ = 0.0f;      ///< s until the ball is level with the point it heads for.
+    float yVelocityTarget = 0.0f;              ///< m/s upward aimed at that point.
     bool _isShootByAI = false;
 };
 

@@ -25,7 +25,7 @@ DataShootAI Blend(const DataShootAI& a, const DataShootAI& b, float t) {
 }  // namespace
 
 DataShootAI HeightsAt(float distance, const ShotPathSettings& settings) {
-    const auto& rows = settings.heights;
+    const auto& rows = settings.dataShootAI;
     for (size_t i = 0; i + 1 < rows.size(); ++i) {
         if (distance <= rows[i + 1]._distance) {
             const float t = Math::Clamp01((distance - rows[i]._distance) / (rows[i + 1]._distance - rows[i]._distance));
@@ -35,9 +35,9 @@ DataShootAI HeightsAt(float distance, const ShotPathSettings& settings) {
     return rows.back();
 }
 
-Vector3 PointAtDepth(const std::array<Vector3, 3>& controls, Engine::Ease ease, float z) {
+Vector3 findPointInPathAtZ(Engine::Ease ease, const std::array<Vector3, 3>& points, int slide, float z) {
     std::vector<Vector3> samples;
-    Engine::Bezier::Sample(controls, ease, 10, samples);
+    Engine::Bezier::Sample(points, ease, slide, samples);
     for (size_t i = 1; i < samples.size(); ++i) {
         if (samples[i].z < z) {
             const Vector3 a = samples[i - 1], b = samples[i];
@@ -68,21 +68,21 @@ ShotPath CreatePath(Direction direction, float curveLevel, float difficulty, Vec
 
     const float range = settings.curveRange;
     if (std::abs(ball.z) > 32.0f) {
-        path.maxLeft = -range;
-        path.maxRight = range;
+        path._maxLeft = -range;
+        path._maxRight = range;
     } else {
-        const float narrowing = settings.curveRangeByDistance.Empty()
+        const float narrowing = settings._curveRangeByDistance.Empty()
                                     ? 1.0f
-                                    : settings.curveRangeByDistance.Evaluate((std::abs(ball.z) - 16.5f) / 15.5f);
+                                    : settings._curveRangeByDistance.Evaluate((std::abs(ball.z) - 16.5f) / 15.5f);
         const float c = range * Math::Clamp01(narrowing);
         const float a = Math::Clamp01(xEnd / 3.4f);
         const float b = Math::Clamp01(-xEnd / 3.4f);
-        path.maxRight = range + (c - range) * a;
-        path.maxLeft = -range + (range - c) * b;
+        path._maxRight = range + (c - range) * a;
+        path._maxLeft = -range + (range - c) * b;
     }
     const float k = 0.95f * Math::Clamp01(curveLevel);
-    const float left = random.Range(path.maxLeft, k * path.maxLeft);
-    const float right = random.Range(k * path.maxRight, path.maxRight);
+    const float left = random.Range(path._maxLeft, k * path._maxLeft);
+    const float right = random.Range(k * path._maxRight, path._maxRight);
     path.curveOffset = random.Range(0, 2) == 0 ? left : right;
 
     float midZ = ball.z < -22.0f ? ball.z + 11.0f : ball.z / 2.0f;
@@ -95,8 +95,8 @@ ShotPath CreatePath(Direction direction, float curveLevel, float difficulty, Vec
     path.end = Vector3(xEnd, yEnd, 0.0f);
     const std::array<Vector3, 3> controls{path.end, Vector3((ball.x + xEnd) / 2.0f + path.curveOffset, yMid, midZ),
                                           ball};
-    const Vector3 last = PointAtDepth(controls, settings.ease, settings.endDepth);
-    Engine::Bezier::Sample(controls, settings.ease, 10, path.samples);
+    const Vector3 last = findPointInPathAtZ(settings.easeType, controls, 10, settings.endDepth);
+    Engine::Bezier::Sample(controls, settings.easeType, 10, path.samples);
     path.points.push_back(last);
     for (const Vector3& sample : path.samples) {
         if (sample.z < -controlLimit) path.points.push_back(sample);

@@ -27,18 +27,18 @@ struct DataShootAI {
 };
 
 struct ShotPathSettings {
-    std::array<DataShootAI, 6> heights{{{16.5f, 2.6f, 2.1f, 2.4f, 4.3f, 0.145f, 0.76f},
-                                        {19.0f, 2.8f, 2.2f, 2.4f, 4.3f, 0.145f, 1.5f},
-                                        {21.0f, 2.8f, 2.2f, 2.4f, 4.3f, 0.145f, 1.8f},
-                                        {23.0f, 2.8f, 2.3f, 2.55f, 4.3f, 0.145f, 2.2f},
-                                        {27.0f, 3.0f, 1.8f, 2.6f, 4.3f, 0.145f, 2.6f},
-                                        {35.0f, 3.2f, 1.6f, 2.8f, 4.3f, 0.145f, 2.8f}}};
+    std::array<DataShootAI, 6> dataShootAI{{{16.5f, 2.6f, 2.1f, 2.4f, 4.3f, 0.145f, 0.76f},
+                                            {19.0f, 2.8f, 2.2f, 2.4f, 4.3f, 0.145f, 1.5f},
+                                            {21.0f, 2.8f, 2.2f, 2.4f, 4.3f, 0.145f, 1.8f},
+                                            {23.0f, 2.8f, 2.3f, 2.55f, 4.3f, 0.145f, 2.2f},
+                                            {27.0f, 3.0f, 1.8f, 2.6f, 4.3f, 0.145f, 2.6f},
+                                            {35.0f, 3.2f, 1.6f, 2.8f, 4.3f, 0.145f, 2.8f}}};
     float postX = 3.45f;          ///< m: the farthest end point from the goal's centre.
     float innerAtHardest = 3.3f;  ///< m: the nearest end point from the centre at difficulty 1.
     float curveRange = 3.5f;      ///< m: the widest bend of the apex beside the straight line.
     /// Narrows the bend with distance (input 0..1 over 16.5 to 32 m). Empty: no narrowing.
-    Engine::KeyframeCurve curveRangeByDistance;
-    Engine::Ease ease = Engine::Ease::InOutCubic;
+    Engine::KeyframeCurve _curveRangeByDistance;
+    Engine::Ease easeType = Engine::Ease::InOutCubic;
     float endDepth = -3.0f;  ///< m: the path's last point stands this far short of the goal line.
 };
 
@@ -46,7 +46,7 @@ struct ShotPath {
     std::vector<Engine::Vector3> points;   ///< Goal end first, ending just short of the ball.
     std::vector<Engine::Vector3> samples;  ///< Every sample of the curve, for a debug drawing.
     float curveOffset = 0.0f;
-    float maxLeft = -3.5f, maxRight = 3.5f;
+    float _maxLeft = -3.5f, _maxRight = 3.5f;
     Direction side = Direction::Left;
     Engine::Vector3 end{0.0f};
 };
@@ -59,9 +59,9 @@ ShotPath CreatePath(Direction direction, float curveLevel, float difficulty, Eng
 /// The heights row for a spot `distance` metres from the goal centre, interpolated between rows.
 DataShootAI HeightsAt(float distance, const ShotPathSettings& settings);
 
-/// The point of the eased curve through `controls` at depth z, between the first sample past it and the
-/// one before.
-Engine::Vector3 PointAtDepth(const std::array<Engine::Vector3, 3>& controls, Engine::Ease ease, float z);
+/// The point of the eased curve through `points` (sampled in `slide` slices) at depth z, between the first
+/// sample past it and the one before.
+Engine::Vector3 findPointInPathAtZ(Engine::Ease ease, const std::array<Engine::Vector3, 3>& points, int slide, float z);
 
 /// One frame of steering in the pivot's frame: the velocity blended toward heading for `aimLocal` (the
 /// path point relative to the ball) at `forwardSpeed`, by how soon the ball will reach its depth.

@@ -33,7 +33,10 @@ CameraPlacement PlaceCameras(Vector3 ball, float distanceToBall, float mainY, fl
             {s * backDistance, backY, c * backDistance}};
 }
 
-void CameraManager::Awake() { share = this; }
+void CameraManager::Awake() {
+    share = this;
+    if (_cameraMain) _cameraMainComponent = _cameraMain->GetComponent<Engine::Camera>();
+}
 
 void CameraManager::Start() {
     updateCameraFOV();
@@ -42,9 +45,7 @@ void CameraManager::Start() {
 
 void CameraManager::OnDestroy() { ShootEvents::EventShoot.Disconnect(shoot_); }
 
-Engine::Camera* CameraManager::MainCamera() const {
-    return _cameraMain ? _cameraMain->GetComponent<Engine::Camera>() : nullptr;
-}
+Engine::Camera* CameraManager::MainCamera() const { return _cameraMainComponent.Get(); }
 
 void CameraManager::updateCameraFOV() {
     isPortrait = Engine::Screen::Height() > Engine::Screen::Width();
@@ -96,23 +97,22 @@ void SwitchCamera::SetIsFront(bool front) {
     _isFront = front;
     if (_cameraFront) _cameraFront->SetActive(front);
     if (_cameraBack) _cameraBack->SetActive(!front);
-    if (frontBlend_.size() != seeThrough.size()) {
-        frontBlend_.clear();
-        frontAlpha_.clear();
-        for (auto& material : seeThrough) {
-            frontBlend_.push_back(material ? static_cast<uint8_t>(material->blend) : 0);
-            frontAlpha_.push_back(material ? material->GetColor().a : 1.0f);
+    const std::shared_ptr<Engine::Material> materials[] = {_matGK1, _matGK2, _matGK3, _matNetGoal};
+    if (front_.empty()) {
+        for (const auto& material : materials) {
+            front_.push_back(material ? FrontLook{static_cast<uint8_t>(material->blend), material->GetColor().a}
+                                      : FrontLook{0, 1.0f});
         }
     }
     // From behind the goal the keeper and the net are 40 % opaque, so the shot stays in sight.
-    for (size_t i = 0; i < seeThrough.size(); ++i) {
-        auto& material = seeThrough[i];
+    for (size_t i = 0; i < std::size(materials); ++i) {
+        const auto& material = materials[i];
         if (!material) continue;
         Engine::Color color = material->GetColor();
-        color.a = front ? frontAlpha_[i] : 0.4f * frontAlpha_[i];
+        color.a = front ? front_[i].alpha : 0.4f * front_[i].alpha;
         material->SetColor(color);
         material->blend =
-            front ? static_cast<Engine::Material::Blend>(frontBlend_[i]) : Engine::Material::Blend::Transparent;
+            front ? static_cast<Engine::Material::Blend>(front_[i].blend) : Engine::Material::Blend::Transparent;
     }
     if (Wall::share) Wall::share->setWallAlpha(front);
 }

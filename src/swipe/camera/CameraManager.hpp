@@ -42,6 +42,7 @@ public:
     static inline Engine::Signal<> EventReset;
 
     Engine::Ref<Engine::GameObject> _cameraMain;
+    Engine::Ref<Engine::Camera> _cameraMainComponent;  ///< Taken at creation; the swipe's ray starts from it.
     Engine::Ref<Engine::GameObject> _cameraBack;
     Engine::Ref<Engine::Transform> ball;
     std::vector<Engine::Ref<Engine::Camera>> _camerasMain;
@@ -77,8 +78,8 @@ class SwitchCamera : public Engine::Component {
 public:
     static inline Engine::Ref<SwitchCamera> share;
     Engine::Ref<Engine::GameObject> _cameraFront, _cameraBack;
-    /// The keeper's materials and the net's: see-through from behind the goal.
-    std::vector<std::shared_ptr<Engine::Material>> seeThrough;
+    /// The keeper's body, far body and hair, and the net: see-through from behind the goal.
+    std::shared_ptr<Engine::Material> _matGK1, _matGK2, _matGK3, _matNetGoal;
 
     void Awake() override { share = this; }
     bool IsFront() const { return _isFront; }
@@ -88,8 +89,11 @@ public:
 
 private:
     bool _isFront = true;
-    std::vector<uint8_t> frontBlend_;  ///< Each material's own blend, kept for the front view.
-    std::vector<float> frontAlpha_;
+    struct FrontLook {
+        uint8_t blend;  ///< An `Engine::Material::Blend`.
+        float alpha;
+    };
+    std::vector<FrontLook> front_;  ///< Each material's own blend and alpha, kept for the front view.
 };
 
 }  // namespace Morwick::Swipe

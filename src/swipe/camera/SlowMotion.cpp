@@ -41,14 +41,14 @@ void SlowMotion::reset() {
 }
 
 void SlowMotion::pause() {
-    savedTimeScale_ = Engine::Time::TimeScale();
+    _currentTimeScale = Engine::Time::TimeScale();
     SetEnabled(false);
     Engine::Time::SetTimeScale(0.0f);
 }
 
 void SlowMotion::unPause() {
     SetEnabled(true);
-    Engine::Time::SetTimeScale(savedTimeScale_);
+    Engine::Time::SetTimeScale(_currentTimeScale);
 }
 
 }  // namespace Morwick::Swipe

@@ -35,7 +35,7 @@ public:
 private:
     void eventShootStart() { clock_.OnKick(settings); }
     SlowMotionClock clock_;
-    float savedTimeScale_ = 1.0f;
+    float _currentTimeScale = 1.0f;
     Engine::Connection shoot_ = 0, finish_ = 0;
 };
 

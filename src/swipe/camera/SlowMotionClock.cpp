@@ -3,36 +3,36 @@
 namespace Morwick::Swipe {
 
 void SlowMotionClock::OnKick(const SlowMotionSettings& settings) {
-    ++count_;
-    if (settings.period <= 0) {
-        count_ = 0;
-        armed_ = true;
+    ++_count;
+    if (settings._slowMotionAfterCount <= 0) {
+        _count = 0;
+        _slowMotion = true;
         return;
     }
-    switch (settings.mode) {
+    switch (settings._mode) {
         case SlowMotionMode::Sometimes:
-            armed_ = count_ / settings.period == 1;
+            _slowMotion = _count / settings._slowMotionAfterCount == 1;
             break;
         case SlowMotionMode::Always:
-            armed_ = true;
+            _slowMotion = true;
             break;
         case SlowMotionMode::Never:
-            armed_ = false;
+            _slowMotion = false;
             break;
     }
-    count_ %= settings.period;
+    _count %= settings._slowMotionAfterCount;
 }
 
 float SlowMotionClock::Step(float distance, float stepSeconds, const SlowMotionSettings& settings) {
-    if (!armed_) return 1.0f;
-    if (!active_) {
-        if (distance >= settings.range) return 1.0f;
-        elapsed_ = 0.0f;
-        active_ = true;
+    if (!_slowMotion) return 1.0f;
+    if (!_slowMotionActive) {
+        if (distance >= settings._slowMotionRange) return 1.0f;
+        _slowMotionTimeCount = 0.0f;
+        _slowMotionActive = true;
     }
-    if (elapsed_ < settings.realSeconds) {
-        elapsed_ += stepSeconds / settings.timeScale;
-        return settings.timeScale;
+    if (_slowMotionTimeCount < settings._slowMotionTime) {
+        _slowMotionTimeCount += stepSeconds / settings._slowMotionTimeScale;
+        return settings._slowMotionTimeScale;
     }
     return 1.0f;
 }

@@ -9,11 +9,11 @@ namespace Morwick::Swipe {
 enum class SlowMotionMode : uint8_t { Sometimes, Always, Never };
 
 struct SlowMotionSettings {
-    float range = 3.0f;        ///< m from the goal centre at which it begins.
-    float timeScale = 0.1f;    ///< Time scale while it runs.
-    float realSeconds = 6.0f;  ///< How long it lasts, in real seconds.
-    int period = 4;            ///< "Sometimes": every period-th kick.
-    SlowMotionMode mode = SlowMotionMode::Sometimes;
+    float _slowMotionRange = 3.0f;      ///< m from the goal centre at which it begins.
+    float _slowMotionTimeScale = 0.1f;  ///< Time scale while it runs.
+    float _slowMotionTime = 6.0f;       ///< How long it lasts, in real seconds.
+    int _slowMotionAfterCount = 4;      ///< "Sometimes": every period-th kick.
+    SlowMotionMode _mode = SlowMotionMode::Sometimes;
 };
 
 class SlowMotionClock {
@@ -23,21 +23,21 @@ public:
     /// One physics step of `stepSeconds` (scaled) with the ball `distance` m from the goal centre;
     /// returns the time scale for the next step.
     float Step(float distance, float stepSeconds, const SlowMotionSettings& settings);
-    void Reset() { active_ = false; }
+    void Reset() { _slowMotionActive = false; }
     /// The shot is over: one that has not begun slowing will not.
     void Disarm() {
-        if (!active_) armed_ = false;
+        if (!_slowMotionActive) _slowMotion = false;
     }
 
-    bool Armed() const { return armed_; }
-    bool Active() const { return active_; }
-    int Count() const { return count_; }
+    bool Armed() const { return _slowMotion; }
+    bool Active() const { return _slowMotionActive; }
+    int Count() const { return _count; }
 
 private:
-    bool armed_ = false;
-    bool active_ = false;   ///< Running, or already run for this shot.
-    float elapsed_ = 0.0f;  ///< Real seconds.
-    int count_ = 0;
+    bool _slowMotion = false;
+    bool _slowMotionActive = false;     ///< Running, or already run for this shot.
+    float _slowMotionTimeCount = 0.0f;  ///< Real seconds.
+    int _count = 0;
 };
 
 }  // namespace Morwick::Swipe

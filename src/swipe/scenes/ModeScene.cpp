@@ -152,14 +152,14 @@ void BuildModeScene(ModeKind kind) {
     auto& view = mode.AddComponent<SwitchCamera>();
     view._cameraFront = cameras.main;
     view._cameraBack = cameras.back;
-    view.seeThrough.push_back(Engine::Material::Load("net"));
+    view._matNetGoal = Engine::Material::Load("net");
     std::vector<Engine::Renderer*> keeperLooks;
     keeper.keeper->GetComponentsInChildren(keeperLooks, true);
     for (Engine::Renderer* look : keeperLooks) {
         const std::string& name = look->Owner().Name();
-        if (name == "Body" || name == "BodyLod" || name.rfind("Hair", 0) == 0) {
-            view.seeThrough.push_back(look->SharedMaterial());
-        }
+        if (name == "Body") view._matGK1 = look->SharedMaterial();
+        if (name == "BodyLod") view._matGK2 = look->SharedMaterial();
+        if (name.rfind("Hair", 0) == 0 && look->Owner().ActiveSelf()) view._matGK3 = look->SharedMaterial();
     }
     mode.AddComponent<SlowMotion>().ball = &ball.ball->GetTransform();
     mode.AddComponent<SoundManager>();
@@ -179,7 +179,7 @@ void BuildModeScene(ModeKind kind) {
     shooter._ballShadow = ball.shadow;
     shooter._ballTarget = ball.target;
     shooter._effect = ball.ball->GetComponent<Engine::TrailRenderer>();
-    shooter.pathSettings.curveRangeByDistance = Engine::KeyframeCurve({{0.0f, 0.45f}, {1.0f, 1.0f}});
+    shooter.pathSettings._curveRangeByDistance = Engine::KeyframeCurve({{0.0f, 0.45f}, {1.0f, 1.0f}});
 
     // Wake in dependency order: the view, keeper and wall before the ball, whose start places everything.
     wall->SetActive(true);

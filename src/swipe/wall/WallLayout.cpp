@@ -36,8 +36,8 @@ std::vector<Vector3> WallSpots(Vector3 ball, Vector3 poleLeft, Vector3 poleRight
     std::vector<Vector3> spots;
     spots.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        spots.emplace_back(start.x - s * settings.spacing + s * settings.spacing * static_cast<float>(i), 0.0f,
-                           start.z);
+        spots.emplace_back(start.x - s * settings.playerSpacing + s * settings.playerSpacing * static_cast<float>(i),
+                           0.0f, start.z);
     }
     return spots;
 }

@@ -15,8 +15,8 @@ float ShootingAngle(Engine::Vector3 ball);
 int WallCount(float angleDegrees);
 
 struct WallSettings {
-    float depth = 11.0f;   ///< m ahead of the ball (toward the goal) that the wall stands.
-    float spacing = 0.6f;  ///< m between neighbours.
+    float depth = 11.0f;         ///< m ahead of the ball (toward the goal) that the wall stands.
+    float playerSpacing = 0.6f;  ///< m between neighbours.
 };
 
 /// Ground spots of the wall's men, first to last. The first stands one spacing outside the ball-to-post
