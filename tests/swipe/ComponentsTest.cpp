@@ -109,11 +109,11 @@ TEST_F(SwipeWorld, DelayedCallsRunOnGameTimeCancelByOwnerAndForgetADeadOwner) {
     GameObject& doomedObject = GameObject::Create("doomed");
     auto& doomed = doomedObject.AddComponent<Owner>();
     int keptCalls = 0, cancelledCalls = 0, doomedCalls = 0;
-    RunAfter::Run(
+    RunAfter::runAfter(
         &kept, [&] { ++keptCalls; }, 1.0f);
-    RunAfter::Run(
+    RunAfter::runAfter(
         &doomed, [&] { ++doomedCalls; }, 1.0f);
-    RunAfter::Run(
+    RunAfter::runAfter(
         &doomed, [&] { ++doomedCalls; }, 2.0f);
     EXPECT_EQ(RunAfter::PendingCount(doomed), 2);
     GameObject::Destroy(&doomedObject);
@@ -124,9 +124,9 @@ TEST_F(SwipeWorld, DelayedCallsRunOnGameTimeCancelByOwnerAndForgetADeadOwner) {
     EXPECT_EQ(keptCalls, 0);
     Frames(40);
     EXPECT_EQ(keptCalls, 1);
-    RunAfter::Run(
+    RunAfter::runAfter(
         &kept, [&] { ++cancelledCalls; }, 0.5f);
-    RunAfter::RemoveTasks(kept);
+    RunAfter::removeTasks(kept);
     Engine::Time::SetTimeScale(1.0f);
     Frames(60);
     EXPECT_EQ(cancelledCalls, 0);

@@ -20,8 +20,8 @@ TEST(Shootout, FivePairsAlternateUserFirstWithWallsOnPairsTwoAndFour) {
         shootout.Judged(goals[kick]);
     }
     EXPECT_TRUE(shootout.Finished());
-    EXPECT_EQ(shootout.GoalsUser(), 2);
-    EXPECT_EQ(shootout.GoalsComputer(), 3);
+    EXPECT_EQ(shootout.CountGoalMe(), 2);
+    EXPECT_EQ(shootout.CountGoalAi(), 3);
     EXPECT_EQ(shootout.Result(), "You Lose");
     const bool expectedWalls[] = {false, false, true, true, false, false, true, true, false, false};
     for (int kick = 0; kick < 10; ++kick) EXPECT_EQ(walls[kick], expectedWalls[kick]) << kick;

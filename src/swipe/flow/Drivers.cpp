@@ -29,7 +29,7 @@ void ShowView(bool front) {
 }
 
 void ShootAfter(Engine::Component& owner, float seconds) {
-    RunAfter::Run(
+    RunAfter::runAfter(
         &owner,
         [] {
             if (ShootAI::shareAI) ShootAI::shareAI->shoot();
@@ -86,30 +86,35 @@ void DemoShoot::Reset(bool shouldRandomNewPos) {
 }
 
 void AutoResetAfterShootFinish::OnEnable() {
-    finish_ = GoalDetermine::EventFinishShoot.Connect(this, [this](bool, Area) {
-        const bool random = RandomNewPos;
-        RunAfter::Run(
-            this,
-            [random] {
-                if (DemoShoot::share) DemoShoot::share->Reset(random);
-            },
-            resetAfter);
-    });
-    // A turn started some other way drops the pending reset.
-    turn_ = ShootEvents::EventDidPrepareNewTurn.Connect(this, [this] { RunAfter::RemoveTasks(*this); });
+    finish_ = GoalDetermine::EventFinishShoot.Connect(
+        this, [this](bool isGoal, Area area) { OnShootFinished(isGoal, area); });
+    turn_ = ShootEvents::EventDidPrepareNewTurn.Connect(this, [this] { OnNewTurn(); });
 }
+
+void AutoResetAfterShootFinish::OnShootFinished(bool, Area) {
+    const bool random = RandomNewPos;
+    RunAfter::runAfter(
+        this,
+        [random] {
+            if (DemoShoot::share) DemoShoot::share->Reset(random);
+        },
+        resetAfter);
+}
+
+// A turn started some other way drops the pending reset.
+void AutoResetAfterShootFinish::OnNewTurn() { RunAfter::removeTasks(*this); }
 
 void AutoResetAfterShootFinish::OnDisable() {
     GoalDetermine::EventFinishShoot.Disconnect(finish_);
     ShootEvents::EventDidPrepareNewTurn.Disconnect(turn_);
-    RunAfter::RemoveTasks(*this);
+    RunAfter::removeTasks(*this);
 }
 
 }  // namespace Morwick::Oruno
 
 namespace Morwick::Swipe {
 
-void DemoGoalKeeper::Awake() { AutoShoot = forceGKAtInit; }
+void DemoGoalKeeper::Awake() { _autoShoot = forceGKAtInit; }
 
 void DemoGoalKeeper::Start() {
     StartRoutine([](Engine::Ref<DemoGoalKeeper> self) -> Engine::Task<> {
@@ -121,14 +126,17 @@ void DemoGoalKeeper::Start() {
 }
 
 void DemoGoalKeeper::OnEnable() {
-    turn_ = ShootEvents::EventDidPrepareNewTurn.Connect(this, [this] {
-        if (AutoShoot) ShootAfter(*this, shootAfter);
-    });
+    turn_ = ShootEvents::EventDidPrepareNewTurn.Connect(this, [this] { OnNewTurn(); });
+}
+
+// Unlike the other drivers it keeps a shot already pending: a new turn only adds one.
+void DemoGoalKeeper::OnNewTurn() {
+    if (_autoShoot) ShootAfter(*this, shootAfter);
 }
 
 void DemoGoalKeeper::OnDisable() {
     ShootEvents::EventDidPrepareNewTurn.Disconnect(turn_);
-    RunAfter::RemoveTasks(*this);
+    RunAfter::removeTasks(*this);
 }
 
 void DemoGoalKeeper::ToggleCamera() {
@@ -145,13 +153,13 @@ void DemoShootAI::OnEnable() {
 
 void DemoShootAI::OnDisable() {
     ShootEvents::EventDidPrepareNewTurn.Disconnect(turn_);
-    RunAfter::RemoveTasks(*this);
+    RunAfter::removeTasks(*this);
     if (ShootAI::shareAI) ShootAI::shareAI->willBeShootByUser = true;
 }
 
 void DemoShootAI::OnNewTurn() {
-    RunAfter::RemoveTasks(*this);
-    if (AutoShoot) ShootAfter(*this, shootAfter);
+    RunAfter::removeTasks(*this);
+    if (_autoShoot) ShootAfter(*this, shootAfter);
 }
 
 }  // namespace Morwick::Swipe
@@ -169,7 +177,7 @@ void SimpleMatchLogic::OnEnable() {
 
 void SimpleMatchLogic::OnDisable() {
     GoalDetermine::EventFinishShoot.Disconnect(finish_);
-    RunAfter::RemoveTasks(*this);
+    RunAfter::removeTasks(*this);
     if (ShootAI::shareAI) ShootAI::shareAI->willBeShootByUser = true;
     if (panelResult) panelResult->SetActive(false);
     if (onRunning) onRunning(false);
@@ -186,13 +194,13 @@ void SimpleMatchLogic::OnClick_RestartGame() {
     shootout_.Restart();
     ShowScores();
     if (panelResult) panelResult->SetActive(false);
-    RunAfter::RemoveTasks(*this);
+    RunAfter::removeTasks(*this);
     NextTurn();
 }
 
 void SimpleMatchLogic::ShowScores() {
-    if (textCountGoalMe) textCountGoalMe(std::to_string(shootout_.GoalsUser()));
-    if (textCountGoalAI) textCountGoalAI(std::to_string(shootout_.GoalsComputer()));
+    if (textCountGoalMe) textCountGoalMe(std::to_string(shootout_.CountGoalMe()));
+    if (textCountGoalAI) textCountGoalAI(std::to_string(shootout_.CountGoalAi()));
 }
 
 void SimpleMatchLogic::NextTurn() {
@@ -208,7 +216,7 @@ void SimpleMatchLogic::NextTurn() {
     // The computer's kick must really be taken by the computer, not wait for a swipe.
     if (ShootAI::shareAI) ShootAI::shareAI->willBeShootByUser = user;
     if (!user)
-        RunAfter::Run(
+        RunAfter::runAfter(
             this, [this] { DoShootAI(); }, turnDelay);
 }
 
@@ -238,7 +246,7 @@ void SimpleMatchLogic::DoShootAI() {
 void SimpleMatchLogic::EventShootFinish(bool isGoal, Area) {
     shootout_.Judged(isGoal);
     ShowScores();
-    RunAfter::Run(
+    RunAfter::runAfter(
         this, [this] { NextTurn(); }, turnDelay);
 }
 

@@ -50,6 +50,8 @@ public:
     void OnDisable() override;
 
 private:
+    void OnShootFinished(bool isGoal, Area area);
+    void OnNewTurn();
     Engine::Connection finish_ = 0, turn_ = 0;
 };
 
@@ -62,7 +64,8 @@ class DemoGoalKeeper : public Engine::Component {
 public:
     float shootAfter = 1.5f;
     bool forceGKAtInit = true;
-    bool AutoShoot = true;
+    bool AutoShoot() const { return _autoShoot; }
+    void SetAutoShoot(bool on) { _autoShoot = on; }
     void Awake() override;
     void Start() override;
     void OnEnable() override;
@@ -70,6 +73,8 @@ public:
     void ToggleCamera();
 
 private:
+    void OnNewTurn();
+    bool _autoShoot = true;
     Engine::Connection turn_ = 0;
 };
 
@@ -78,13 +83,15 @@ class DemoShootAI : public Engine::Component {
 public:
     bool forceShootByAI = true;
     float shootAfter = 1.5f;
-    bool AutoShoot = true;
-    void Awake() override { AutoShoot = forceShootByAI; }
+    bool AutoShoot() const { return _autoShoot; }
+    void SetAutoShoot(bool on) { _autoShoot = on; }
+    void Awake() override { _autoShoot = forceShootByAI; }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void OnNewTurn();
+    bool _autoShoot = true;
     Engine::Connection turn_ = 0;
 };
 

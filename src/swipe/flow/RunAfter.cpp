@@ -10,51 +10,67 @@ namespace Morwick::Swipe {
 
 namespace {
 
-struct Pending {
-    Engine::Ref<Engine::Object> owner;
-    std::shared_ptr<bool> cancelled;
+/// One pending call. The owner's table holds it until it runs or is cancelled.
+struct Call {
+    Engine::Ref<Engine::Object> _owner;
+    std::function<void()> _task;
+    bool cancelled = false;
 };
 
-std::vector<Pending>& Table() {
-    static std::vector<Pending> table;
+std::vector<std::shared_ptr<Call>>& Table() {
+    static std::vector<std::shared_ptr<Call>> table;
     return table;
 }
 
+/// Drops cancelled calls and those of owners that are gone.
 void Prune() {
-    std::erase_if(Table(), [](const Pending& p) { return !p.owner || *p.cancelled; });
+    std::erase_if(Table(), [](const std::shared_ptr<Call>& call) { return !call->_owner || call->cancelled; });
 }
 
-bool SameOwner(const Pending& p, const Engine::Object& owner) { return p.owner.Get() == &owner; }
+bool SameOwner(const Call& call, const Engine::Object& owner) { return call._owner.Get() == &owner; }
 
-Engine::Task<> Later(std::shared_ptr<bool> cancelled, std::function<void()> task, float seconds) {
-    co_await Engine::GameTime(seconds);
-    if (*cancelled) co_return;
-    *cancelled = true;  // Done: no longer pending.
+/// The call will not run: its wait ends with nothing to do.
+void cleanUp(Call& call) { call.cancelled = true; }
+
+void removeTask(const Call& call) {
+    std::erase_if(Table(), [&](const std::shared_ptr<Call>& pending) { return pending.get() == &call; });
+}
+
+void _runTask(Call& call) {
+    // Done before its task runs, so that the task may schedule or cancel its owner's calls freely.
+    const std::function<void()> task = std::move(call._task);
+    cleanUp(call);
+    removeTask(call);
     Prune();
     if (task) task();
 }
 
-}  // namespace
-
-void RunAfter::Run(Engine::Ref<Engine::Object> owner, std::function<void()> task, float seconds) {
-    if (!owner) return;
-    Prune();
-    auto cancelled = std::make_shared<bool>(false);
-    Table().push_back({owner, cancelled});
-    Engine::Tasks::Start(Later(cancelled, std::move(task), seconds), owner);
+Engine::Task<> runTask(std::shared_ptr<Call> call, float time) {
+    co_await Engine::GameTime(time);
+    if (!call->cancelled) _runTask(*call);
 }
 
-void RunAfter::RemoveTasks(const Engine::Object& owner) {
-    for (Pending& p : Table()) {
-        if (SameOwner(p, owner)) *p.cancelled = true;
+}  // namespace
+
+void RunAfter::runAfter(Engine::Ref<Engine::Object> owner, std::function<void()> task, float time) {
+    if (!owner) return;
+    Prune();
+    auto call = std::make_shared<Call>(Call{owner, std::move(task)});
+    Table().push_back(call);
+    Engine::Tasks::Start(runTask(call, time), owner);
+}
+
+void RunAfter::removeTasks(const Engine::Object& owner) {
+    for (const auto& call : Table()) {
+        if (SameOwner(*call, owner)) cleanUp(*call);
     }
     Prune();
 }
 
 int RunAfter::PendingCount(const Engine::Object& owner) {
     Prune();
-    return static_cast<int>(
-        std::count_if(Table().begin(), Table().end(), [&](const Pending& p) { return SameOwner(p, owner); }));
+    return static_cast<int>(std::count_if(Table().begin(), Table().end(),
+                                          [&](const std::shared_ptr<Call>& call) { return SameOwner(*call, owner); }));
 }
 
 int RunAfter::TableSize() {

@@ -10,11 +10,11 @@ namespace Morwick::Swipe {
 
 class RunAfter {
 public:
-    /// Calls `task` after `seconds` of game time (paused time and slow motion stretch the wait), unless
+    /// Calls `task` after `time` seconds of game time (paused time and slow motion stretch the wait), unless
     /// `owner` is destroyed or cancels first.
-    static void Run(Engine::Ref<Engine::Object> owner, std::function<void()> task, float seconds);
+    static void runAfter(Engine::Ref<Engine::Object> owner, std::function<void()> task, float time);
     /// Cancels every pending call of `owner`.
-    static void RemoveTasks(const Engine::Object& owner);
+    static void removeTasks(const Engine::Object& owner);
     /// Pending calls of `owner`; owners that are gone count none and are dropped from the table.
     static int PendingCount(const Engine::Object& owner);
     static int TableSize();

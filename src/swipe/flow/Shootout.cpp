@@ -3,13 +3,13 @@
 namespace Morwick::Swipe {
 
 void Shootout::Judged(bool isGoal) {
-    if (isGoal) ++(UserKicks() ? goalsUser_ : goalsComputer_);
-    ++kicks_;
+    if (isGoal) ++(UserKicks() ? _countGoalMe : _countGoalAI);
+    ++_count;
 }
 
 std::string_view Shootout::Result() const {
-    if (goalsUser_ < goalsComputer_) return "You Lose";
-    if (goalsUser_ == goalsComputer_) return "Duel";
+    if (_countGoalMe < _countGoalAI) return "You Lose";
+    if (_countGoalMe == _countGoalAI) return "Duel";
     return "You Won";
 }
 

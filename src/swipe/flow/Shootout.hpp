@@ -7,30 +7,30 @@ namespace Morwick::Swipe {
 
 class Shootout {
 public:
-    explicit Shootout(int pairs = 5) : pairs_(pairs) {}
+    explicit Shootout(int pairs = 5) : maxTurn(pairs) {}
 
-    void Restart() { kicks_ = goalsUser_ = goalsComputer_ = 0; }
+    void Restart() { _count = _countGoalMe = _countGoalAI = 0; }
     /// The kick about to be taken (or just taken) is the user's: even kicks are.
-    bool UserKicks() const { return kicks_ % 2 == 0; }
+    bool UserKicks() const { return _count % 2 == 0; }
     /// A kick was judged; counts it for whoever took it.
     void Judged(bool isGoal);
-    bool Finished() const { return kicks_ / 2 >= pairs_; }
+    bool Finished() const { return _count / 2 >= maxTurn; }
     /// The pair being played, from 1.
-    int Pair() const { return kicks_ / 2 + 1; }
+    int Pair() const { return _count / 2 + 1; }
     /// Pairs 2 and 4 are taken over a wall.
-    bool WallUp() const { return (kicks_ / 2) % 2 == 1; }
+    bool WallUp() const { return (_count / 2) % 2 == 1; }
     /// "You Won", "You Lose" or "Duel".
     std::string_view Result() const;
 
-    int Kicks() const { return kicks_; }
-    int GoalsUser() const { return goalsUser_; }
-    int GoalsComputer() const { return goalsComputer_; }
+    int Kicks() const { return _count; }
+    int CountGoalMe() const { return _countGoalMe; }
+    int CountGoalAi() const { return _countGoalAI; }
 
 private:
-    int pairs_;
-    int kicks_ = 0;
-    int goalsUser_ = 0;
-    int goalsComputer_ = 0;
+    int maxTurn;
+    int _count = 0;
+    int _countGoalMe = 0;
+    int _countGoalAI = 0;
 };
 
 }  // namespace Morwick::Swipe

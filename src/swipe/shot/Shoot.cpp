@@ -191,7 +191,7 @@ void Shoot::reset(float x, float z) {
         _effect->Clear();
         _effect->time = 0.0f;
         Engine::Ref<Shoot> self = this;
-        RunAfter::Run(
+        RunAfter::runAfter(
             this,
             [self] {
                 if (self) self->enableEffect();

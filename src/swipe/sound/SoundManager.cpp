@@ -11,37 +11,37 @@ using Engine::GameObject;
 
 void SoundManager::Awake() {
     share = this;
-    soundBG_.clear();
-    soundSFX_.clear();
-    currentThemeSound_ = SOUND_NAME::None;
-    backUpSFX_ = backUpBG_ = true;
+    soundBG.clear();
+    soundSFX.clear();
+    currentThemeSound = SOUND_NAME::None;
+    _backUpStateSFX = _backUpStateBG = true;
 }
 
 void SoundManager::Start() {
-    backUpSFX_ = isSFXOn_;
-    backUpBG_ = isBGMusicOn_;
+    _backUpStateSFX = isSFXOn;
+    _backUpStateBG = isBGMusicOn;
 }
 
 void SoundManager::SetSFXOn(bool on) {
-    isSFXOn_ = on;
+    isSFXOn = on;
     recheckAllSound();
 }
 
 void SoundManager::SetBGMusicOn(bool on) {
-    isBGMusicOn_ = on;
+    isBGMusicOn = on;
     recheckAllSound();
 }
 
 void SoundManager::recheckAllSound() {
-    EventRecheckAllSound(isBGMusicOn_, isSFXOn_);
+    EventRecheckAllSound(isBGMusicOn, isSFXOn);
     auto apply = [](auto& table, bool on) {
         for (auto& [type, object] : table) {
             if (!object) continue;
             if (auto* source = object->template GetComponent<AudioSource>()) source->mute = !on;
         }
     };
-    apply(soundBG_, isBGMusicOn_);
-    apply(soundSFX_, isSFXOn_);
+    apply(soundBG, isBGMusicOn);
+    apply(soundSFX, isSFXOn);
 }
 
 GameObject* SoundManager::Find(std::map<SOUND_NAME, Engine::Ref<GameObject>>& table, SOUND_NAME type) {
@@ -57,19 +57,23 @@ GameObject* SoundManager::Find(std::map<SOUND_NAME, Engine::Ref<GameObject>>& ta
 GameObject& SoundManager::Make(SOUND_NAME type, bool loop) {
     GameObject& object = GameObject::Create(std::string(SoundLabel(type)), &GetTransform());
     auto& source = object.AddComponent<AudioSource>();
-    const std::string_view path = SoundPath(type);
-    if (!path.empty()) source.clip = Engine::Assets::Load<Engine::AudioClip>(path);
+    source.clip = getSound(type);
     source.loop = loop;
     source.spatialBlend = 0.0f;
     source.volume = 1.0f;
     return object;
 }
 
+Engine::AssetPtr<Engine::AudioClip> SoundManager::getSound(SOUND_NAME type) const {
+    const std::string_view path = SoundPath(type);
+    return path.empty() ? nullptr : Engine::Assets::Load<Engine::AudioClip>(path);
+}
+
 GameObject* SoundManager::playSoundSFX(SOUND_NAME type) {
-    GameObject* object = Find(soundSFX_, type);
+    GameObject* object = Find(soundSFX, type);
     if (!object) {
         object = &Make(type, false);
-        soundSFX_[type] = object;
+        soundSFX[type] = object;
     }
     if (auto* source = object->GetComponent<AudioSource>(); source && source->clip) source->Play();
     recheckAllSound();
@@ -77,34 +81,34 @@ GameObject* SoundManager::playSoundSFX(SOUND_NAME type) {
 }
 
 GameObject* SoundManager::playSoundBackGround(SOUND_NAME type) {
-    if (type == currentThemeSound_) return nullptr;
-    GameObject* object = Find(soundBG_, type);
+    if (type == currentThemeSound) return nullptr;
+    GameObject* object = Find(soundBG, type);
     if (!object) {
         object = &Make(type, true);
-        soundBG_[type] = object;
+        soundBG[type] = object;
     }
     if (auto* source = object->GetComponent<AudioSource>(); source && source->clip) {
         source->volume = 1.0f;
         source->Play();
     }
-    if (GameObject* previous = Find(soundBG_, currentThemeSound_)) {
+    if (GameObject* previous = Find(soundBG, currentThemeSound)) {
         if (auto* source = previous->GetComponent<AudioSource>()) source->Stop();
     }
-    currentThemeSound_ = type;
+    currentThemeSound = type;
     recheckAllSound();
     return object;
 }
 
 void SoundManager::turnOffSoundTemporary() {
-    backUpSFX_ = isSFXOn_;
-    backUpBG_ = isBGMusicOn_;
+    _backUpStateSFX = isSFXOn;
+    _backUpStateBG = isBGMusicOn;
     SetSFXOn(false);
     SetBGMusicOn(false);
 }
 
 void SoundManager::recoverSoundState() {
-    SetSFXOn(backUpSFX_);
-    SetBGMusicOn(backUpBG_);
+    SetSFXOn(_backUpStateSFX);
+    SetBGMusicOn(_backUpStateBG);
 }
 
 void SoundManager::OnApplicationPause(bool paused) {
@@ -120,8 +124,8 @@ void SoundManager::OnApplicationPause(bool paused) {
 }
 
 void SoundManager::clearAll() {
-    soundBG_.clear();
-    soundSFX_.clear();
+    soundBG.clear();
+    soundSFX.clear();
 }
 
 }  // namespace Morwick::Swipe

@@ -4,11 +4,16 @@
 // app is in the background, and the earlier settings back when it returns.
 #include <map>
 
+#include "engine/assets/Assets.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Signal.hpp"
 #include "swipe/Namespaces.hpp"
 #include "swipe/sound/SoundName.hpp"
+
+namespace Engine {
+class AudioClip;
+}
 
 namespace Morwick::Swipe {
 
@@ -22,9 +27,9 @@ public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
-    bool IsSFXOn() const { return isSFXOn_; }
+    bool IsSFXOn() const { return isSFXOn; }
     void SetSFXOn(bool on);
-    bool IsBGMusicOn() const { return isBGMusicOn_; }
+    bool IsBGMusicOn() const { return isBGMusicOn; }
     void SetBGMusicOn(bool on);
 
     /// Plays an effect once (again from its start if it plays) and returns its object.
@@ -37,20 +42,22 @@ public:
     void clearAll();
     void onClick_Button() { playSoundSFX(SOUND_NAME::Button); }
 
-    SOUND_NAME CurrentTheme() const { return currentThemeSound_; }
-    int ObjectCount() const { return static_cast<int>(soundSFX_.size() + soundBG_.size()); }
+    SOUND_NAME CurrentTheme() const { return currentThemeSound; }
+    int ObjectCount() const { return static_cast<int>(soundSFX.size() + soundBG.size()); }
 
 private:
     Engine::GameObject* Find(std::map<SOUND_NAME, Engine::Ref<Engine::GameObject>>& table, SOUND_NAME type);
     Engine::GameObject& Make(SOUND_NAME type, bool loop);
+    /// The clip at the sound's resource path; none for `None`.
+    Engine::AssetPtr<Engine::AudioClip> getSound(SOUND_NAME type) const;
 
-    std::map<SOUND_NAME, Engine::Ref<Engine::GameObject>> soundBG_;
-    std::map<SOUND_NAME, Engine::Ref<Engine::GameObject>> soundSFX_;
-    SOUND_NAME currentThemeSound_ = SOUND_NAME::None;
-    bool isSFXOn_ = true;
-    bool isBGMusicOn_ = true;
-    bool backUpSFX_ = true;
-    bool backUpBG_ = true;
+    std::map<SOUND_NAME, Engine::Ref<Engine::GameObject>> soundBG;
+    std::map<SOUND_NAME, Engine::Ref<Engine::GameObject>> soundSFX;
+    SOUND_NAME currentThemeSound = SOUND_NAME::None;
+    bool isSFXOn = true;
+    bool isBGMusicOn = true;
+    bool _backUpStateSFX = true;
+    bool _backUpStateBG = true;
     bool inBackground_ = false;
 };
 
