@@ -57,19 +57,19 @@ TEST(ShotReplay, AReplayShowsTheRecordedPosesThenHandsOnTheLastVelocity) {
     }
     // The record ends at the first pose at or past the near limit.
     ASSERT_FALSE(record.Poses().empty());
-    EXPECT_GE(record.Poses().back().position.z, -3.0f);
-    EXPECT_LT(record.Poses()[record.Poses().size() - 2].position.z, -3.0f);
+    EXPECT_GE(record.Poses().back().speed.z, -3.0f);
+    EXPECT_LT(record.Poses()[record.Poses().size() - 2].speed.z, -3.0f);
 
     for (int run = 0; run < 2; ++run) {  // A second replay of the same shot shows the same thing.
         ShotPlayback playback;
         playback.Start(record);
         size_t shown = 0;
         while (auto frame = playback.Next(record)) {
-            EXPECT_EQ(frame->pose.position, record.Poses()[shown].position);
-            EXPECT_EQ(frame->pose.euler, record.Poses()[shown].euler);
+            EXPECT_EQ(frame->pose.speed, record.Poses()[shown].speed);
+            EXPECT_EQ(frame->pose.angularSpeed, record.Poses()[shown].angularSpeed);
             ++shown;
             EXPECT_EQ(frame->release.has_value(), shown == record.Poses().size());
-            if (frame->release) EXPECT_EQ(frame->release->angularVelocity, record.Motions().back().angularVelocity);
+            if (frame->release) EXPECT_EQ(frame->release->angularSpeed, record.Motions().back().angularSpeed);
         }
         EXPECT_EQ(shown, record.Poses().size());
         EXPECT_FALSE(playback.Playing());

@@ -19,7 +19,7 @@ void ShootRecord::Start() {
     turn_ = ShootEvents::EventDidPrepareNewTurn.Connect(this, [this] {
         record_.Stop();
         playback_.Stop();
-        ballNearLimit_ = Shoot::share ? -0.5f * Shoot::share->_ballControlLimit : 1.0f;
+        ballNearLimit = Shoot::share ? -0.5f * Shoot::share->_ballControlLimit : 1.0f;
     });
     shoot_ = ShootEvents::EventShoot.Connect(this, [this] {
         if (ball) record_.Begin(ball->Position());
@@ -35,11 +35,11 @@ void ShootRecord::Update() {
     if (!playback_.Playing() || !ball) return;
     auto frame = playback_.Next(record_);
     if (!frame) return;
-    ball->SetPosition(frame->pose.position);
-    ball->SetRotation(Engine::Math::Euler(frame->pose.euler));
+    ball->SetPosition(frame->pose.speed);
+    ball->SetRotation(Engine::Math::Euler(frame->pose.angularSpeed));
     if (frame->release) {
-        ball->SetVelocity(frame->release->velocity);
-        ball->SetAngularVelocity(frame->release->angularVelocity);
+        ball->SetVelocity(frame->release->speed);
+        ball->SetAngularVelocity(frame->release->angularSpeed);
     } else {
         ball->SetVelocity(Vector3(0.0f));  // The pose, not physics, moves it meanwhile.
     }
@@ -48,7 +48,7 @@ void ShootRecord::Update() {
 void ShootRecord::LateUpdate() {
     if (!record_.Capturing() || !ball) return;
     record_.Capture({ball->Position(), Engine::Math::EulerAngles(ball->Rotation())},
-                    {ball->Velocity(), ball->AngularVelocity()}, ballNearLimit_, fullRecord);
+                    {ball->Velocity(), ball->AngularVelocity()}, ballNearLimit, fullRecord);
 }
 
 }  // namespace Morwick::Swipe
@@ -58,6 +58,10 @@ namespace Morwick::Oruno {
 using Engine::Vector3;
 
 void GoalKeeperRecord::Start() {
+    if (GoalKeeper::share) {
+        _animatorGK = GoalKeeper::share->animator;
+        _transGK = &GoalKeeper::share->GetTransform();
+    }
     turn_ = ShootEvents::EventDidPrepareNewTurn.Connect(this, [this] { OnPreparedNextTurn(); });
     shoot_ = ShootEvents::EventShoot.Connect(this, [this] { OnShoot(); });
 }
@@ -74,17 +78,17 @@ void GoalKeeperRecord::OnShoot() {
     boneLeftRecord.clear();
     boneRightRecord.clear();
     _deltaTimeRecord.clear();
-    if (GoalKeeper::share && GoalKeeper::share->animator) {
-        GoalKeeper::share->animator->StartRecording();
-        Engine::Log::Info("Start Record time : {}", GoalKeeper::share->animator->RecorderStartTime());
+    if (_animatorGK) {
+        _animatorGK->StartRecording();
+        Engine::Log::Info("Start Record time : {}", _animatorGK->RecorderStartTime());
     }
 }
 
 void GoalKeeperRecord::OnPreparedNextTurn() {
     shouldCapture = false;
-    if (GoalKeeper::share && GoalKeeper::share->animator) {
-        GoalKeeper::share->animator->StopRecording();
-        Engine::Log::Info("End Record time : {}", GoalKeeper::share->animator->RecorderStopTime());
+    if (_animatorGK) {
+        _animatorGK->StopRecording();
+        Engine::Log::Info("End Record time : {}", _animatorGK->RecorderStopTime());
     }
     StopReplay();
 }
@@ -96,27 +100,27 @@ BoneData GoalKeeperRecord::Capture(const ArmSystem& arm) {
     return {one(arm.bone1), one(arm.bone2), one(arm.bone3)};
 }
 
-void GoalKeeperRecord::ApplyBoneRecordedData(const ArmSystem& arm, const BoneData& data) {
-    if (arm.bone1) arm.bone1->SetLocalRotation(data.bone1.rot);
-    if (arm.bone2) arm.bone2->SetLocalRotation(data.bone2.rot);
-    if (arm.bone3) arm.bone3->SetLocalRotation(data.bone3.rot);
+void GoalKeeperRecord::ApplyBoneRecordedData(const ArmSystem& solver, const BoneData& boneData) {
+    if (solver.bone1) solver.bone1->SetLocalRotation(boneData.bone1.rot);
+    if (solver.bone2) solver.bone2->SetLocalRotation(boneData.bone2.rot);
+    if (solver.bone3) solver.bone3->SetLocalRotation(boneData.bone3.rot);
 }
 
 void GoalKeeperRecord::LateUpdate() {
     GoalKeeper* keeper = GoalKeeper::share.Get();
     if (!keeper) return;
     if (shouldCapture) {
-        positionGK.push_back(keeper->GetTransform().Position());
+        positionGK.push_back(_transGK ? _transGK->Position() : keeper->GetTransform().Position());
         boneLeftRecord.push_back(Capture(keeper->armLeft));
         boneRightRecord.push_back(Capture(keeper->armRight));
         _deltaTimeRecord.push_back(Engine::Time::DeltaTime());
         return;
     }
     if (!shouldReplay) return;
-    Engine::Animator* animator = keeper->animator.Get();
+    Engine::Animator* animator = _animatorGK.Get();
     if (animator) animator->playbackTime = _timer;
     if (_index < positionGK.size()) {
-        keeper->GetTransform().SetPosition(positionGK[_index]);
+        if (_transGK) _transGK->SetPosition(positionGK[_index]);
         ApplyBoneRecordedData(keeper->armLeft, boneLeftRecord[_index]);
         ApplyBoneRecordedData(keeper->armRight, boneRightRecord[_index]);
         _timer += _deltaTimeRecord[_index];
@@ -133,7 +137,7 @@ void GoalKeeperRecord::Replay() {
     keeper->SetEnabled(false);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->SetEnabled(false);
     if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = false;
-    if (keeper->animator) keeper->animator->StartPlayback();
+    if (_animatorGK) _animatorGK->StartPlayback();
     shouldReplay = true;
     _timer = 0.0f;
     _index = 0;
@@ -144,10 +148,19 @@ void GoalKeeperRecord::StopReplay() {
     const bool was = shouldReplay;
     shouldReplay = false;
     if (!keeper || !was) return;
-    if (keeper->animator) keeper->animator->StopPlayback();
+    if (_animatorGK) _animatorGK->StopPlayback();
     keeper->SetEnabled(true);
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->SetEnabled(true);
     if (GoalKeeperRootMotion::share) GoalKeeperRootMotion::share->_shouldMove = true;
+    // Off for a frame and on again: the animator leaves the played-back pose and takes live control.
+    StartRoutine([](Engine::Ref<Engine::Animator> animator) -> Engine::Task<> {
+        co_await Engine::NextFrame();
+        co_await Engine::EndOfFrame();
+        if (animator) animator->SetEnabled(false);
+        co_await Engine::NextFrame();
+        co_await Engine::EndOfFrame();
+        if (animator) animator->SetEnabled(true);
+    }(_animatorGK));
 }
 
 }  // namespace Morwick::Oruno

@@ -36,7 +36,7 @@ public:
 private:
     ShotRecording record_;
     ShotPlayback playback_;
-    float ballNearLimit_ = 1.0f;
+    float ballNearLimit = 1.0f;  ///< Recording stops once the ball's z reaches it.
     Engine::Connection turn_ = 0, shoot_ = 0;
 };
 
@@ -68,10 +68,12 @@ public:
 
 private:
     static BoneData Capture(const ArmSystem& arm);
-    static void ApplyBoneRecordedData(const ArmSystem& arm, const BoneData& data);
+    static void ApplyBoneRecordedData(const ArmSystem& solver, const BoneData& boneData);
     void OnShoot();
     void OnPreparedNextTurn();
 
+    Engine::Ref<Engine::Animator> _animatorGK;
+    Engine::Ref<Engine::Transform> _transGK;
     bool shouldCapture = false;
     bool shouldReplay = false;
     std::vector<Engine::Vector3> positionGK;

@@ -3,17 +3,17 @@
 namespace Morwick::Swipe {
 
 void ShotRecording::Begin(Engine::Vector3 spot) {
-    spot_ = spot;
-    poses_.clear();
-    motions_.clear();
+    posBallReplay = spot;
+    ballRecordPosRot.clear();
+    ballRecordSpeed.clear();
     capturing_ = true;
 }
 
-void ShotRecording::Capture(const BallPose& pose, const BallMotion& motion, float nearLimit, bool full) {
+void ShotRecording::Capture(const BallDataRecord& pose, const BallDataRecord& motion, float nearLimit, bool full) {
     if (!capturing_) return;
-    poses_.push_back(pose);
-    motions_.push_back(motion);
-    if (pose.position.z >= nearLimit && !full) capturing_ = false;
+    ballRecordPosRot.push_back(pose);
+    ballRecordSpeed.push_back(motion);
+    if (pose.speed.z >= nearLimit && !full) capturing_ = false;
 }
 
 void ShotPlayback::Start(const ShotRecording& record) {

@@ -9,13 +9,11 @@
 
 namespace Morwick::Swipe {
 
-struct BallPose {
-    Engine::Vector3 position{0.0f};
-    Engine::Vector3 euler{0.0f};  ///< Degrees.
-};
-struct BallMotion {
-    Engine::Vector3 velocity{0.0f};
-    Engine::Vector3 angularVelocity{0.0f};
+/// One frame of the ball, as a pair of vectors: (position, Euler angles in degrees) in the pose list,
+/// (velocity, angular velocity) in the velocity list.
+struct BallDataRecord {
+    Engine::Vector3 speed{0.0f};
+    Engine::Vector3 angularSpeed{0.0f};
 };
 
 class ShotRecording {
@@ -25,28 +23,28 @@ public:
     /// Stops capturing (a new turn); the record stays for replays.
     void Stop() { capturing_ = false; }
     /// One frame of flight. Capturing ends by itself once the ball's z reaches `nearLimit`, unless `full`.
-    void Capture(const BallPose& pose, const BallMotion& motion, float nearLimit, bool full);
+    void Capture(const BallDataRecord& pose, const BallDataRecord& motion, float nearLimit, bool full);
 
     bool Capturing() const { return capturing_; }
     /// A kick has been recorded since the mode began.
-    bool HasShot() const { return !poses_.empty(); }
-    Engine::Vector3 Spot() const { return spot_; }
-    const std::vector<BallPose>& Poses() const { return poses_; }
-    const std::vector<BallMotion>& Motions() const { return motions_; }
+    bool HasShot() const { return !ballRecordPosRot.empty(); }
+    Engine::Vector3 Spot() const { return posBallReplay; }
+    const std::vector<BallDataRecord>& Poses() const { return ballRecordPosRot; }
+    const std::vector<BallDataRecord>& Motions() const { return ballRecordSpeed; }
 
 private:
     bool capturing_ = false;
-    Engine::Vector3 spot_{0.0f};
-    std::vector<BallPose> poses_;
-    std::vector<BallMotion> motions_;
+    Engine::Vector3 posBallReplay{0.0f};  ///< The ball's spot at the kick.
+    std::vector<BallDataRecord> ballRecordPosRot;
+    std::vector<BallDataRecord> ballRecordSpeed;
 };
 
 /// Steps through a recording: each frame the next pose, and after the last one the motion to hand on.
 class ShotPlayback {
 public:
     struct Frame {
-        BallPose pose;
-        std::optional<BallMotion> release;  ///< Set on the last frame: physics carries on from it.
+        BallDataRecord pose;
+        std::optional<BallDataRecord> release;  ///< Set on the last frame: physics carries on from it.
     };
     void Start(const ShotRecording& record);
     void Stop() { playing_ = false; }
