@@ -56,23 +56,16 @@ void Move(const SliderView& slider, float value) {
 }  // namespace
 
 void ShootDebug::Start() {
-    speed_ = ShootEvents::EventChangeSpeedZ.Connect(this, [this](float v) {
-        if (!Shoot::share) return;
-        Move(sliderVelocityZ, (v - Shoot::share->_speedMin) / (Shoot::share->_speedMax - Shoot::share->_speedMin));
-        Show(labelSpeedZ, FormatTwoTwo(Shoot::share->ZVelocity()) + "m");
-    });
-    limit_ = ShootEvents::EventChangeBallLimit.Connect(this, [this](float v) {
-        Move(sliderBallControlLimit, v / 10.0f);
-        Show(labelBallControlLimit, std::to_string(static_cast<int>(v)));
-    });
+    speed_ = ShootEvents::EventChangeSpeedZ.Connect(this, [this](float v) { OnChangeSpeedZ(v); });
+    limit_ = ShootEvents::EventChangeBallLimit.Connect(this, [this](float v) { OnChangeBallControlLimit(v); });
     contact_ = ShootEvents::EventBallContact.Connect(this, [](const Engine::Collision& collision) {
         if (!SoundManager::share) return;
         const Engine::GameObject& other = collision.Other();
         if (other.CompareTag("Wall")) SoundManager::share->playSoundSFX(SOUND_NAME::Ball_Hit_Player_Wall);
         if (other.CompareTag("Net")) SoundManager::share->playSoundSFX(SOUND_NAME::Ball_Hit_Net);
     });
-    Move(sliderBallZ, 0.5f);
-    Move(sliderBallX, 0.5f);
+    Move(_sliderBallZ, 0.5f);
+    Move(_sliderBallX, 0.5f);
 }
 
 void ShootDebug::OnDestroy() {
@@ -81,40 +74,53 @@ void ShootDebug::OnDestroy() {
     ShootEvents::EventBallContact.Disconnect(contact_);
 }
 
+void ShootDebug::OnChangeSpeedZ(float val) {
+    if (!Shoot::share) return;
+    Move(_sliderVelocityZ, (val - Shoot::share->_speedMin) / (Shoot::share->_speedMax - Shoot::share->_speedMin));
+    Show(_labelSpeedZ, FormatTwoTwo(Shoot::share->ZVelocity()) + "m");
+}
+
+void ShootDebug::OnChangeBallControlLimit(float val) {
+    Move(_sliderBallControlLimit, val / 10.0f);
+    if (Shoot::share) Show(_labelBallControlLimit, std::to_string(static_cast<int>(Shoot::share->_ballControlLimit)));
+}
+
 void ShootDebug::OnChange_SlideSpeedZ(float val) {
     if (!Shoot::share) return;
     Shoot& shoot = *Shoot::share;
     shoot.SetZVelocity(PanelMaps::SpeedZ(val, shoot._speedMin, shoot._speedMax));
-    Show(labelSpeedZ, FormatTwoTwo(shoot.ZVelocity()) + "m");
+    Show(_labelSpeedZ, FormatTwoTwo(shoot.ZVelocity()) + "m");
 }
 
 void ShootDebug::OnChange_SliderBallZ(float val) {
     if (!Shoot::share) return;
     const float z = PanelMaps::BallZ(val, Shoot::share->_distanceMinZ, Shoot::share->_distanceMaxZ);
     Shoot::share->SetBallPositionZ(z);
-    Show(labelBallZ, FormatTwoTwo(-z) + "m");
+    Show(_labelBallZ, FormatTwoTwo(-z) + "m");
 }
 
 void ShootDebug::OnChange_SliderBallX(float val) {
     if (!Shoot::share) return;
     const float x = PanelMaps::BallX(val, Shoot::share->_distanceMinX, Shoot::share->_distanceMaxX);
     Shoot::share->SetBallPositionX(x);
-    Show(labelBallX, FormatTwoTwo(x) + "m");
+    Show(_labelBallX, FormatTwoTwo(x) + "m");
 }
 
 void ShootDebug::OnChange_SliderBallControlLimit(float val) {
     if (!Shoot::share) return;
     Shoot::share->_ballControlLimit = PanelMaps::ControlLimit(val);
-    Show(labelBallControlLimit, std::to_string(static_cast<int>(Shoot::share->_ballControlLimit)));
+    Show(_labelBallControlLimit, std::to_string(static_cast<int>(Shoot::share->_ballControlLimit)));
 }
 
 void ShootAIDebug::Start() {
-    curve_ = ShootAI::EventChangeCurveRange.Connect(this, [this](float v) {
-        if (!ShootAI::shareAI || !sliderCurveRange) return;
-        const float span = ShootAI::shareAI->MaxRight() - ShootAI::shareAI->MaxLeft();
-        Move(sliderCurveRange, span != 0.0f ? (v - ShootAI::shareAI->MaxLeft()) / span : 0.5f);
-        Show(labelCurve, FormatFour(v));
-    });
+    curve_ = ShootAI::EventChangeCurveRange.Connect(this, [this](float v) { onChange_CurveRange(v); });
+}
+
+void ShootAIDebug::onChange_CurveRange(float val) {
+    if (!ShootAI::shareAI || !_sliderCurveRange) return;
+    const float span = ShootAI::shareAI->MaxRight() - ShootAI::shareAI->MaxLeft();
+    Move(_sliderCurveRange, span != 0.0f ? (val - ShootAI::shareAI->MaxLeft()) / span : 0.5f);
+    Show(_labelCurve, FormatFour(val));
 }
 
 void ShootAIDebug::OnDestroy() { ShootAI::EventChangeCurveRange.Disconnect(curve_); }
@@ -139,13 +145,13 @@ void ShootAIDebug::onChange_TestForceGKAI(bool val) {
 void ShootAIDebug::onChange_yMiddle(float val) {
     if (!ShootAI::shareAI) return;
     ShootAI::shareAI->yMiddle = 0.145f + Math::Clamp01(val) * 4.155f;
-    Show(labelYMiddle, FormatTwoTwo(ShootAI::shareAI->yMiddle));
+    Show(_labelYMiddle, FormatTwoTwo(ShootAI::shareAI->yMiddle));
 }
 
 void ShootAIDebug::onChange_yEnd(float val) {
     if (!ShootAI::shareAI) return;
     ShootAI::shareAI->yEnd = 0.145f + Math::Clamp01(val) * 3.355f;
-    Show(labelYEnd, FormatTwoTwo(ShootAI::shareAI->yEnd));
+    Show(_labelYEnd, FormatTwoTwo(ShootAI::shareAI->yEnd));
 }
 
 void ShootAIDebug::OnClick_Shoot() {
@@ -157,16 +163,16 @@ void GKDebug::Start() {
         co_await Engine::EndOfFrame();
         if (!self) co_return;
         GKDebug* panel = self.Get();
-        panel->level_ = KeeperEvents::EventChangeLevel.Connect(panel, [panel](LevelGK, int level) {
-            Move(panel->sliderLevelGK, static_cast<float>(level) / static_cast<float>(KeeperLevels::MaxLevel()));
-            Show(panel->labelLevelGK, std::to_string(level));
-        });
-        if (GoalKeeperLevel::share) {
-            const int level = GoalKeeperLevel::share->Level();
-            Move(panel->sliderLevelGK, static_cast<float>(level) / static_cast<float>(KeeperLevels::MaxLevel()));
-            Show(panel->labelLevelGK, std::to_string(level));
-        }
+        panel->level_ = KeeperEvents::EventChangeLevel.Connect(
+            panel, [panel](LevelGK levelData, int level) { panel->OnChangeGKLevel(levelData, level); });
+        // The level may have been set before the panel listened.
+        if (GoalKeeperLevel::share) panel->OnChangeGKLevel({}, GoalKeeperLevel::share->Level());
     }(this));
+}
+
+void GKDebug::OnChangeGKLevel(LevelGK, int level) {
+    Move(_sliderLevelGK, static_cast<float>(level) / static_cast<float>(KeeperLevels::MaxLevel()));
+    Show(_labelLevelGK, std::to_string(level));
 }
 
 void GKDebug::OnDestroy() { KeeperEvents::EventChangeLevel.Disconnect(level_); }
@@ -175,20 +181,22 @@ void GKDebug::onValueChanged_LevelGK(float val) {
     if (!GoalKeeperLevel::share) return;
     const int level = PanelMaps::KeeperLevel(val);
     GoalKeeperLevel::share->setLevel(level);
-    Show(labelLevelGK, std::to_string(level));
+    Show(_labelLevelGK, std::to_string(level));
 }
 
 void GKDebug::onValueChange_PredictFactor(float val) {
     if (!GoalKeeper::share) return;
     GoalKeeper::share->_predictFactor = PanelMaps::PredictFactor(val);
-    Show(labelPredictFactor, std::to_string(static_cast<int>(GoalKeeper::share->_predictFactor)));
+    Show(_labelPredictFactor, std::to_string(static_cast<int>(GoalKeeper::share->_predictFactor)));
 }
 
 void GKHorizontalFlyDebug::Start() {
-    fly_ = KeeperEvents::EventChangeFlyDistance.Connect(this, [this](float v) { Move(sliderGKDeltaDistance, v); });
+    fly_ = KeeperEvents::EventChangeFlyDistance.Connect(this, [this](float v) { OnChangeFlyDistance(v); });
     control_ =
         KeeperEvents::EventChangeIsAIControl.Connect(this, [this](bool computer) { OnChangeIsAIControl(computer); });
 }
+
+void GKHorizontalFlyDebug::OnChangeFlyDistance(float val) { Move(_sliderGKDeltaDistance, val); }
 
 void GKHorizontalFlyDebug::OnDestroy() {
     KeeperEvents::EventChangeFlyDistance.Disconnect(fly_);
@@ -196,9 +204,9 @@ void GKHorizontalFlyDebug::OnDestroy() {
 }
 
 void GKHorizontalFlyDebug::OnChangeIsAIControl(bool computer) {
-    if (buttonGKLeft) buttonGKLeft->SetActive(!computer);
-    if (buttonGKRight) buttonGKRight->SetActive(!computer);
-    if (buttonShoot) buttonShoot->SetActive(computer);
+    if (_buttonGKLeft) _buttonGKLeft->SetActive(!computer);
+    if (_buttonGKRight) _buttonGKRight->SetActive(!computer);
+    if (_buttonShoot) _buttonShoot->SetActive(computer);
 }
 
 void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) {
@@ -208,7 +216,7 @@ void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) {
 void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
     if (!GoalKeeperHorizontalFly::share) return;
     GoalKeeperHorizontalFly::share->SetDeltaDistance(PanelMaps::FlyDistance(val));
-    Show(labelGKDeltaDistance, FormatTwoTwo(GoalKeeperHorizontalFly::share->FlyDistance()));
+    Show(_labelGKDeltaDistance, FormatTwoTwo(GoalKeeperHorizontalFly::share->FlyDistance()));
 }
 
 void GKHorizontalFlyDebug::OnClick_GKMoveLeft() {

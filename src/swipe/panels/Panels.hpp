@@ -18,7 +18,7 @@ namespace Morwick::Swipe {
 /// Moves a slider's handle without calling its handler back.
 using SliderView = std::function<void(float)>;
 
-/// "00.00": at least two digits before the point and exactly two after.
+/// Numbers as "00.00": at least two digits before the point and exactly two after.
 std::string FormatTwoTwo(float value);
 /// "0.0000".
 std::string FormatFour(float value);
@@ -37,11 +37,13 @@ float FlyDistance(float slider);
 
 class ShootDebug : public Engine::Component {
 public:
-    SliderView sliderVelocityZ, sliderBallZ, sliderBallX, sliderBallControlLimit;
-    Label labelSpeedZ, labelBallZ, labelBallX, labelBallControlLimit;
+    SliderView _sliderVelocityZ, _sliderBallZ, _sliderBallX, _sliderBallControlLimit;
+    Label _labelSpeedZ, _labelBallZ, _labelBallX, _labelBallControlLimit;
 
     void Start() override;
     void OnDestroy() override;
+    void OnChangeSpeedZ(float val);
+    void OnChangeBallControlLimit(float val);
     void OnChange_SlideSpeedZ(float val);
     void OnChange_SliderBallZ(float val);
     void OnChange_SliderBallX(float val);
@@ -53,11 +55,12 @@ private:
 
 class ShootAIDebug : public Engine::Component {
 public:
-    SliderView sliderCurveRange;
-    Label labelCurve, labelYMiddle, labelYEnd;
+    SliderView _sliderCurveRange;
+    Label _labelCurve, _labelYMiddle, _labelYEnd;
 
     void Start() override;
     void OnDestroy() override;
+    void onChange_CurveRange(float val);
     void onValueChanged_PopupShootDirection(int val);
     void onChange_CurveLevel(float val);
     void onChange_Difficulty(float val);
@@ -72,11 +75,12 @@ private:
 
 class GKDebug : public Engine::Component {
 public:
-    SliderView sliderLevelGK, sliderPredictFactor;
-    Label labelLevelGK, labelPredictFactor;
+    SliderView _sliderLevelGK, _sliderPredictFactor;
+    Label _labelLevelGK, _labelPredictFactor;
 
     void Start() override;
     void OnDestroy() override;
+    void OnChangeGKLevel(LevelGK levelData, int level);
     void onValueChanged_LevelGK(float val);
     void onValueChange_PredictFactor(float val);
 
@@ -87,9 +91,9 @@ private:
 class GKHorizontalFlyDebug : public Engine::Component {
 public:
     static inline Engine::Ref<GKHorizontalFlyDebug> share;
-    SliderView sliderGKDeltaDistance;
-    Label labelGKDeltaDistance;
-    Engine::Ref<Engine::GameObject> buttonGKLeft, buttonGKRight, buttonShoot;
+    SliderView _sliderGKDeltaDistance;
+    Label _labelGKDeltaDistance;
+    Engine::Ref<Engine::GameObject> _buttonGKLeft, _buttonGKRight, _buttonShoot;
 
     void Awake() override { share = this; }
     void Start() override;
@@ -100,6 +104,8 @@ public:
     void OnClick_GKMoveRight();
 
 private:
+    /// The distance already divided by 4.
+    void OnChangeFlyDistance(float val);
     void OnChangeIsAIControl(bool computer);
     Engine::Connection fly_ = 0, control_ = 0;
 };

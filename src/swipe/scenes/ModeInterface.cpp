@@ -222,14 +222,14 @@ Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject&
     auto [limit, limitLabel] = SliderRow(scroll, "Bend until", 0.6f, [shotRef](float v) {
         if (shotRef) shotRef->OnChange_SliderBallControlLimit(v);
     });
-    shot.sliderVelocityZ = ViewOf(speed);
-    shot.labelSpeedZ = LabelOf(speedLabel);
-    shot.sliderBallZ = ViewOf(distance);
-    shot.labelBallZ = LabelOf(distanceLabel);
-    shot.sliderBallX = ViewOf(across);
-    shot.labelBallX = LabelOf(acrossLabel);
-    shot.sliderBallControlLimit = ViewOf(limit);
-    shot.labelBallControlLimit = LabelOf(limitLabel);
+    shot._sliderVelocityZ = ViewOf(speed);
+    shot._labelSpeedZ = LabelOf(speedLabel);
+    shot._sliderBallZ = ViewOf(distance);
+    shot._labelBallZ = LabelOf(distanceLabel);
+    shot._sliderBallX = ViewOf(across);
+    shot._labelBallX = LabelOf(acrossLabel);
+    shot._sliderBallControlLimit = ViewOf(limit);
+    shot._labelBallControlLimit = LabelOf(limitLabel);
     scroll.Add(Ui::Button("Same Spot",
                           [] {
                               Sound([] {
@@ -253,8 +253,8 @@ Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject&
     });
     auto [bend, bendLabel] = SliderRow(scroll, "Bend", 0.5f, {});
     bend.Interactable(false);
-    ai.sliderCurveRange = ViewOf(bend);
-    ai.labelCurve = LabelOf(bendLabel);
+    ai._sliderCurveRange = ViewOf(bend);
+    ai._labelCurve = LabelOf(bendLabel);
     auto shootButton = Ui::Button("Shoot",
                                   [aiRef] {
                                       Sound([aiRef] {
@@ -271,22 +271,22 @@ Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject&
     auto [level, levelLabel] = SliderRow(scroll, "Level", 0.0f, [gkRef](float v) {
         if (gkRef) gkRef->onValueChanged_LevelGK(v);
     });
-    gk.sliderLevelGK = ViewOf(level);
-    gk.labelLevelGK = LabelOf(levelLabel);
+    gk._sliderLevelGK = ViewOf(level);
+    gk._labelLevelGK = LabelOf(levelLabel);
     auto [predict, predictLabel] = SliderRow(scroll, "Anticipate", 1.0f / 19.0f, [gkRef](float v) {
         if (gkRef) gkRef->onValueChange_PredictFactor(v);
     });
-    gk.sliderPredictFactor = ViewOf(predict);
-    gk.labelPredictFactor = LabelOf(predictLabel);
+    gk._sliderPredictFactor = ViewOf(predict);
+    gk._labelPredictFactor = LabelOf(predictLabel);
 
     auto& fly = mode.AddComponent<GKHorizontalFlyDebug>();
     Engine::Ref<GKHorizontalFlyDebug> flyRef = &fly;
     auto [reach, reachLabel] = SliderRow(scroll, "Dive reach", 0.125f, [flyRef](float v) {
         if (flyRef) flyRef->onValueChange_GKDeltaDistance(v);
     });
-    fly.sliderGKDeltaDistance = ViewOf(reach);
-    fly.labelGKDeltaDistance = LabelOf(reachLabel);
-    fly.buttonShoot = &shootButton.Object();
+    fly._sliderGKDeltaDistance = ViewOf(reach);
+    fly._labelGKDeltaDistance = LabelOf(reachLabel);
+    fly._buttonShoot = &shootButton.Object();
     return drawerRef;
 }
 
