@@ -185,6 +185,21 @@ def write_materials():
         path.write_text(json.dumps(material, indent=2) + "\n")
 
 
+_INDEX = {5121: np.uint8, 5123: np.uint16, 5125: np.uint32}
+
+
+def _check_outward(name, corners):
+    """A closed mesh encloses positive volume when its triangles face out; the eyeballs, being spheres, are
+    checked triangle by triangle against their own centres."""
+    a, b, c = corners[:, 0], corners[:, 1], corners[:, 2]
+    volume = np.einsum("ij,ij->i", a, np.cross(b, c)).sum() / 6
+    assert volume > 0, f"{name} is inside out"
+    if name == "Eyes":
+        centres = body.EYE * np.stack([np.sign(a[:, 0]), np.ones(len(a)), np.ones(len(a))], axis=1)
+        outward = np.einsum("ij,ij->i", np.cross(b - a, c - a), (a + b + c) / 3 - centres) > 0
+        assert outward.all(), f"{np.count_nonzero(~outward)} triangles of the eyes face into the eyeballs"
+
+
 def check(path):
     """Reads the written model back and fails on anything that breaks its contract."""
     blob = path.read_bytes()
@@ -208,6 +223,11 @@ def check(path):
         assert material in MATERIALS and (material == "footballer") == name.startswith("Body"), (name, material)
         weights = read(primitive["attributes"]["WEIGHTS_0"], np.float32, 4)
         assert np.allclose(weights.sum(axis=1), 1, atol=1e-4), name
+        positions = read(primitive["attributes"]["POSITION"], np.float32, 3).astype(np.float64)
+        kind = _INDEX[model["accessors"][primitive["indices"]]["componentType"]]
+        corners = positions[read(primitive["indices"], kind, 1).reshape(-1, 3)]
+        if name != "Flag":  # the flag's cloth is drawn from both sides; everything else is culled from behind
+            _check_outward(name, corners)
     triangles = {name: model["accessors"][meshes[name]["primitives"][0]["indices"]]["count"] // 3
                  for name in ("Body", "BodyLod")}
     assert 3500 <= triangles["Body"] <= 4500 and 1000 <= triangles["BodyLod"] <= 1500, triangles

@@ -99,15 +99,15 @@ def eyes(segments=14):
     angle = np.arccos(np.clip(unit[:, 2], -1, 1))
     colour = np.where((angle < 0.2)[:, None], [0.02, 0.02, 0.02],
                       np.where((angle < 0.66)[:, None], [0.16, 0.10, 0.05], [0.74, 0.72, 0.69]))
-    tris = []
+    tris = []  # wound to face out of the ball; the build checks that they do
     for j in range(segments):
         k = (j + 1) % segments
-        tris.append([0, 1 + k, 1 + j])
+        tris.append([0, 1 + j, 1 + k])
         for i in range(rings - 2):
             a, b = 1 + i * segments + j, 1 + i * segments + k
-            tris += [[a, b, b + segments], [a, b + segments, a + segments]]
+            tris += [[a, b + segments, b], [a, a + segments, b + segments]]
         last = 1 + (rings - 2) * segments
-        tris.append([len(unit) - 1, last + j, last + k])
+        tris.append([len(unit) - 1, last + k, last + j])
     tris = np.array(tris)
     positions, triangles, colours = [], [], []
     for sign in (1, -1):
