@@ -14,9 +14,12 @@ from lib import ASSETS
 
 from . import crowd, effects, music
 from .sheet import draw_sheet
-from .synth import RATE, fade, normalise
+from .synth import RATE, band, fade, level
 
-# Loudness by kind, as RMS in dBFS, so that no kind drowns another; every peak stays under -1 dBFS.
+# Loudness by kind, as RMS in dBFS, so that no kind drowns another. Every peak stays under PEAK_DB once decoded:
+# the encoder's ringing lifts peaks a little, so the samples aim HEADROOM_DB lower and a file is encoded again,
+# quieter, when its decoded peak still passes.
+PEAK_DB, HEADROOM_DB = -1.0, 0.6
 LEVEL = {"ball": -17, "body": -20, "whistle": -19, "crowd": -22, "ui": -24, "music": -20, "stinger": -18}
 
 # name: (kind, maker, variants). Names with a folder land below assets/.
@@ -85,13 +88,14 @@ def make(name, variant):
     kind, maker, _ = SOUNDS[name]
     rng = np.random.default_rng(zlib.crc32(f"{name}#{variant}".encode()))
     samples = maker(rng)
-    if name not in LOOPS:
-        samples = fade(samples)
-    return normalise(samples, -1.0, LEVEL[kind])
+    if name in LOOPS:
+        samples = samples - np.mean(samples, axis=0)
+    else:
+        samples = fade(band(samples, 20, None, order=2))  # offset out first, so the clip starts from silence
+    return level(samples, PEAK_DB - HEADROOM_DB, LEVEL[kind])
 
 
-def write_ogg(samples, path):
-    path.parent.mkdir(parents=True, exist_ok=True)
+def _encode(samples, path):
     pcm = np.round(np.clip(samples, -1, 1) * 32767).astype(np.int16)
     with tempfile.TemporaryDirectory() as folder:
         wav = Path(folder) / "sound.wav"
@@ -99,6 +103,23 @@ def write_ogg(samples, path):
         quality = "3" if samples.ndim > 1 else "4"
         subprocess.run(["oggenc", "-Q", "-q", quality, "--resample", str(RATE), "-o", str(path), str(wav)],
                        check=True)
+
+
+def decoded_peak_db(path):
+    raw = subprocess.run(["sox", str(path), "-t", "f32", "-"], check=True, capture_output=True).stdout
+    return 20 * np.log10(np.max(np.abs(np.frombuffer(raw, dtype=np.float32))) + 1e-12)
+
+
+def write_ogg(samples, path):
+    """Encodes, and encodes again a little quieter while the decoded file peaks over PEAK_DB."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    for _ in range(4):
+        _encode(samples, path)
+        peak = decoded_peak_db(path)
+        if peak <= PEAK_DB:
+            return samples, peak
+        samples = samples * 10 ** ((PEAK_DB - 0.2 - peak) / 20)
+    raise SystemExit(f"{path}: decodes to a peak of {peak:.2f} dBFS, over {PEAK_DB}")
 
 
 def build(names):
@@ -109,8 +130,7 @@ def build(names):
     made = []
     for name in chosen:
         for variant, file in enumerate(files_of(name)):
-            samples = make(name, variant)
-            write_ogg(samples, ASSETS / f"{file}.ogg")
+            samples, peak = write_ogg(make(name, variant), ASSETS / f"{file}.ogg")
             made.append((file, samples))
-            print(f"sounds: {file}.ogg {len(samples) / RATE:.2f} s")
+            print(f"sounds: {file}.ogg {len(samples) / RATE:.2f} s, peak {peak:.2f} dBFS")
     draw_sheet(made, Path(__file__).resolve().parents[2] / "docs" / "art" / "sounds.png")

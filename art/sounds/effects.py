@@ -10,9 +10,9 @@ def _thump(rng, low=55, high=150, decay=0.05, length=0.35):
     return np.sin(sweep(t, start, low, 0.03)) * envelope(t, 0.002, decay)
 
 
-def _click(rng, low, high, decay, length=0.35):
+def _click(rng, low, high, decay, length=0.35, attack=0.0004):
     t = seconds(length)
-    return band(noise(rng, length), low, high) * envelope(t, 0.0004, decay)
+    return band(noise(rng, length), low, high) * envelope(t, attack, decay)
 
 
 def _mix(*parts):
@@ -30,7 +30,7 @@ def _delay(x, time):
 def kick(rng, weight=1.0):
     """Boot on ball: a low thump under a leather slap. `weight` above 1 is a full-blooded shot."""
     t = seconds(0.3)
-    snap = _click(rng, 1200, 9000, 0.003, 0.3) * 1.4
+    snap = _click(rng, 1200, 9000, 0.003, 0.3, attack=0.0015) * 1.0  # leather, not a click
     slap = _click(rng, 400, 2500, 0.01 * weight, 0.3) * 1.1
     pop = np.sin(2 * np.pi * rng.uniform(330, 480) * t) * envelope(t, 0.0008, 0.018) * 0.6
     body = _thump(rng, 55, 150 + 20 * weight, 0.025 + 0.012 * weight, 0.3) * (0.6 + 0.3 * weight)

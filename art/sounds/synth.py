@@ -39,36 +39,25 @@ def sweep(t, start, end, time):
 
 
 def fade(x, inn=0.004, out=0.01):
-    """Short fades at both ends, so nothing clicks where a clip starts or stops."""
+    """Short raised-cosine fades at both ends, so nothing clicks where a clip starts or stops."""
     x = x.copy()
     a, b = int(inn * RATE), int(out * RATE)
+    shape = (-1, *([1] * (x.ndim - 1)))
     if a:
-        x[:a] *= np.linspace(0, 1, a).reshape(-1, *([1] * (x.ndim - 1)))
+        x[:a] *= (0.5 - 0.5 * np.cos(np.linspace(0, np.pi, a))).reshape(shape)
     if b:
-        x[-b:] *= np.linspace(1, 0, b).reshape(-1, *([1] * (x.ndim - 1)))
+        x[-b:] *= (0.5 + 0.5 * np.cos(np.linspace(0, np.pi, b))).reshape(shape)
     return x
 
 
-def normalise(x, peak_db=-1.0, rms_db=None):
-    """Scales to an RMS level (the loudness of its kind) and then caps the peak at `peak_db`."""
-    x = x - np.mean(x, axis=0)
+def level(x, peak_db=-1.0, rms_db=None):
+    """Plain gain to an RMS level (the loudness of its kind), less where that would push a peak over
+    `peak_db`: a sharp sound then sits a little under its kind's level rather than being squashed."""
+    gain = 10 ** (peak_db / 20) / max(np.max(np.abs(x)), 1e-9)
     if rms_db is not None:
         loud = np.sqrt(np.mean(x[np.abs(x) > 1e-4 * np.max(np.abs(x))] ** 2))
-        x = x * (10 ** (rms_db / 20) / max(loud, 1e-9))
-    cap = 10 ** (peak_db / 20)
-    top = np.max(np.abs(x))
-    if top > cap:
-        x = soft_limit(x, cap)
-    return x
-
-
-def soft_limit(x, cap):
-    """Rounds off peaks above the cap rather than clipping them."""
-    knee = 0.8 * cap
-    over = np.abs(x) > knee
-    y = x.copy()
-    y[over] = np.sign(x[over]) * (knee + (cap - knee) * np.tanh((np.abs(x[over]) - knee) / (cap - knee)))
-    return y
+        gain = min(gain, 10 ** (rms_db / 20) / max(loud, 1e-9))
+    return x * gain
 
 
 def periodic_noise(rng, duration, low, high, channels=1, tilt=0.0):
