@@ -181,8 +181,43 @@ def tunnel(mesh):
               [(0, 0)] * 4, normal=(0, 0, 1))
 
 
+PATCH_LENGTH, PATCH_ROWS = 13.0, 6  # the size of a block of seats where one club's colours gather
+
+
+def _patch_palette(along, k):
+    """The crowd picture's palette row for the patch of seats at `along` metres round the bowl, row k. The
+    plain-clothes palette fills about a fifth of the patches; neighbouring patches never share a palette."""
+    band = k // PATCH_ROWS
+    rows = len(textures.CROWD_PALETTES)
+    index = int(along // PATCH_LENGTH)
+    choice = np.random.default_rng([index, band, 41]).integers(rows + 1)
+    choice = rows - 1 if choice >= rows else choice
+    neighbour = _patch_palette(along - PATCH_LENGTH, k) if index > 0 and along >= PATCH_LENGTH else None
+    return (choice + 1) % rows if choice == neighbour else choice
+
+
+def crowd_cards(crowd_mesh, start, end, facing, run, k, rng):
+    """One row of a side as cards about two metres wide, each its own card of the crowd picture from its patch's
+    palette, seeded so that it bobs on a beat of its own."""
+    length = np.linalg.norm(end - start)
+    width, height = textures.CROWD_CARD
+    count = max(1, int(round(length / width)))
+    rows = len(textures.CROWD_PALETTES)
+    for i in range(count):
+        pa = start + (end - start) * (i / count)
+        pb = start + (end - start) * ((i + 1) / count)
+        palette = _patch_palette(run + (i + 0.5) * length / count, k)
+        cell = rng.integers(textures.CROWD_CELLS)
+        u0, u1 = cell / textures.CROWD_CELLS, (cell + 1) / textures.CROWD_CELLS
+        v0, v1 = palette / rows, (palette + 1) / rows
+        crowd_mesh.quad("crowd", [pa, pb, pb + (0, height, 0), pa + (0, height, 0)],
+                        [(u0, v1), (u1, v1), (u1, v0), (u0, v0)], normal=facing,
+                        uv1=(rng.uniform(1.0, 400.0), 0.0))
+
+
 def stands(stand, crowd_mesh, roof_mesh):
     """Rows that climb away from the bowl all round, with people on them, a back wall and a roof."""
+    rng = np.random.default_rng(23)
     def height(k):
         return L.FIRST_STEP + k * L.STEP_RISE
 
@@ -204,22 +239,12 @@ def stands(stand, crowd_mesh, roof_mesh):
                        normal=toward_pitch)
             stand.quad("concrete", [(a[0], y1, a[1]), (b[0], y1, b[1]), (ob[0], y1, ob[1]), (oa[0], y1, oa[1])],
                        [(0, 0), (length / 4, 0), (length / 4, 0.2), (0, 0.2)], normal=(0, 1, 0))
-            # The people of this row: a strip standing a little back from the row's front.
+            # The people of this row, on cards standing a little back from the row's front.
             inset = 0.35
             unit = toward_pitch / (np.linalg.norm(toward_pitch) + 1e-9)
-            pa = np.array([a[0], y1, a[1]]) - unit * inset
-            pb = np.array([b[0], y1, b[1]]) - unit * inset
-            strip = (k * 7 + side) % 4
-            # The top fifth of each strip in the picture is clear above the heads: leave it off the mesh, as
-            # drawing it would only cost pixels that are thrown away.
-            clear = 0.2
-            v_top, v_bottom = (strip + clear) / 4, (strip + 1) / 4
-            people = 1.15 * (1 - clear)
-            # Each row starts the strip somewhere else, so no two rows show the same faces.
-            u0 = run / 22 + k * 0.618
-            u1 = u0 + length / 22
-            crowd_mesh.quad("crowd", [pa, pb, pb + (0, people, 0), pa + (0, people, 0)],
-                            [(u0, v_bottom), (u1, v_bottom), (u1, v_top), (u0, v_top)], normal=unit)
+            start = np.array([a[0], y1, a[1]]) - unit * inset
+            end = np.array([b[0], y1, b[1]]) - unit * inset
+            crowd_cards(crowd_mesh, start, end, unit, run, k, rng)
             run += length
 
     last = _ring_corners(_rect(L.BOWL, L.STEPS * L.STEP_DEPTH))

@@ -7,18 +7,20 @@ class Mesh:
         self.parts = {}
 
     def _part(self, material):
-        return self.parts.setdefault(material, {"p": [], "n": [], "uv": [], "t": []})
+        return self.parts.setdefault(material, {"p": [], "n": [], "uv": [], "uv1": [], "t": []})
 
-    def triangle_list(self, material, positions, normals, uvs, triangles):
+    def triangle_list(self, material, positions, normals, uvs, triangles, uv1=None):
         part = self._part(material)
         base = len(part["p"])
         part["p"] += [tuple(p) for p in positions]
         part["n"] += [tuple(n) for n in normals]
         part["uv"] += [tuple(u) for u in uvs]
+        part["uv1"] += [tuple(u) for u in uv1] if uv1 is not None else [(0.0, 0.0)] * len(positions)
         part["t"] += [(a + base, b + base, c + base) for a, b, c in triangles]
 
-    def quad(self, material, corners, uvs, normal=None):
-        """Corners in order round the quad; the face looks along `normal` (from the winding if not given)."""
+    def quad(self, material, corners, uvs, normal=None, uv1=None):
+        """Corners in order round the quad; the face looks along `normal` (from the winding if not given).
+        `uv1`, one pair for all four corners, is the second texture coordinate (a crowd card's seed)."""
         a, b, c, d = (np.asarray(x, float) for x in corners)
         face = np.cross(b - a, d - a)
         if normal is None:
@@ -26,7 +28,8 @@ class Mesh:
         normal = np.asarray(normal, float)
         normal = normal / (np.linalg.norm(normal) + 1e-12)
         triangles = [(0, 1, 2), (0, 2, 3)] if face @ normal >= 0 else [(0, 2, 1), (0, 3, 2)]
-        self.triangle_list(material, [a, b, c, d], [normal] * 4, uvs, triangles)
+        self.triangle_list(material, [a, b, c, d], [normal] * 4, uvs, triangles,
+                           None if uv1 is None else [uv1] * 4)
 
     def double_quad(self, material, corners, uvs):
         """Seen from both sides: two faces, each with its own normal, so lighting works on both."""
@@ -117,5 +120,5 @@ class Mesh:
 
     def primitives(self, gltf):
         return [gltf.primitive(material, np.array(part["p"]), np.array(part["n"]), np.array(part["t"]),
-                               uvs=np.array(part["uv"]))
+                               uvs=np.array(part["uv"]), uvs1=np.array(part["uv1"]) if np.any(part["uv1"]) else None)
                 for material, part in sorted(self.parts.items())]

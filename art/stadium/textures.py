@@ -106,43 +106,74 @@ def grass(size=512, seed=3):
     return Image.fromarray(np.clip(colour, 0, 255).astype(np.uint8), "RGB")
 
 
-def crowd(width=1024, height=512, rows=4, seed=7):
-    """Four strips of spectators, each tiling sideways; v picks a strip. Clear above the heads."""
+# Supporters' colours, one palette to a row of the crowd picture; the last is a crowd in plain clothes.
+CROWD_PALETTES = [
+    [(200, 30, 45), (240, 240, 240)], [(30, 80, 190), (240, 240, 240)], [(255, 200, 30), (20, 35, 80)],
+    [(40, 150, 70), (235, 235, 235)], [(90, 170, 230), (20, 30, 70)], [(230, 110, 30), (25, 25, 30)],
+    [(120, 25, 45), (120, 180, 230)], [(70, 72, 80), (120, 118, 125), (30, 40, 70), (150, 135, 110)],
+]
+CROWD_CELLS = 8          # cards across the picture, each a group of four people
+CROWD_CARD = (2.2, 1.1)  # metres a card covers on the stands, and so a cell of the picture
+_PLAIN = [(45, 45, 52), (95, 95, 105), (28, 36, 60), (140, 128, 105), (200, 200, 205)]
+_SKINS = [(238, 196, 170), (210, 160, 125), (165, 112, 80), (110, 74, 52), (240, 210, 190)]
+_HAIRS = [(30, 22, 18), (60, 40, 25), (120, 80, 40), (200, 170, 110), (15, 12, 10), (140, 140, 140)]
+
+
+def _supporter(draw, rng, x, base, metre, colours, shade):
+    """One person from the waist up, in a supporter's colours most of the time; some hold up an arm or a scarf."""
+    def tone(colour):
+        return tuple(int(c * shade) for c in colour) + (255,)
+
+    pick = rng.random()
+    if len(colours) == 2 and pick < 0.86:  # a club's first colour outnumbers its second
+        shirt = colours[0] if pick < 0.58 else colours[1]
+    elif len(colours) > 2 or pick < 0.86:
+        shirt = colours[rng.integers(len(colours))]
+    else:
+        shirt = _PLAIN[rng.integers(len(_PLAIN))]
+    skin, hair = _SKINS[rng.integers(len(_SKINS))], _HAIRS[rng.integers(len(_HAIRS))]
+    half, body = metre * rng.uniform(0.19, 0.23), metre * rng.uniform(0.5, 0.58)
+    head = metre * rng.uniform(0.095, 0.11)
+    top = base - body
+    draw.rounded_rectangle([x - half, top, x + half, base], radius=half * 0.7, fill=tone(shirt))
+    hy = top - head * 0.85
+    draw.ellipse([x - head, hy - head, x + head, hy + head], fill=tone(skin))
+    draw.chord([x - head, hy - head * 1.1, x + head, hy + head * 0.5], 180, 360, fill=tone(hair))
+    gesture = rng.random()
+    if gesture < 0.12:  # a scarf held up over the head, in the two colours
+        y = hy - head * 2.2
+        for i in range(6):
+            x0 = x - half * 1.3 + i * half * 2.6 / 6
+            draw.rectangle([x0, y, x0 + half * 2.6 / 6, y + head * 0.7], fill=tone(colours[i % len(colours)]))
+        for side in (-1, 1):
+            draw.line([(x + side * half * 0.8, top + body * 0.2), (x + side * half * 1.3, y + head * 0.3)],
+                      fill=tone(skin), width=max(1, int(metre * 0.05)))
+    elif gesture < 0.3:  # an arm up
+        side = rng.choice([-1, 1])
+        draw.line([(x + side * half * 0.8, top + body * 0.2), (x + side * half * 1.4, hy - head * 2.0)],
+                  fill=tone(shirt), width=max(1, int(metre * 0.07)))
+
+
+def crowd(cell=128, seed=7):
+    """Cards of four supporters, a row of cards for each palette of CROWD_PALETTES; the stands pick a row for
+    each patch of seats and any card of it at random. Each card stays inside its cell, so cards bob apart."""
     rng = np.random.default_rng(seed)
-    s = 2
-    picture = Image.new("RGBA", (width * s, height * s), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(picture)
-    strip = height * s // rows
-    shirts = [(200, 30, 45), (30, 80, 190), (240, 240, 240), (255, 200, 30), (20, 20, 30), (40, 150, 70),
-              (230, 110, 30), (120, 30, 120), (90, 170, 230), (170, 20, 30)]
-    skins = [(238, 196, 170), (210, 160, 125), (165, 112, 80), (110, 74, 52), (240, 210, 190)]
-    hairs = [(30, 22, 18), (60, 40, 25), (120, 80, 40), (200, 170, 110), (15, 12, 10), (140, 140, 140)]
-    for row in range(rows):
-        top = row * strip
-        person = width * s / 40  # Forty people across a strip.
-        for layer in (0, 1):  # A row behind, shaded, then the row in front.
-            shade = 0.6 if layer == 0 else 1.0
-            for k in range(41):
-                cx = (k + (0.5 if layer == 0 else 0) + rng.uniform(-0.15, 0.15)) * person
-                base_y = top + strip * (0.74 if layer == 0 else 1.0)
-                body_h = strip * rng.uniform(0.3, 0.4)
-                shirt = tuple(int(c * shade) for c in shirts[rng.integers(len(shirts))])
-                skin = tuple(int(c * shade) for c in skins[rng.integers(len(skins))])
-                hair = tuple(int(c * shade) for c in hairs[rng.integers(len(hairs))])
-                bw = person * rng.uniform(0.42, 0.5)
-                for dx in (0, -width * s, width * s):  # Wrap, so the strip tiles.
-                    x = cx + dx
-                    draw.rounded_rectangle([x - bw, base_y - body_h, x + bw, base_y], radius=bw * 0.6, fill=shirt + (255,))
-                    head = person * rng.uniform(0.25, 0.3) if dx == 0 else head
-                    hy = base_y - body_h - head * 0.8
-                    draw.ellipse([x - head, hy - head, x + head, hy + head], fill=skin + (255,))
-                    draw.chord([x - head, hy - head * 1.08, x + head, hy + head * 0.6], 180, 360, fill=hair + (255,))
-                    if rng.random() < 0.15 and dx == 0:  # An arm up.
-                        side = rng.choice([-1, 1])
-                        draw.line([(x + side * bw * 0.8, base_y - body_h * 0.8),
-                                   (x + side * bw * 1.3, base_y - body_h - head * 2.2)], fill=skin + (255,),
-                                  width=int(person * 0.12))
-    return picture.resize((width, height), Image.LANCZOS)
+    s = 3
+    metre = cell * s / CROWD_CARD[0]
+    cell_w, cell_h = cell * s, int(round(CROWD_CARD[1] * metre))
+    picture = Image.new("RGBA", (CROWD_CELLS * cell_w, len(CROWD_PALETTES) * cell_h), (0, 0, 0, 0))
+    for row, colours in enumerate(CROWD_PALETTES):
+        for column in range(CROWD_CELLS):
+            card = Image.new("RGBA", (cell_w, cell_h), (0, 0, 0, 0))
+            draw = ImageDraw.Draw(card)
+            for k in range(3):  # the row behind, darker, between the heads of the front row
+                _supporter(draw, rng, (k + 1 + rng.uniform(-0.1, 0.1)) * 0.55 * metre, cell_h * 0.74, metre,
+                           colours, 0.62)
+            for k in range(4):
+                _supporter(draw, rng, (k + 0.5 + rng.uniform(-0.08, 0.08)) * 0.55 * metre, cell_h, metre,
+                           colours, 1.0)
+            picture.paste(card, (column * cell_w, row * cell_h))
+    return picture.resize((picture.width // s, picture.height // s), Image.LANCZOS)
 
 
 SPONSORS = [("VELTRA", (14, 30, 61), (255, 255, 255)), ("NORDIKA", (200, 30, 45), (255, 255, 255)),
