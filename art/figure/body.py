@@ -72,23 +72,33 @@ def _neck(q):
 
 def head_field(q):
     """Skull, face and features. The eye sockets are cut; the eyeballs are a separate mesh."""
-    d = sdf.ellipsoid(q, (0.0, 1.628, -0.014), (0.074, 0.093, 0.095))  # cranium
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.582, 0.020), (0.064, 0.074, 0.070)), 0.02)  # face mass
-    d = sdf.smin(d, sdf.round_cone(q, (0.056, 1.566, -0.012), (0.020, 1.513, 0.066), 0.021, 0.017), 0.018)  # jaw
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.509, 0.067), (0.022, 0.019, 0.018)), 0.012)  # chin
+    d = sdf.ellipsoid(q, (0.0, 1.636, -0.016), (0.077, 0.086, 0.095))  # cranium, round over the crown
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.582, 0.020), (0.066, 0.074, 0.070)), 0.02)  # face mass
+    d = sdf.smin(d, sdf.round_cone(q, (0.058, 1.566, -0.012), (0.028, 1.514, 0.058), 0.023, 0.020), 0.02)  # jaw
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.509, 0.066), (0.028, 0.019, 0.019)), 0.014)  # chin
     d = sdf.smin(d, sdf.ellipsoid(q, (0.045, 1.596, 0.055), (0.024, 0.015, 0.020)), 0.02)  # cheekbone
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.038, 1.569, 0.045), (0.025, 0.023, 0.021)), 0.02)  # cheek
     d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.635, 0.071), (0.058, 0.011, 0.014)), 0.014)  # brow ridge
     d = sdf.smax(d, -sdf.ellipsoid(q, EYE + np.array([0.0, -0.001, 0.017]), (0.0165, 0.0088, 0.014)), 0.007)  # eye socket
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.548, 0.046), (0.034, 0.030, 0.036)), 0.015)  # muzzle
-    nose = sdf.round_cone(q, (0.0, 1.617, 0.084), (0.0, 1.578, 0.104), 0.007, 0.010)
-    nose = sdf.smin(nose, sdf.ellipsoid(q, (0.012, 1.576, 0.093), (0.010, 0.008, 0.009)), 0.006)
+    d = sdf.smin(d, _eyelids(q), 0.003)
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.548, 0.046), (0.036, 0.030, 0.036)), 0.015)  # muzzle
+    nose = sdf.round_cone(q, (0.0, 1.617, 0.084), (0.0, 1.580, 0.102), 0.007, 0.0095)
+    nose = sdf.smin(nose, sdf.ellipsoid(q, (0.0095, 1.578, 0.092), (0.0078, 0.0064, 0.0075)), 0.005)  # nostril
     d = sdf.smin(d, nose, 0.006)
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.551, 0.082), (0.022, 0.0065, 0.010)), 0.005)  # upper lip
-    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.540, 0.079), (0.019, 0.0075, 0.010)), 0.005)  # lower lip
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.551, 0.079), (0.026, 0.0062, 0.010)), 0.008)  # upper lip
+    d = sdf.smin(d, sdf.ellipsoid(q, (0.0, 1.540, 0.076), (0.023, 0.0075, 0.010)), 0.008)  # lower lip
     ear_frame = sdf.frame((0.0, 0.96, -0.28), (1.0, 0.0, 0.25))
     ear = sdf.ellipsoid(q, (0.077, 1.602, -0.014), (0.030, 0.014, 0.020), ear_frame)
     ear = sdf.smax(ear, -sdf.ellipsoid(q, (0.087, 1.598, -0.010), (0.016, 0.006, 0.010), ear_frame), 0.004)
     return sdf.smin(d, ear, 0.006)
+
+
+def _eyelids(q):
+    """Lids over the top and the bottom of the eyeball, so it looks out of a calm opening, not a stare."""
+    ball = sdf.sphere(q, EYE, EYE_RADIUS + 0.0016)
+    upper = np.maximum(ball, EYE[1] + 0.0046 - q[:, 1] - 0.25 * (q[:, 0] - EYE[0]))
+    lower = np.maximum(sdf.sphere(q, EYE, EYE_RADIUS + 0.0011), q[:, 1] - (EYE[1] - 0.0068))
+    return np.minimum(upper, lower)
 
 
 class ARM:
@@ -122,34 +132,37 @@ def _forearm(q):
 
 
 def _finger(q, base, length, curl, radius):
-    """Two segments from the knuckle, bent toward the palm."""
+    """Three segments from the knuckle, each bent further toward the palm."""
     a = ARM
-    first = unit(a.along * np.cos(curl) + a.palm * np.sin(curl))
-    second = unit(a.along * np.cos(2.4 * curl) + a.palm * np.sin(2.4 * curl))
-    mid = base + first * length * 0.55
-    tip = mid + second * length * 0.45
-    d = sdf.round_cone(q, base, mid, radius, radius * 0.92)
-    return sdf.smin(d, sdf.round_cone(q, mid, tip, radius * 0.92, radius * 0.8), 0.003)
+    bends = [unit(a.along * np.cos(k * curl) + a.palm * np.sin(k * curl)) for k in (1.0, 2.1, 3.0)]
+    joints = [base]
+    for bend, share in zip(bends, (0.45, 0.32, 0.23)):
+        joints.append(joints[-1] + bend * length * share)
+    d = sdf.round_cone(q, joints[0], joints[1], radius, radius * 0.94)
+    d = sdf.smin(d, sdf.round_cone(q, joints[1], joints[2], radius * 0.94, radius * 0.86), 0.002)
+    return sdf.smin(d, sdf.round_cone(q, joints[2], joints[3], radius * 0.86, radius * 0.76), 0.002)
 
 
 def _hand(q):
+    """A relaxed hand: the fingers curled together, little finger most, the thumb lying along the index."""
     a = ARM
     w = a.wrist
-    palm = sdf.rounded_box(q, w + a.along * 0.048 + a.palm * 0.002, (0.046, 0.040, 0.014), 0.012,
+    palm = sdf.rounded_box(q, w + a.along * 0.048 + a.palm * 0.002, (0.046, 0.039, 0.014), 0.012,
                            sdf.frame(a.along, a.thumb))
     knuckles = w + a.along * 0.094
-    d = palm
-    for offset, length, radius in ((0.025, 0.068, 0.0092), (0.008, 0.075, 0.0095),
-                                   (-0.009, 0.071, 0.0090), (-0.024, 0.058, 0.0082)):
+    fingers = None
+    for offset, length, radius, curl in ((0.0255, 0.070, 0.0088, 0.42), (0.0085, 0.077, 0.0090, 0.48),
+                                         (-0.0085, 0.072, 0.0086, 0.54), (-0.0245, 0.059, 0.0078, 0.60)):
         base = knuckles + a.thumb * offset + a.along * (0.004 - abs(offset) * 0.15)
-        d = sdf.smin(d, _finger(q, base, length, 0.42, radius), 0.004)
-    thumb_base = w + a.along * 0.018 + a.thumb * 0.028 + a.palm * 0.010
-    thumb_dir = unit(a.along * 0.75 + a.thumb * 0.35 + a.palm * 0.55)
-    thumb_mid = thumb_base + thumb_dir * 0.042
-    thumb_tip = thumb_mid + unit(a.along * 0.8 + a.palm * 0.6) * 0.030
-    thumb = sdf.smin(sdf.round_cone(q, thumb_base, thumb_mid, 0.0125, 0.0105),
-                     sdf.round_cone(q, thumb_mid, thumb_tip, 0.0105, 0.0088), 0.003)
-    d = sdf.smin(d, thumb, 0.01)
+        finger = _finger(q, base, length, curl, radius)
+        fingers = finger if fingers is None else sdf.smin(fingers, finger, 0.0015)  # a groove between them
+    d = sdf.smin(palm, fingers, 0.006)
+    thumb_base = w + a.along * 0.026 + a.thumb * 0.033 + a.palm * 0.004
+    thumb_mid = thumb_base + unit(a.along * 0.93 + a.thumb * 0.03 + a.palm * 0.22) * 0.045
+    thumb_tip = thumb_mid + unit(a.along * 0.95 + a.palm * 0.28 - a.thumb * 0.05) * 0.030
+    thumb = sdf.smin(sdf.round_cone(q, thumb_base, thumb_mid, 0.0120, 0.0100),
+                     sdf.round_cone(q, thumb_mid, thumb_tip, 0.0100, 0.0084), 0.003)
+    d = sdf.smin(d, thumb, 0.008)
     wrist = sdf.ellipsoid(q, w + a.along * 0.005, (0.024, 0.030, 0.018), sdf.frame(a.along, a.thumb))
     return sdf.smin(d, wrist, 0.012)
 

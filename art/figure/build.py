@@ -93,15 +93,10 @@ def classify(p):
 
 
 def face_paint(p):
-    """Green of the skin's vertices: baked brows, lips and lash lines darken it."""
+    """Green of the skin's vertices: lash lines round the eyes darken it. Brows, lips and the mouth are drawn by
+    the footballer shader from the rest position, since the face's triangles are too coarse to carry them."""
     x, y, z = np.abs(p[:, 0]), p[:, 1], p[:, 2]
     g = np.ones(len(p))
-    brow_y = 1.6285 + 0.0035 * np.clip((x - 0.012) / 0.03, 0, 1) - 0.004 * np.clip((x - 0.044) / 0.01, 0, 1)
-    brows = (z > 0.055) & (x > 0.010) & (x < 0.054) & _near(y, brow_y, 0.0045 - 0.002 * np.clip((x - 0.04) / 0.014, 0, 1))
-    g[brows] = 0.3
-    lips = (z > 0.07) & _near(y, 1.546, 0.0115) & (x < 0.021)
-    g[lips] = 0.8
-    g[(z > 0.07) & _near(y, 1.5455 + 0.005 * (x / 0.021) ** 2, 0.0022) & (x < 0.021)] = 0.45
     lids = np.linalg.norm(np.stack([x, y, z], axis=1) - body.EYE, axis=1) < body.EYE_RADIUS + 0.0035
     g[lids] = np.minimum(g[lids], np.where(y[lids] > body.EYE[1] - 0.002, 0.6, 0.85))
     return g
@@ -125,7 +120,7 @@ def body_mesh(vertices, triangles, cuts=CUTS):
     joints, weights = skinning.top_four(w)
     normals = _normals(vertices, triangles)
     triangles, source, label = seams.split_by_label(triangles, labels)
-    colour = np.array([CLASS_COLOUR[k] for k in range(6)], dtype=np.float64)[label]
+    colour = np.array([CLASS_COLOUR[k] for k in range(len(CLASS_COLOUR))], dtype=np.float64)[label]
     skin = label == SKIN
     colour[skin, 1] = face_paint(vertices[source][skin])
     uv1 = np.zeros((len(source), 2))
@@ -154,6 +149,15 @@ def hair_colours(vertices):
     return np.repeat(shade[:, None], 3, axis=1)
 
 
+def outer_shell(vertices, triangles, depth=0.003):
+    """Hair without the underside of its shell, which lies under the skin: nobody sees it, and where the reduction
+    pinched the thin shell it poked through the top as dark specks."""
+    centres = vertices[triangles].mean(axis=1)
+    triangles = triangles[body.head_field(centres) > -depth]
+    used, triangles = np.unique(triangles, return_inverse=True)
+    return vertices[used], triangles.reshape(-1, 3)
+
+
 def meshes():
     """Node name -> (material, primitive arrays)."""
     stored = np.load(sculpt.MESHES)
@@ -162,8 +166,8 @@ def meshes():
         out[name] = ("footballer", body_mesh(stored[f"{name}_vertices"], stored[f"{name}_triangles"], cuts))
     out["Eyes"] = ("eyes", rigid_mesh(*parts.eyes(), "Head"))
     for name in list(parts.HAIR) + list(parts.BEARDS):
-        v = stored[f"{name}_vertices"]
-        out[name] = ("hair", rigid_mesh(v, stored[f"{name}_triangles"], hair_colours(v), "Head"))
+        v, t = outer_shell(stored[f"{name}_vertices"], stored[f"{name}_triangles"])
+        out[name] = ("hair", rigid_mesh(v, t, hair_colours(v), "Head"))
     out["Flag"] = ("flag", rigid_mesh(*parts.flag(), "RightHand"))
     return out
 
@@ -186,12 +190,17 @@ def write_materials():
 
 
 _INDEX = {5121: np.uint8, 5123: np.uint16, 5125: np.uint32}
+HEAD_MIDDLE = np.array([0.0, 1.6, 0.0])
 
 
 def _check_outward(name, corners):
-    """A closed mesh encloses positive volume when its triangles face out; the eyeballs, being spheres, are
-    checked triangle by triangle against their own centres."""
+    """A closed mesh encloses positive volume when its triangles face out; hair, an open cap, faces away from the
+    middle of the head; the eyeballs, being spheres, are checked triangle by triangle against their own centres."""
     a, b, c = corners[:, 0], corners[:, 1], corners[:, 2]
+    if name.startswith(("Hair", "Beard")):
+        outward = np.einsum("ij,ij->", np.cross(b - a, c - a), (a + b + c) / 3 - HEAD_MIDDLE)
+        assert outward > 0, f"{name} is inside out"
+        return
     volume = np.einsum("ij,ij->i", a, np.cross(b, c)).sum() / 6
     assert volume > 0, f"{name} is inside out"
     if name == "Eyes":

@@ -3,7 +3,7 @@
 usage: blender -b --python-exit-code 1 -P decimate_blender.py -- IN.npz OUT.npz TRIANGLES [TRIANGLES...]
 IN holds `vertices`, `triangles` and `detail` (0..1 per vertex); OUT gets `vertices_N` and `triangles_N` for
 each budget N, SHARE of them where the detail is over a half. The mesh is mirrored in x, so decimation keeps
-it symmetric.
+it symmetric, unless IN's `symmetric` is 0: thin shells such as hair pinch into slits along the mirror plane.
 """
 import sys
 
@@ -32,12 +32,12 @@ def _mesh(vertices, triangles, locked):
     return obj
 
 
-def _collapse(vertices, triangles, locked, budget):
+def _collapse(vertices, triangles, locked, budget, symmetric=True):
     """Collapses edges of the unlocked part until the whole has about `budget` triangles."""
     obj = _mesh(vertices, triangles, locked)
     modifier = obj.modifiers.new("decimate", "DECIMATE")
     modifier.decimate_type = "COLLAPSE"
-    modifier.use_symmetry = True
+    modifier.use_symmetry = symmetric
     modifier.symmetry_axis = "X"
     modifier.use_collapse_triangulate = True
     modifier.vertex_group = "free"
@@ -67,14 +67,14 @@ def _region(dense, flags):
     return lambda points: np.array([flags[tree.find(co)[1]] for co in points], dtype=bool)
 
 
-def _decimate(vertices, triangles, detail, budget, share):
+def _decimate(vertices, triangles, detail, budget, share, symmetric=True):
     """Reduces to `budget` triangles, `share` of them where detail > 0.5.
 
     All of it first comes down evenly to a size where the two regions meet along a fairly coarse seam; then
     the plain part is reduced with the detailed one held still, and then the other way round.
     """
     if not (detail > 0.5).any():
-        return _collapse(vertices, triangles, np.zeros(len(vertices), dtype=bool), budget)
+        return _collapse(vertices, triangles, np.zeros(len(vertices), dtype=bool), budget, symmetric)
     fine_of = _region(vertices, detail > 0.5)
     nothing = np.zeros(len(vertices), dtype=bool)
     vertices, triangles = _collapse(vertices, triangles, nothing, min(len(triangles), budget * 15))
@@ -94,7 +94,8 @@ def main(arguments):
     data = np.load(source)
     out = {}
     for budget in budgets:
-        vertices, triangles = _decimate(data["vertices"], data["triangles"], data["detail"], budget, SHARE)
+        symmetric = bool(data["symmetric"]) if "symmetric" in data else True
+        vertices, triangles = _decimate(data["vertices"], data["triangles"], data["detail"], budget, SHARE, symmetric)
         out[f"vertices_{budget}"] = vertices
         out[f"triangles_{budget}"] = triangles
         print(f"decimated to {len(triangles)} triangles, {len(vertices)} vertices")

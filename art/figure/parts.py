@@ -69,7 +69,7 @@ def _beard(style):
     def field(p):
         q = _fold(p)
         x, y, z = q[:, 0], q[:, 1], q[:, 2]
-        mouth = 0.0135 - np.sqrt((x / 1.6) ** 2 + ((y - 1.5455) / 0.9) ** 2)
+        mouth = 0.0135 - np.sqrt((x / 2.0) ** 2 + ((y - 1.5455) / 0.9) ** 2)  # round the lips
         if style == 2:  # moustache and chin
             region = np.minimum.reduce([0.03 - x, 1.562 - y, y - 1.492, -mouth, z - 0.045])
             return _shell(q, 0.006, region)

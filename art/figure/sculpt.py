@@ -21,7 +21,7 @@ HAIR_TRIANGLES = {"Hair1": 500, "Hair2": 600, "Hair3": 650, "Hair4": 800, "Hair5
 
 def _detail(p):
     """Where the reduction should keep more triangles: the face, the hands, the ears."""
-    face = np.clip((p[:, 1] - 1.47) / 0.04, 0, 1) * np.clip(0.6 + p[:, 2] / 0.1, 0.5, 1.0)
+    face = np.clip((p[:, 1] - 1.47) / 0.04, 0, 1)  # the whole head, or the crown comes to a point
     arm = body.ARM
     q = p.copy()
     q[:, 0] = np.abs(q[:, 0])
@@ -40,7 +40,7 @@ def _blender(dense, budgets):
         return dict(np.load(target))
 
 
-def _reduce(field, low, high, step, budgets, detail=None):
+def _reduce(field, low, high, step, budgets, detail=None, symmetric=True):
     """Polygonises a field and reduces it to each budget; `detail` weighs the first budget only, since the
     lighter copies are for distances where a face's detail no longer shows."""
     vertices, triangles = polygonise.surface_nets(field, low, high, step)
@@ -48,7 +48,8 @@ def _reduce(field, low, high, step, budgets, detail=None):
     weights = [detail(vertices) if detail else np.zeros(len(vertices))] + [np.zeros(len(vertices))] * (len(budgets) - 1)
     out = {}
     for budget, weight in zip(budgets, weights):
-        out.update(_blender({"vertices": vertices, "triangles": triangles, "detail": weight}, [budget]))
+        out.update(_blender({"vertices": vertices, "triangles": triangles, "detail": weight, "symmetric": symmetric},
+                            [budget]))
     return [(polygonise.project(field, out[f"vertices_{b}"], steps=2), out[f"triangles_{b}"]) for b in budgets]
 
 
@@ -61,7 +62,8 @@ def sculpt(names=None):
         kept.update(Body_vertices=bv, Body_triangles=bt, BodyLod_vertices=lv, BodyLod_triangles=lt)
     for name, field in {**parts.HAIR, **parts.BEARDS}.items():
         if name in wanted:
-            (v, t), = _reduce(field, *parts.HEAD_BOUNDS, 0.0022, [HAIR_TRIANGLES[name]])
+            # Hair is a thin shell: mirrored reduction pinches it into slits along the middle.
+            (v, t), = _reduce(field, *parts.HEAD_BOUNDS, 0.0022, [HAIR_TRIANGLES[name]], symmetric=False)
             kept.update({f"{name}_vertices": v, f"{name}_triangles": t})
         print(name, "done" if name in wanted else "kept")
     np.savez_compressed(MESHES, **kept)

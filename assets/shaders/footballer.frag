@@ -60,6 +60,26 @@ float KitShare(vec3 p) {
     return mix(shirt, band, collar);
 }
 
+// Brows, lips and the line of the mouth, from the rest position, so they stay clean however few triangles the
+// face has. The result multiplies the skin colour.
+vec3 FaceMarks(vec3 p) {
+    if (p.y < 1.52 || p.y > 1.65 || p.z < 0.055) return vec3(1.0);
+    float x = abs(p.x);
+    float soft = 0.0012;
+    float line = 1.6285 + 0.0035 * clamp((x - 0.012) / 0.03, 0.0, 1.0) - 0.004 * clamp((x - 0.044) / 0.01, 0.0, 1.0);
+    float width = 0.0046 - 0.0018 * clamp((x - 0.036) / 0.018, 0.0, 1.0);
+    float across = smoothstep(0.009, 0.015, x) * (1.0 - smoothstep(0.05, 0.057, x));
+    float brow = (1.0 - smoothstep(width - soft, width + soft, abs(p.y - line))) * across;
+    vec2 lip = vec2(x / 0.025, (p.y - 1.5455) / 0.0105);
+    float lips = (1.0 - smoothstep(0.8, 1.05, length(lip))) * step(0.068, p.z);
+    float mouth = (1.0 - smoothstep(0.0006, 0.0016, abs(p.y - 1.5455 - 0.004 * lip.x * lip.x)))
+        * (1.0 - smoothstep(0.8, 0.95, lip.x)) * step(0.07, p.z);
+    vec3 tint = mix(vec3(1.0), vec3(0.86, 0.68, 0.66), lips);
+    tint = mix(tint, vec3(0.42, 0.36, 0.33), mouth * 0.8);
+    tint = mix(tint, vec3(0.30, 0.26, 0.24), brow * 0.85);
+    return tint;
+}
+
 void main() {
     float share = KitShare(v_Rest);
     vec3 kit = mix(_SecondColor.rgb, _FirstColor.rgb, share);
@@ -71,6 +91,7 @@ void main() {
     // Hands carry the second texture coordinate (1, 0): gloves cover them when shown.
     float glove = step(0.5, v_Uv1.x) * step(v_Uv1.y, 0.5) * _GKGlovesColor.a;
     skin = mix(skin, _GKGlovesColor.rgb, glove);
+    skin *= FaceMarks(v_Rest);
     float rest = clamp(1.0 - w.r - w.g - w.b, 0.0, 1.0);
     vec3 kitPart = mix(kit, _SockAccessoriesColor.rgb, w.a * _SockAccessoriesColor.a);  // Clear: no band.
     vec3 albedo = kitPart * w.r + skin * w.g + _BootColor.rgb * w.b + DARK * rest;
