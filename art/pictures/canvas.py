@@ -7,7 +7,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 FONTS = ASSETS / "fonts"
 
-# The interface theme; docs/art.md and textures/ui/theme.json repeat these.
+# The interface theme; the widgets' theme and docs/art.md repeat these.
 NAVY = (14, 30, 61)
 NAVY_DEEP = (8, 19, 42)
 NAVY_LIGHT = (30, 52, 96)

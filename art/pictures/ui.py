@@ -1,12 +1,8 @@
 """Interface pieces, white so the theme can tint them: sliced panels, pills, rings, bars, the on-screen stick.
 
-Slice borders (the part that does not stretch) are written beside them in textures/ui/slices.json.
+Slice borders (the part that does not stretch) are in PIECES; the interface's theme uses the same widths.
 """
-import json
-
-from lib import ASSETS
-
-from .canvas import ACCENT, NAVY, NAVY_DEEP, NAVY_LIGHT, WHITE, Canvas, save
+from .canvas import Canvas, save
 
 W = (255, 255, 255, 255)
 
@@ -76,13 +72,7 @@ PIECES = {
 
 
 def build(names):
-    slices = {}
-    for name, (maker, border) in PIECES.items():
+    for name, (maker, _) in PIECES.items():
         if names and name not in names:
             continue
         save(maker(), f"textures/ui/{name}.png")
-        slices[name] = border
-    theme = {"navy": NAVY, "navyDeep": NAVY_DEEP, "navyLight": NAVY_LIGHT, "white": WHITE, "accent": ACCENT}
-    out = ASSETS / "textures" / "ui"
-    (out / "slices.json").write_text(json.dumps(slices, indent=2) + "\n")
-    (out / "theme.json").write_text(json.dumps({k: "#%02x%02x%02x" % v for k, v in theme.items()}, indent=2) + "\n")

@@ -42,9 +42,6 @@ SOUNDS = {
     "sounds/match/RefereeLongWhistle": ("whistle", lambda rng: effects.whistle(rng, [(0.0, 1.1)]), 1),
     "sounds/match/RefereeLastWhistle": ("whistle",
                                         lambda rng: effects.whistle(rng, [(0, 0.35), (0.5, 0.35), (1.0, 1.3)]), 1),
-    "sounds/match/CrowdBed": ("crowd", crowd.bed, 1),
-    "sounds/match/CrowdGoal": ("crowd", crowd.roar, 2),
-    "sounds/match/CrowdMiss": ("crowd", crowd.groan, 2),
     # The interface.
     "sounds/ui/POINTER_ENTER": ("ui", music.blip, 2),
     "sounds/ui/PANEL_APPEAR": ("ui", lambda rng: music.whoosh(rng, True), 1),
@@ -74,7 +71,7 @@ SOUNDS = {
 }
 
 # Loops must not be faded at their ends: they are built to join seamlessly.
-LOOPS = {"sounds/match/CrowdBed", "Sound/BG_crowd", "Sound/BG_Football_Menu", "Sound/BG_Football_Fast"}
+LOOPS = {"Sound/BG_crowd", "Sound/BG_Football_Menu", "Sound/BG_Football_Fast"}
 
 
 def files_of(name):

@@ -109,7 +109,7 @@ TEST(PlayerGraphTest, TheGraphLoadsCleanAndNamesEveryAnimatorParameter) {
     for (const auto kick : {PlayerAnimatorVariable::Pass_R, PlayerAnimatorVariable::Shoot_L,
                             PlayerAnimatorVariable::GKDegage_R, PlayerAnimatorVariable::Throw_L}) {
         SCOPED_TRACE(Morwick::Utilities::ToString(kick));
-        animator.Play("Locomotion");
+        animator.Play("NormalLocomotion");
         front.SetTrigger(kick);
         Engine::Runtime::RunFrame(false);
         const PlayerAnimatorVariable blockers[] = {kick};

@@ -10,13 +10,13 @@
 namespace Morwick::UI {
 
 namespace {
-// The same values as assets/textures/ui/theme.json, which the art scripts tint the pieces with.
+// The same values as art/pictures/canvas.py, which the art scripts tint the pieces with.
 ThemeColors MakeColors() {
     using Engine::Ui::Hex;
     return {Hex(0x0e1e3d), Hex(0x08132a), Hex(0x1e3460), Hex(0xffffff), Hex(0xffc629), Hex(0x9aa6bf)};
 }
 
-// Border widths of the sliced pieces, as in assets/textures/ui/slices.json.
+// Border widths of the sliced pieces, as art/pictures/ui.py draws them.
 float SliceOf(std::string_view name) {
     if (name == "panel" || name == "panel_outline") return 16.0f;
     if (name == "button") return 26.0f;
