@@ -30,6 +30,9 @@
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Font.hpp"
 #include "match/camera/MatchCameraAsset.hpp"
+#include "match/graphics/ColorLists.hpp"
+#include "match/graphics/GraphicLoaders.hpp"
+#include "match/graphics/InGameKitMaterial.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/controller/PlayerAnimatorVariable.hpp"
 #include "match/players/controller/PlayerBodyAnimator.hpp"
@@ -130,29 +133,41 @@ bool Collection(const std::string& path) {
     return ok;
 }
 
-/// The settings the match and the shell read from "Singletons/", by file name.
+template <class T>
+std::pair<const std::string, Reader> SettingsOf() {
+    return {T::ObjectName(), Settings<T>};
+}
+
+/// The settings the match and the shell read from "Singletons/", each named after its type.
 bool SingletonSettings(const std::string& path) {
     namespace Positions = Match::FieldPositions;
     namespace Options = Match::EngineOptions;
+    namespace Graphics = Match::Graphics;
     static const std::map<std::string, Reader, std::less<>> readers = {
-        {"AdsConfiguration", Settings<Morwick::Ads::AdsConfiguration>},
-        {"AttackerCornerPositioning", Settings<Positions::AttackerCornerPositioning>},
-        {"DefenderCornerPositioning", Settings<Positions::DefenderCornerPositioning>},
-        {"EngineOptions_BallDropPrediction", Settings<Options::EngineOptions_BallDropPrediction>},
-        {"EngineOptions_BallDropPredictionForCrosses", Settings<Options::EngineOptions_BallDropPredictionForCrosses>},
-        {"EngineOptions_BallHitAnimations", Settings<Options::EngineOptions_BallHitAnimations>},
-        {"EngineOptions_CrossBallSettings", Settings<Options::EngineOptions_CrossBallSettings>},
-        {"EngineOptions_ShootingSettings", Settings<Options::EngineOptions_ShootingSettings>},
-        {"EngineSettings", Settings<Match::EngineSettings>},
-        {"FormalPositioning", Settings<Positions::FormalPositioning>},
-        {"GKSettings", Settings<Match::GKSettings>},
-        {"KickOffPositioning", Settings<Positions::KickOffPositioning>},
-        {"KickOffPositioning_Starter", Settings<Positions::KickOffPositioning_Starter>},
-        {"KitColors", Settings<Morwick::Database::KitColors>},
-        {"PlayableFormations", Settings<Match::Tactics::PlayableFormations>},
-        {"PlayerControllerTemplate", Settings<Match::Players::PlayerControllerTemplate>},
-        {"PlayerSkillCurves", Settings<Match::PlayerSkillCurves>},
-        {"PositionSkillRules", Settings<Morwick::Database::Rules::PositionSkillRules>},
+        SettingsOf<Morwick::Ads::AdsConfiguration>(),
+        SettingsOf<Positions::AttackerCornerPositioning>(),
+        SettingsOf<Positions::DefenderCornerPositioning>(),
+        SettingsOf<Positions::FormalPositioning>(),
+        SettingsOf<Positions::KickOffPositioning>(),
+        SettingsOf<Positions::KickOffPositioning_Starter>(),
+        SettingsOf<Options::EngineOptions_BallDropPrediction>(),
+        SettingsOf<Options::EngineOptions_BallDropPredictionForCrosses>(),
+        SettingsOf<Options::EngineOptions_BallHitAnimations>(),
+        SettingsOf<Options::EngineOptions_CrossBallSettings>(),
+        SettingsOf<Options::EngineOptions_ShootingSettings>(),
+        SettingsOf<Match::EngineSettings>(),
+        SettingsOf<Match::GKSettings>(),
+        SettingsOf<Match::PlayerSkillCurves>(),
+        SettingsOf<Match::Tactics::PlayableFormations>(),
+        SettingsOf<Match::Players::PlayerControllerTemplate>(),
+        SettingsOf<Graphics::BootColors>(),
+        SettingsOf<Graphics::PlayerHairColors>(),
+        SettingsOf<Graphics::SockAccessoryColors>(),
+        SettingsOf<Graphics::SkinColors>(),
+        SettingsOf<Graphics::GraphicLoaders>(),
+        SettingsOf<Graphics::InGameKitMaterial>(),
+        SettingsOf<Morwick::Database::KitColors>(),
+        SettingsOf<Morwick::Database::Rules::PositionSkillRules>(),
     };
     const auto reader = readers.find(fs::path(path).filename().string());
     if (reader != readers.end()) return reader->second(path);
