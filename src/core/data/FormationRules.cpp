@@ -10,8 +10,10 @@ namespace {
 
 using P = Positions;
 
+}  // namespace
+
 // Rows in value order; slot order differs between formations on purpose (see _4_1_3_2, _3_4_3, _2_3_5).
-constexpr TeamFormation forms[] = {
+const std::array<TeamFormation, FormationRules::FormationCount> FormationRules::Forms = {{
     {{P::GK, P::LB, P::CB_L, P::CB_R, P::RB, P::LMF, P::CM_L, P::CM_R, P::RMF, P::ST_L, P::ST_R}},    // 4-4-2
     {{P::GK, P::CB_L, P::CB, P::CB_R, P::LMF, P::CM_L, P::CM, P::CM_R, P::RMF, P::ST_L, P::ST_R}},    // 3-5-2
     {{P::GK, P::LB, P::CB_L, P::CB_R, P::RB, P::DMF, P::LMF, P::CM_L, P::CM_R, P::RMF, P::ST}},       // 4-1-4-1
@@ -30,8 +32,9 @@ constexpr TeamFormation forms[] = {
     {{P::GK, P::LB, P::CB_L, P::CB, P::CB_R, P::RB, P::CM, P::AMF, P::LW, P::RW, P::ST}},             // 5-1-1-2-1 B
     {{P::GK, P::CB_L, P::CB_R, P::LMF, P::CM, P::RMF, P::LW, P::ST_L, P::ST, P::ST_R, P::RW}},        // 2-3-5
     {{P::GK, P::LB, P::CB_L, P::CB, P::CB_R, P::RB, P::CM_L, P::CM_R, P::ST_L, P::ST, P::ST_R}},      // 5-2-3
-};
-static_assert(std::size(forms) == static_cast<size_t>(Formations::ParametersCount));
+}};
+
+namespace {
 
 struct Rule {
     Positions base;
@@ -57,14 +60,14 @@ constexpr Positions bases[] = {P::GK, P::LB, P::RB, P::LMF, P::RMF, P::LW, P::RW
 
 const TeamFormation& FormationRules::GetTeamFormation(Formations formation) {
     const auto index = static_cast<int32_t>(formation);
-    if (index < 0 || index >= static_cast<int32_t>(std::size(forms))) {
+    if (index < 0 || index >= static_cast<int32_t>(std::size(Forms))) {
         throw std::logic_error("Formation is not implemented: " + Utilities::ToString(formation));
     }
-    return forms[index];
+    return Forms[static_cast<size_t>(index)];
 }
 
 Formations FormationRules::GetRandomFormation() {
-    return static_cast<Formations>(Engine::Random::Gameplay().Range(0, static_cast<int>(std::size(forms))));
+    return static_cast<Formations>(Engine::Random::Gameplay().Range(0, static_cast<int>(std::size(Forms))));
 }
 
 Positions PositionRules::GetBasePosition(Positions position) {

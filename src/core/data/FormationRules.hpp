@@ -19,6 +19,11 @@ public:
     static const TeamFormation& GetTeamFormation(Formations formation);
     /// One of the eighteen, each as likely, from the gameplay generator.
     static Formations GetRandomFormation();
+
+private:
+    static constexpr size_t FormationCount = static_cast<size_t>(Formations::ParametersCount);
+    /// The row of each formation, by value.
+    static const std::array<TeamFormation, FormationCount> Forms;
 };
 
 class PositionRules {

@@ -57,17 +57,16 @@ bool Calls(const Handler& handler, uint64_t dispatch) {
     return handler.player && (!handler.bound || handler.receiver);
 }
 
-/// Connects the action's performed callback once per player input, and tells whether it was new.
-bool EnsureHooked(Engine::PlayerInput& player, Engine::InputAction& action) {
+/// Connects the action's performed callback once per player input.
+void EnsureHooked(Engine::PlayerInput& player, Engine::InputAction& action) {
     auto& hooks = T().hooks;
     std::erase_if(hooks, [](const Hook& hook) { return !hook.player; });  // Players that left.
     const Engine::Ref<Engine::PlayerInput> ref(&player);
     for (const Hook& hook : hooks) {
-        if (hook.player == ref && hook.action == &action) return false;
+        if (hook.player == ref && hook.action == &action) return;
     }
     action.performed.Connect(&InputListener::InputCallback);
     hooks.push_back(Hook{ref, &action});
-    return true;
 }
 
 }  // namespace
@@ -99,14 +98,16 @@ void InputListener::Register(const std::string& actionId, InputEntry callback, E
         Engine::Log::Warning("[InputListener] Action Id is not found {0}", actionId);
         return;
     }
-    const bool registered = std::any_of(myRegistrations_.begin(), myRegistrations_.end(),
-                                        [&](const Registration& entry) { return entry.actionId == actionId; });
-    if (registered) {
+    if (myRegistrations.contains(actionId)) {
         Engine::Log::Error("[InputListener] {0} is already registered on this listener", actionId);
         return;
     }
-    HandlerList& list = T().registeredActions[actionId];
-    if (EnsureHooked(*player, *action)) Engine::Log::Info("[{}] Listening...", actionId);
+    // The name's list is made once per run and announced then; each player input gets its own hook, since
+    // a player input that left took its hooks with it.
+    const auto [entry, first] = T().registeredActions.try_emplace(actionId);
+    HandlerList& list = entry->second;
+    if (first) Engine::Log::Info("[{}] Listening...", actionId);
+    EnsureHooked(*player, *action);
 
     auto handler = std::make_unique<Handler>();
     handler->id = ++T().serial;
@@ -115,7 +116,7 @@ void InputListener::Register(const std::string& actionId, InputEntry callback, E
     handler->receiver = receiver;
     handler->player = player_;
     handler->bound = bound;
-    myRegistrations_.push_back(Registration{actionId, handler->id});
+    myRegistrations.emplace(actionId, handler->id);
     list.handlers.push_back(std::move(handler));
 }
 
@@ -123,12 +124,12 @@ void InputListener::Clear() { Remove(false); }
 
 void InputListener::Remove(bool forever) {
     auto& lists = T().registeredActions;
-    for (const Registration& entry : myRegistrations_) {
-        const auto found = lists.find(entry.actionId);
+    for (const auto& [actionId, id] : myRegistrations) {
+        const auto found = lists.find(actionId);
         if (found == lists.end()) continue;
         HandlerList& list = found->second;
         for (const auto& handler : list.handlers) {
-            if (handler->id != entry.handler) continue;
+            if (handler->id != id) continue;
             if (handler->removedAt == Live) handler->removedAt = ++T().serial;
             if (forever) handler->dead = true;
         }
@@ -162,5 +163,7 @@ size_t InputListener::HandlerCount(std::string_view actionId) {
     return static_cast<size_t>(std::count_if(found->second.handlers.begin(), found->second.handlers.end(),
                                              [](const auto& handler) { return !Gone(*handler); }));
 }
+
+bool InputListener::IsListening(std::string_view actionId) { return T().registeredActions.contains(actionId); }
 
 }  // namespace Morwick::Input

@@ -19,12 +19,13 @@
 //   first called by the next.
 // - A player input that leaves (its scene is gone) takes its hooks with it, and the handlers of listeners
 //   made for it are not called any more; a listener made for the next player input hooks that one, so
-//   actions keep working when a mode is left and entered again.
+//   actions keep working when a mode is left and entered again. Each name is announced once per run.
 //
 // A listener is bound at construction to the player input in its slot; without one it stays inert for its
 // whole life. Main thread only. A dispatch allocates nothing.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,20 +84,18 @@ public:
 
     /// Live handlers under `actionId`, for tests and tools.
     static size_t HandlerCount(std::string_view actionId);
+    /// Whether `actionId` has been registered in this run (and announced as "[NAME] Listening...", once).
+    static bool IsListening(std::string_view actionId);
 
 private:
-    struct Registration {
-        std::string actionId;
-        uint64_t handler = 0;  ///< Its id in the name's list.
-    };
-
     void Register(const std::string& actionId, InputEntry callback, Engine::Ref<Engine::Object> receiver, bool bound);
     void Remove(bool forever);
 
     std::string actionMap_;
     int playerIndex_ = 0;
     Engine::Ref<Engine::PlayerInput> player_;
-    std::vector<Registration> myRegistrations_;
+    /// This listener's one handler per action name: its id in that name's list.
+    std::map<std::string, uint64_t, std::less<>> myRegistrations;
 };
 
 }  // namespace Morwick::Input

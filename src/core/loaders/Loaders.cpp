@@ -15,20 +15,20 @@ void DefaultSceneLoader::Start() {
 }
 
 Engine::Task<> SingleAssetLoader::Load() {
-    if (loading_) co_return;
-    loading_ = true;
+    if (operation.running) co_return;
+    operation.running = true;
     struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{loading_};  // Also when the build fails or the task is dropped.
+        InstantiateOperation& operation;
+        ~Done() { operation.running = false; }
+    } done{operation};  // Also when the build fails or the task is dropped.
     Engine::Ref<Engine::GameObject> instance = co_await Engine::Templates::InstantiateAsync(templateKey);
     if (!instance) throw std::runtime_error("[SingleAssetLoader] could not build " + templateKey);
-    current_ = instance;
+    currentInstantiatedTheme = instance;
 }
 
 void SingleAssetLoader::Unload() {
-    if (Engine::GameObject* instance = current_.Get()) Engine::GameObject::Destroy(instance);
-    current_.Reset();
+    if (Engine::GameObject* instance = currentInstantiatedTheme.Get()) Engine::GameObject::Destroy(instance);
+    currentInstantiatedTheme.Reset();
 }
 
 }  // namespace Morwick::Loaders

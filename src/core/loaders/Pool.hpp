@@ -20,26 +20,26 @@ public:
             Engine::GameObject* copy = Engine::Templates::Instantiate(targetObject, holder);
             if (!copy) break;
             if constexpr (std::is_same_v<T, Engine::GameObject>) {
-                objectList_.emplace_back(copy);
+                objectList.emplace_back(copy);
             } else {
-                objectList_.emplace_back(copy->GetComponent<T>());
+                objectList.emplace_back(copy->GetComponent<T>());
             }
         }
     }
 
     /// The next copy of the ring (empty if it has been destroyed since). A pool of none has nothing to give.
     T* Get() {
-        if (objectList_.empty()) return nullptr;
-        T* copy = objectList_[step_].Get();
-        step_ = (step_ + 1) % objectList_.size();
+        if (objectList.empty()) return nullptr;
+        T* copy = objectList[step_].Get();
+        step_ = (step_ + 1) % objectList.size();
         return copy;
     }
     void Reset() { step_ = 0; }
-    const std::vector<Engine::Ref<T>>& Members() const { return objectList_; }
-    int size() const { return static_cast<int>(objectList_.size()); }
+    const std::vector<Engine::Ref<T>>& Members() const { return objectList; }
+    int size() const { return static_cast<int>(objectList.size()); }
 
 private:
-    std::vector<Engine::Ref<T>> objectList_;
+    std::vector<Engine::Ref<T>> objectList;  ///< The copies, in creation order.
     size_t step_ = 0;
 };
 

@@ -21,12 +21,18 @@ public:
     /// Destroys the kept instance, if it still lives.
     void Unload();
 
-    bool isLoading() const { return loading_; }
-    Engine::GameObject* CurrentInstantiated() const { return current_.Get(); }
+    /// An instantiation has started and not finished.
+    bool isLoading() const { return operation.running; }
+    Engine::GameObject* CurrentInstantiated() const { return currentInstantiatedTheme.Get(); }
 
 private:
-    Engine::Ref<Engine::GameObject> current_;
-    bool loading_ = false;
+    /// The last instantiation: running from its start until it has built the instance or failed.
+    struct InstantiateOperation {
+        bool running = false;
+    };
+
+    Engine::Ref<Engine::GameObject> currentInstantiatedTheme;  ///< Made by the last finished `Load`.
+    InstantiateOperation operation;
 };
 
 }  // namespace Morwick::Loaders

@@ -59,6 +59,7 @@ TEST_F(InputListenerTest, NewestHandlerFirstUntilOneTakesTheAction) {
 }
 
 TEST_F(InputListenerTest, ClearedHandlersStopWhileOthersOfTheSameNameGoOn) {
+    const bool announcedBefore = InputListener::IsListening("Pass");  // The table lives for the whole run.
     auto old = PassListener("old");
     auto middle = PassListener("middle");
     middle->Clear();
@@ -70,7 +71,7 @@ TEST_F(InputListenerTest, ClearedHandlersStopWhileOthersOfTheSameNameGoOn) {
     // The emptied list and its hook stay: a later listener is hooked without a second announcement.
     auto later = PassListener("later");
     EXPECT_EQ(PressPass(), Calls({"later"}));
-    EXPECT_EQ(CountLines(Level::Info, "[Pass] Listening..."), 1);
+    EXPECT_EQ(CountLines(Level::Info, "[Pass] Listening..."), announcedBefore ? 0 : 1);
 }
 
 TEST_F(InputListenerTest, HandlerClearedDuringADispatchIsStillCalledThatTime) {
@@ -148,12 +149,14 @@ TEST_F(InputListenerTest, HandlerOfADestroyedReceiverIsNeverCalled) {
 }
 
 TEST_F(InputListenerTest, RegistrationsAnnounceAndRejectAsLogged) {
+    const bool announcedBefore = InputListener::IsListening("Pause");
     InputListener pauseFirst("MatchEngine", 0);
     InputListener pauseSecond("MatchEngine", 0);
     Calls order;
     pauseFirst.RegisterAction("Pause", [&](const Engine::InputContext&) { return order.push_back("first"), false; });
     pauseSecond.RegisterAction("Pause", [&](const Engine::InputContext&) { return order.push_back("second"), false; });
-    EXPECT_EQ(CountLines(Level::Info, "[Pause] Listening..."), 1);
+    EXPECT_EQ(CountLines(Level::Info, "[Pause] Listening..."), announcedBefore ? 0 : 1);
+    EXPECT_TRUE(InputListener::IsListening("Pause"));
     Tap("Escape");
     EXPECT_EQ(order, Calls({"second", "first"}));
 
@@ -219,6 +222,26 @@ TEST_F(InputListenerTest, ActionsKeepWorkingWhenTheModeIsLeftAndEnteredAgain) {
         sides.push_back(PassListener(visit));
         EXPECT_EQ(PressPass(), Calls({visit})) << "handlers of the player input that left are not called";
         Engine::GameObject::Destroy(&scene);  // Back to the shell.
+        Frames(1);
+    }
+}
+
+TEST_F(InputListenerTest, EachNameIsAnnouncedOncePerRunThoughTheModeIsEnteredAgain) {
+    Engine::PlayerInput::LeaveAll();
+    const bool announcedBefore = InputListener::IsListening("ChangeTacticLow");
+    int heard = 0;
+    for (const char* visit : {"first visit", "second visit", "third visit"}) {
+        auto& scene = Engine::GameObject::Create("ChampionLeague");
+        scene.AddComponent<Morwick::Input::ScenePlayerInput>();
+        GameInput::SwitchToMatchEngine();
+        InputListener side("MatchEngine", 0);
+        side.RegisterAction("ChangeTacticLow", [&heard](const Engine::InputContext&) { return ++heard, true; });
+        Tap("Z");
+        EXPECT_EQ(heard, 1) << visit;
+        heard = 0;
+        EXPECT_EQ(CountLines(Level::Info, "[ChangeTacticLow] Listening..."), announcedBefore ? 0 : 1) << visit;
+        side.Clear();
+        Engine::GameObject::Destroy(&scene);
         Frames(1);
     }
 }
