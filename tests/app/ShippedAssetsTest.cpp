@@ -123,7 +123,7 @@ bool Model(const std::string& path) {
 
 /// A sound collection, and every variant of every bucket.
 bool Collection(const std::string& path) {
-    const auto collection = Engine::Assets::Load<Morwick::Audio::AudioCollection>(path);
+    const auto collection = Engine::Assets::Load<AudioManager::Public::AudioCollection>(path);
     if (!collection) return false;
     bool ok = !collection->buckets.empty();
     for (const auto& bucket : collection->buckets) {
@@ -339,7 +339,7 @@ TEST_F(ShippedAssets, EveryFileIsReadCleanlyByTheReaderTheGameUsesForIt) {
 TEST_F(ShippedAssets, EverySoundIsOneThatSomethingPlays) {
     std::set<std::string> played;
     for (const std::string collection : {"audio/MatchAudio", "audio/UINavigationAudio"}) {
-        const auto sounds = Engine::Assets::Load<Morwick::Audio::AudioCollection>(collection);
+        const auto sounds = Engine::Assets::Load<AudioManager::Public::AudioCollection>(collection);
         ASSERT_NE(sounds, nullptr) << collection;
         for (const auto& bucket : sounds->buckets) played.insert(bucket->clips.begin(), bucket->clips.end());
     }

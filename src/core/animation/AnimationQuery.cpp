@@ -5,14 +5,18 @@
 
 namespace Morwick::Animation {
 
+/// One run of a query on its holder. `Stop` marks it, and the routine ends before its next step.
+struct Routine {
+    bool running = true;  ///< Until the routine has returned, however it ended.
+    bool stopped = false;
+};
+
 struct AnimationQuery::State {
     std::vector<std::shared_ptr<BaseAction>> queryList;
     std::vector<ProgressEvent> progressEvents;
     std::function<void()> onCompleted;
     Engine::Ref<Engine::Component> routineHolder;
-    bool routineHeld = false;  ///< Set by `Start` and kept after completion; cleared by `Stop`.
-    bool running = false;
-    bool stopped = false;
+    std::shared_ptr<Routine> currentRoutine;  ///< Set by `Start` and kept after completion; cleared by `Stop`.
 };
 
 namespace {
@@ -42,19 +46,18 @@ bool Step(State& state, size_t count, bool& allDone) {
     return true;
 }
 
-Engine::Task<> Run(std::shared_ptr<State> state) {
+Engine::Task<> Run(std::shared_ptr<State> state, std::shared_ptr<Routine> routine) {
     const size_t count = state->queryList.size();  // Actions added from now on are never stepped.
-    state->running = true;
     struct Ended {
-        State& state;
-        ~Ended() { state.running = false; }
-    } ended{*state};
+        Routine& routine;
+        ~Ended() { routine.running = false; }
+    } ended{*routine};
     for (;;) {
         bool allDone = false;
-        if (!Step(*state, count, allDone) || state->stopped) co_return;
+        if (!Step(*state, count, allDone) || routine->stopped) co_return;
         if (allDone) break;
         co_await Engine::EndOfFrame();
-        if (state->stopped) co_return;
+        if (routine->stopped) co_return;
     }
     if (state->onCompleted) state->onCompleted();
 }
@@ -80,19 +83,18 @@ void AnimationQuery::Start(Engine::Component& routineHolder, std::function<void(
     }
     state_->routineHolder = &routineHolder;
     if (!routineHolder.IsActiveAndEnabled()) return;
-    state_->stopped = false;
-    state_->routineHeld = true;
-    routineHolder.StartRoutine(Run(state_));
+    state_->currentRoutine = std::make_shared<Routine>();
+    routineHolder.StartRoutine(Run(state_, state_->currentRoutine));
 }
 
 void AnimationQuery::Stop() {
-    if (!state_->routineHeld) return;
-    state_->stopped = true;  // The routine sees it before its next step and ends.
-    state_->routineHeld = false;
+    if (!state_->currentRoutine) return;
+    state_->currentRoutine->stopped = true;  // The routine sees it before its next step and ends.
+    state_->currentRoutine.reset();
 }
 
 void AnimationQuery::StopWithInstantFinish() {
-    if (!state_->routineHeld) return;
+    if (!state_->currentRoutine) return;
     // By index over the count at the start: finishing may add to the list.
     const size_t count = state_->queryList.size();
     for (size_t i = 0; i < count; ++i) {
@@ -105,7 +107,10 @@ void AnimationQuery::StopWithInstantFinish() {
 
 const std::vector<ProgressEvent>& AnimationQuery::ProgressEvents() const { return state_->progressEvents; }
 const std::vector<std::shared_ptr<BaseAction>>& AnimationQuery::Actions() const { return state_->queryList; }
-bool AnimationQuery::IsRunning() const { return state_->running && !state_->stopped; }
+bool AnimationQuery::IsRunning() const {
+    const Routine* routine = state_->currentRoutine.get();
+    return routine && routine->running && !routine->stopped;
+}
 
 AnimationQuery BaseAction::GetQuery() {
     AnimationQuery query;

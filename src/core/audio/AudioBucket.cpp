@@ -6,7 +6,7 @@
 #include "engine/math/Random.hpp"
 #include "engine/scene/Time.hpp"
 
-namespace Morwick::Audio {
+namespace AudioManager::Public {
 
 Engine::Task<> AudioBucket::Load() {
     if (loaded_) co_return;
@@ -56,4 +56,4 @@ bool AudioBucket::GetPlayPermission() {
     return true;
 }
 
-}  // namespace Morwick::Audio
+}  // namespace AudioManager::Public

@@ -16,7 +16,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/task/Task.hpp"
 
-namespace Morwick::Audio {
+namespace AudioManager::Public {
 
 class AudioBucket {
 public:
@@ -52,4 +52,4 @@ private:
     bool loaded_ = false;
 };
 
-}  // namespace Morwick::Audio
+}  // namespace AudioManager::Public

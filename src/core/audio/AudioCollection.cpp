@@ -2,7 +2,7 @@
 
 #include "engine/assets/Json.hpp"
 
-namespace Morwick::Audio {
+namespace AudioManager::Public {
 namespace {
 
 std::shared_ptr<AudioBucket> ReadBucket(const Engine::JsonNode& node) {
@@ -46,10 +46,10 @@ std::shared_ptr<AudioCollection> AudioCollection::Read(const Engine::JsonNode& r
     return collection;
 }
 
-}  // namespace Morwick::Audio
+}  // namespace AudioManager::Public
 
-std::shared_ptr<Morwick::Audio::AudioCollection> Engine::AssetReader<Morwick::Audio::AudioCollection>::Read(
+std::shared_ptr<AudioManager::Public::AudioCollection> Engine::AssetReader<AudioManager::Public::AudioCollection>::Read(
     const AssetFile& file) {
     auto document = JsonDocument::Parse(file);
-    return document ? Morwick::Audio::AudioCollection::Read(document->Root()) : nullptr;
+    return document ? AudioManager::Public::AudioCollection::Read(document->Root()) : nullptr;
 }

@@ -19,7 +19,7 @@ namespace Engine {
 class JsonNode;
 }
 
-namespace Morwick::Audio {
+namespace AudioManager::Public {
 
 class AudioCollection {
 public:
@@ -34,10 +34,10 @@ public:
     static std::shared_ptr<AudioCollection> Read(const Engine::JsonNode& root);
 };
 
-}  // namespace Morwick::Audio
+}  // namespace AudioManager::Public
 
 template <>
-struct Engine::AssetReader<Morwick::Audio::AudioCollection> {
+struct Engine::AssetReader<AudioManager::Public::AudioCollection> {
     static constexpr std::string_view extensions[] = {".json"};
-    static std::shared_ptr<Morwick::Audio::AudioCollection> Read(const AssetFile& file);
+    static std::shared_ptr<AudioManager::Public::AudioCollection> Read(const AssetFile& file);
 };

@@ -5,7 +5,7 @@
 #include "engine/scene/Time.hpp"
 #include "engine/task/Waits.hpp"
 
-namespace Morwick::Audio {
+namespace AudioManager::Public {
 namespace {
 
 Engine::Ref<Engine::AudioSource>& SharedSource() {
@@ -102,4 +102,4 @@ Engine::AudioSource& AudioManager::Source2D() {
     return source;
 }
 
-}  // namespace Morwick::Audio
+}  // namespace AudioManager::Public

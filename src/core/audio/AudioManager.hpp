@@ -14,7 +14,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/task/Task.hpp"
 
-namespace Morwick::Audio {
+namespace AudioManager::Public {
 
 class AudioManager {
 public:
@@ -59,4 +59,4 @@ private:
     bool loaded_ = false;
 };
 
-}  // namespace Morwick::Audio
+}  // namespace AudioManager::Public

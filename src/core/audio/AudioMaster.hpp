@@ -16,19 +16,20 @@ namespace Morwick::Audio {
 template <class T>
 class AudioMaster : public Utilities::SceneObjectSingleton<T> {
 public:
-    explicit AudioMaster(Engine::AssetPtr<AudioCollection> collection = {}) : audioCollection(std::move(collection)) {}
+    explicit AudioMaster(Engine::AssetPtr<AudioManager::Public::AudioCollection> collection = {})
+        : audioCollection(std::move(collection)) {}
 
     /// The collection to load.
-    Engine::AssetPtr<AudioCollection> audioCollection;
+    Engine::AssetPtr<AudioManager::Public::AudioCollection> audioCollection;
     /// Made when enabled; plays this component's sounds.
-    std::unique_ptr<AudioManager> audioManager;
+    std::unique_ptr<AudioManager::Public::AudioManager> audioManager;
     /// The collection has loaded into `audioManager`.
     bool isInitialized = false;
 
     void OnEnable() override {
         Utilities::SceneObjectSingleton<T>::OnEnable();
         isInitialized = false;
-        audioManager = std::make_unique<AudioManager>();
+        audioManager = std::make_unique<AudioManager::Public::AudioManager>();
         if (!audioCollection) {
             Engine::Log::Error("[AudioMaster] {} has no audio collection", this->Owner().Name());
             return;
@@ -43,7 +44,8 @@ public:
     }
 
 private:
-    Engine::Task<> Initialize(AudioManager* manager, Engine::AssetPtr<AudioCollection> collection) {
+    Engine::Task<> Initialize(AudioManager::Public::AudioManager* manager,
+                              Engine::AssetPtr<AudioManager::Public::AudioCollection> collection) {
         co_await manager->LoadCollection(std::move(collection));
         isInitialized = true;
     }

@@ -9,7 +9,8 @@ using UI::Events::UIClickEvent;
 using UI::Events::UIPointerEnterEvent;
 
 void UINavigationAudio::Awake() {
-    if (!audioCollection) audioCollection = Engine::Assets::Load<AudioCollection>(DefaultCollection);
+    if (!audioCollection)
+        audioCollection = Engine::Assets::Load<AudioManager::Public::AudioCollection>(DefaultCollection);
 }
 
 void UINavigationAudio::OnEnable() {

@@ -16,7 +16,8 @@ float PowerOf(const std::shared_ptr<T>& e) {
 }  // namespace
 
 void MatchAudio::Awake() {
-    if (!audioCollection) audioCollection = Engine::Assets::Load<Audio::AudioCollection>(DefaultCollection);
+    if (!audioCollection)
+        audioCollection = Engine::Assets::Load<AudioManager::Public::AudioCollection>(DefaultCollection);
 }
 
 void MatchAudio::OnEnable() {

@@ -11,9 +11,13 @@
 #include "engine/scene/GameObject.hpp"
 
 using namespace Morwick::Audio;
+using AudioManager::Public::AudioBucket;
+using AudioManager::Public::AudioCollection;
 using Engine::Log::Level;
 
 namespace {
+
+using AudioManager::Public::AudioManager;  // The class, not its namespace, in this file.
 
 constexpr const char* interfaceSounds = R"({ "buckets": [
     { "name": "POINTER_ENTER", "clips": ["sounds/ui/POINTER_ENTER_1", "sounds/ui/POINTER_ENTER_2"] },

@@ -28,8 +28,8 @@ Engine::Task<> TimeOfDaySystem::LoadTemplate(Data::DayTimes dayTime) {
 
 void TimeOfDaySystem::ApplyTemplate(std::shared_ptr<const TimeOfDayTemplate> targetTemplate) {
     if (!targetTemplate) return;
-    currentTemplate_ = std::move(targetTemplate);
-    const auto& entry = currentTemplate_->entries.at(static_cast<size_t>(Engine::Quality::Level()));
+    currentTemplate = std::move(targetTemplate);
+    const auto& entry = currentTemplate->entries.at(static_cast<size_t>(Engine::Quality::Level()));
 
     Engine::RenderSettings::fog = entry.FogEnd > entry.FogStart;
     Engine::RenderSettings::fogColor = entry.FogColor;
@@ -46,7 +46,7 @@ void TimeOfDaySystem::ApplyTemplate(std::shared_ptr<const TimeOfDayTemplate> tar
     for (const auto& spot : SpotLight) {
         if (Engine::Light* light = spot.Get()) light->intensity = entry.SpotLightIntensity;
     }
-    ApplySky(currentTemplate_->sky);
+    ApplySky(currentTemplate->sky);
     Engine::Shader::SetGlobalFloat(PLAYER_SHADOW_SHADER_PROPERTY, entry.PlayerFakeShadowPower);
 }
 
@@ -62,7 +62,7 @@ void TimeOfDaySystem::ApplySky(const TimeOfDayTemplate::Sky& sky) {
 }
 
 void TimeOfDaySystem::RefreshTemplate() {
-    if (currentTemplate_) ApplyTemplate(currentTemplate_);
+    if (currentTemplate) ApplyTemplate(currentTemplate);
 }
 
 void TimeOfDaySystem::Clear() { templates.Release(); }

@@ -37,7 +37,7 @@ public:
     /// Gives back the templates the table holds.
     void Clear();
 
-    const std::shared_ptr<const TimeOfDayTemplate>& CurrentTemplate() const { return currentTemplate_; }
+    const std::shared_ptr<const TimeOfDayTemplate>& CurrentTemplate() const { return currentTemplate; }
 
     /// The three shipped templates, TimeOfDay/Morning, Afternoon and Night.
     static Utilities::SerializableAssetCollection<Data::DayTimes, TimeOfDayTemplate> DefaultTemplates();
@@ -45,7 +45,7 @@ public:
 private:
     void ApplySky(const TimeOfDayTemplate::Sky& sky);
 
-    std::shared_ptr<const TimeOfDayTemplate> currentTemplate_;
+    std::shared_ptr<const TimeOfDayTemplate> currentTemplate;  ///< The template last applied.
 };
 
 }  // namespace Morwick::Graphics::TimeOfDay
