@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/Screen.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -19,10 +20,6 @@ std::vector<Canvas*>& CanvasList() {
 }
 uint64_t enableCounter = 0;
 uint64_t versionCounter = 0;
-Canvas::ViewProjectionSource& ViewProjection() {
-    static Canvas::ViewProjectionSource source;
-    return source;
-}
 }  // namespace
 
 void Canvas::SetSettings(const Settings& settings) {
@@ -92,9 +89,14 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(CanvasList(), this); }
 
-void Canvas::SetWorldViewProjection(ViewProjectionSource source) { ViewProjection() = std::move(source); }
+void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = Ref<Camera>(camera); }
 
-Matrix4 Canvas::WorldViewProjection() { return ViewProjection() ? ViewProjection()() : Matrix4(1.0f); }
+Camera* Canvas::WorldCamera() const { return worldCamera_.Get(); }
+
+Camera* Canvas::ViewCamera() const {
+    if (Camera* own = worldCamera_.Get(); own && own->IsActiveAndEnabled()) return own;
+    return Camera::Main();
+}
 
 std::span<const DrawnGraphic> Canvas::Collect() {
     drawn_.clear();

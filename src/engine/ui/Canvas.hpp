@@ -7,8 +7,11 @@
 // `Scaling::ConstantPoints` a unit is `pointScale` points of the display whatever its size.
 //
 // A world canvas lies in its object's x-y plane (its transform's units: scale the object to turn canvas units
-// into metres) and is drawn with the camera's view-projection, taken from the hook `SetWorldViewProjection`.
-// It draws but takes no pointer events.
+// into metres) and is drawn through its camera (`SetWorldCamera`), or through the main camera while it has
+// none. It draws but takes no pointer events.
+//
+// A screen canvas may have a camera too: the one whose pixels its points are, for code that turns them
+// into the world and back. It is drawn over the whole screen either way.
 //
 // Canvases are drawn in `sortOrder`, lowest first, ties in the order they were enabled; pointer events try
 // the highest first.
@@ -21,6 +24,8 @@
 #include "engine/ui/Rect.hpp"
 
 namespace Engine {
+
+class Camera;
 
 class Canvas final : public Component {
 public:
@@ -65,10 +70,12 @@ public:
     /// Number of texture batches in the last `BuildQuads`.
     int BatchCount() const { return batchCount_; }
 
-    /// Where a world canvas gets the camera's view-projection from; the render module sets it.
-    using ViewProjectionSource = std::function<Matrix4()>;
-    static void SetWorldViewProjection(ViewProjectionSource source);
-    static Matrix4 WorldViewProjection();
+    /// The canvas's own camera; null for none, or once that camera is gone.
+    void SetWorldCamera(Camera* camera);
+    Camera* WorldCamera() const;
+    /// What a world canvas is drawn through now: its own camera while that is enabled, else the main camera;
+    /// null when neither is there.
+    Camera* ViewCamera() const;
 
     void Awake() override;
     void OnEnable() override;
@@ -79,6 +86,7 @@ private:
     void Visit(class Transform& at, float alpha, bool interactable, bool blocks, const UiRect* clip, UiScale scaling);
 
     Settings settings_;
+    Ref<Camera> worldCamera_;
     mutable uint32_t seenScreen_ = 0;
     mutable float scale_ = 1.0f;
     mutable Vector2 size_{0.0f};

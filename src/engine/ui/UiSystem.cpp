@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/Screen.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/InterfaceBatch.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -47,8 +48,10 @@ void UiSystem::Draw() {
         const auto quads = canvas->BuildQuads();
         if (quads.empty()) continue;
         if (canvas->Mode() == Canvas::RenderMode::World) {
+            const Camera* view = canvas->ViewCamera();
+            if (!view) continue;  // No camera sees it.
             // Canvas units are the object's local units: its transform's scale makes them metres.
-            InterfaceBatch::BeginList(Canvas::WorldViewProjection() * canvas->GetTransform().LocalToWorld(), true);
+            InterfaceBatch::BeginList(view->ViewProjection() * canvas->GetTransform().LocalToWorld(), true);
             for (const UiQuad& quad : quads) InterfaceBatch::AddQuad(quad.corners, quad.texture);
             continue;
         }

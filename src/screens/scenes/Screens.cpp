@@ -1,8 +1,11 @@
 #include "screens/scenes/Screens.hpp"
 
+#include "core/audio/UINavigationAudio.hpp"
 #include "core/boot/Boot.hpp"
+#include "core/graphics/cameras/AbstractCamera.hpp"
 #include "core/loaders/UILoader.hpp"
 #include "engine/assets/Templates.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
 
 namespace Morwick::UI::Screens {
@@ -18,12 +21,26 @@ Engine::Templates::Builder Kept(Engine::GameObject& (*build)(Engine::Transform*)
     };
 }
 
+/// The camera behind the interface's canvases: it draws no scene of its own.
+void BuildInterfaceCamera() {
+    Engine::GameObject& object = Engine::GameObject::Create("UICamera", nullptr, false);
+    object.DontDestroyOnLoad();
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.clearFlags = Engine::Camera::Clear::Nothing;
+    camera.cullingMask = 0;
+    camera.depth = 100.0f;
+    object.AddComponent<Graphics::Cameras::UICamera>();
+    object.SetActive(true);
+}
+
 void BuildEntryScene() {
+    BuildInterfaceCamera();
     Engine::GameObject& loaders = Engine::GameObject::Create("UILoader");
     loaders.DontDestroyOnLoad();  // The match loader swaps bundles long after this scene is gone.
     auto& holder = loaders.AddComponent<UILoader>();
     holder.GeneralUILoader.templateKey = std::string(GeneralBundleKey);
     holder.MatchUILoader.templateKey = std::string(MatchBundleKey);
+    loaders.AddComponent<Audio::UINavigationAudio>();  // Every menu and screen of the mode sounds through it.
     Engine::GameObject::Create("Boot").AddComponent<Boot>();
 }
 

@@ -59,16 +59,29 @@ protected:
 };
 
 TEST_F(BootTest, RaisesTheMainMenuOnceAtOneAndAHalfAfterItsSceneIsGone) {
-    Engine::World::LoadSceneNow("Entry");
-    Frames(30);
-    EXPECT_EQ(watch.raised, 1);
-    EXPECT_EQ(watch.sceneAtEvent, "DefaultScene");
-    EXPECT_TRUE(watch.bundleAtEvent) << "the menus' bundle is loaded before the menu opens";
-    EXPECT_FALSE(watch.bootAliveAtEvent) << "the entry scene, Boot's object with it, is gone by then";
-    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
-    EXPECT_TRUE(Morwick::UI::UILoader::Current()) << "the loaders are kept across the load";
-    Frames(30);
-    EXPECT_EQ(watch.raised, 1) << "raised exactly once";
+    // The flow must belong to nobody: neither the scene load that removes Boot's object, nor that object's
+    // destruction while the bundle is still loading, may end it.
+    for (const bool destroyWhileLoading : {false, true}) {
+        SCOPED_TRACE(destroyWhileLoading ? "Boot's object destroyed during the bundle load" : "the scene load alone");
+        watch = MenuWatch{};
+        Engine::Time::SetTimeScale(1.0f);
+        Engine::World::LoadSceneNow("Entry");
+        if (destroyWhileLoading) {
+            Frames(1);  // Boot starts and asks for the bundle.
+            ASSERT_TRUE(Morwick::UI::UILoader::Current()->GeneralUILoader.isLoading());
+            Engine::GameObject::Destroy(watch.bootObject.Get());
+        }
+        Frames(30);
+        EXPECT_EQ(watch.raised, 1);
+        EXPECT_EQ(watch.sceneAtEvent, "DefaultScene");
+        EXPECT_TRUE(watch.bundleAtEvent) << "the menus' bundle is loaded before the menu opens";
+        EXPECT_FALSE(watch.bootAliveAtEvent) << "Boot's object is gone by then";
+        EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
+        EXPECT_TRUE(Morwick::UI::UILoader::Current()) << "the loaders are kept across the load";
+        Frames(30);
+        EXPECT_EQ(watch.raised, 1) << "raised exactly once";
+        Engine::World::Clear();
+    }
 }
 
 TEST_F(BootTest, AFailedBundleLoadStopsBeforeTheMenu) {
