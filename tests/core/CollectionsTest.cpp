@@ -87,6 +87,11 @@ TEST_F(CollectionsTest, FindAsyncHoldsItsLoadUntilReleased) {
     EXPECT_EQ(templates.lastLoadedKey, DayTimes::Afternoon) << "set even when no entry has the key";
     templates.ReleaseAll();
     EXPECT_TRUE(night.expired());
+
+    // A key whose entry names nothing loadable fails the caller's wait instead of answering none.
+    templates.Entries.push_back({DayTimes::Afternoon, "notes/nowhere"});
+    EXPECT_THROW(Await(templates.FindAsync(DayTimes::Afternoon)), std::runtime_error);
+    EXPECT_EQ(templates.HeldCount(), 0u);
 }
 
 TEST_F(CollectionsTest, InstancesAreReleasedOnlyWhenTheTableMadeThem) {
@@ -105,6 +110,9 @@ TEST_F(CollectionsTest, InstancesAreReleasedOnlyWhenTheTableMadeThem) {
     EXPECT_TRUE(stranger && ball);
     balls.ReleaseInstantiated(1, ball.Get());
     EXPECT_FALSE(ball);
+    EXPECT_FALSE(Await(balls.Instantiate(2, &holder.GetTransform()))) << "no entry: none";
+    balls.Entries.push_back({3, "NoSuchTemplate"});
+    EXPECT_THROW(Await(balls.Instantiate(3, &holder.GetTransform())), std::runtime_error);
 }
 
 TEST_F(CollectionsTest, AMissingSceneKeyLoadsTheFirstSceneAfterSayingSo) {

@@ -1,12 +1,15 @@
 // The match mode's entry scene brings the interface sounds: once boot has opened the menu, a press on one
-// of its buttons is heard; and its canvases look through the interface camera the scene keeps.
+// of its buttons is heard, its canvases look through the interface camera the scene keeps, and all it keeps
+// across loads is marked so that leaving the mode for the main menu clears it.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ScreensFixture.hpp"
 #include "core/audio/UINavigationAudio.hpp"
 #include "core/graphics/cameras/AbstractCamera.hpp"
+#include "core/singletons/DontDestroy.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/platform/Screen.hpp"
@@ -79,6 +82,15 @@ TEST_F(InterfaceSoundTest, APressOnTheMenuPlaysTheInterfaceSound) {
     auto* interfaceCamera = Morwick::Graphics::Cameras::UICamera::Current();
     ASSERT_NE(interfaceCamera, nullptr);
     EXPECT_EQ(canvas->WorldCamera(), interfaceCamera->Camera.Get());
+}
+
+TEST_F(InterfaceSoundTest, WhatTheModeKeepsAcrossLoadsIsMarkedForTheMainMenusCleaner) {
+    Engine::World::LoadSceneNow(std::string(Morwick::UI::Screens::EntrySceneName));
+    for (int i = 0; i < 30; ++i) Frame();
+    std::set<std::string> kept;
+    for (auto* marker : Engine::World::FindObjectsOfType<Morwick::Utilities::DontDestroy>(true))
+        kept.insert(marker->Owner().Name());
+    for (const char* name : {"UILoader", "UICamera", "GeneralUI"}) EXPECT_TRUE(kept.count(name)) << name;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ public:
     void Unload();
 
     bool IsLoaded() const { return loaded_; }
-    bool IsLoading() const { return loading_; }
+    bool isLoading() const { return loading_; }
     /// The loaded variants in the order of `clips`; empty unless loaded.
     std::span<const Engine::AssetPtr<Engine::AudioClip>> LoadedClips() const { return loadedClips_; }
 

@@ -5,6 +5,8 @@
 //
 // The collection is given at construction (`AddComponent<MatchAudio>(collection)`) or set on an inactive
 // object before it is activated. A derived class that overrides `OnEnable` / `OnDisable` calls these first.
+// A sound component replaces the singleton's enable step: a second one says nothing, and the first found
+// stays current.
 #include <memory>
 
 #include "core/audio/AudioManager.hpp"
@@ -27,7 +29,6 @@ public:
     bool isInitialized = false;
 
     void OnEnable() override {
-        Utilities::SceneObjectSingleton<T>::OnEnable();
         isInitialized = false;
         audioManager = std::make_unique<AudioManager::Public::AudioManager>();
         if (!audioCollection) {

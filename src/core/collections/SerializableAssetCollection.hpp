@@ -3,8 +3,10 @@
 // of type `Value`, loadable through `Engine::Assets`) or a template key for `Instantiate`.
 //
 // A load made by `FindAsync` stays held by the table until `Release` or `ReleaseAll` gives it back; each
-// call holds one of its own. The table must outlive its running operations (it is data of its owner, and
-// an owner's tasks end with it).
+// call holds one of its own. A key that no entry has gives none; an entry whose asset or template cannot be
+// made fails the awaited operation, so the caller's flow ends. The table must outlive its running operations (it is
+// data of its owner, and an owner's tasks end with it).
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,9 +35,10 @@ public:
         lastLoadedKey = key;
         const int index = IndexOf(key);
         if (index < 0) co_return nullptr;
-        Engine::AssetPtr<Value> asset =
-            co_await Engine::Assets::LoadAsync<Value>(Entries[static_cast<size_t>(index)].Val);
-        if (asset) held_.emplace_back(index, asset);
+        const std::string path = Entries[static_cast<size_t>(index)].Val;
+        Engine::AssetPtr<Value> asset = co_await Engine::Assets::LoadAsync<Value>(path);
+        if (!asset) throw std::runtime_error("[SerializableAssetCollection] cannot load " + path);
+        held_.emplace_back(index, asset);
         co_return asset;
     }
 
@@ -44,9 +47,10 @@ public:
         lastLoadedKey = key;
         const int index = IndexOf(key);
         if (index < 0) co_return Engine::Ref<Engine::GameObject>();
-        Engine::Ref<Engine::GameObject> instance =
-            co_await Engine::Templates::InstantiateAsync(Entries[static_cast<size_t>(index)].Val, holder);
-        if (instance) instances_.emplace_back(static_cast<size_t>(index), instance);
+        const std::string templateKey = Entries[static_cast<size_t>(index)].Val;
+        Engine::Ref<Engine::GameObject> instance = co_await Engine::Templates::InstantiateAsync(templateKey, holder);
+        if (!instance) throw std::runtime_error("[SerializableAssetCollection] cannot build " + templateKey);
+        instances_.emplace_back(static_cast<size_t>(index), instance);
         co_return instance;
     }
 

@@ -4,6 +4,7 @@
 #include "core/boot/Boot.hpp"
 #include "core/graphics/cameras/AbstractCamera.hpp"
 #include "core/loaders/UILoader.hpp"
+#include "core/singletons/DontDestroy.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
@@ -12,11 +13,12 @@ namespace Morwick::UI::Screens {
 
 namespace {
 
-// A bundle outlives the scene it was built in: boot swaps the entry scene for the default one under it.
+// A bundle outlives the scene it was built in: boot swaps the entry scene for the default one under it. What
+// the mode keeps carries `DontDestroy`, so that the main menu's cleaner removes it when the mode is left.
 Engine::Templates::Builder Kept(Engine::GameObject& (*build)(Engine::Transform*)) {
     return [build](Engine::Transform* parent) -> Engine::GameObject& {
         Engine::GameObject& bundle = build(parent);
-        if (!parent) bundle.DontDestroyOnLoad();
+        if (!parent) bundle.AddComponent<Utilities::DontDestroy>();
         return bundle;
     };
 }
@@ -24,7 +26,7 @@ Engine::Templates::Builder Kept(Engine::GameObject& (*build)(Engine::Transform*)
 /// The camera behind the interface's canvases: it draws no scene of its own.
 void BuildInterfaceCamera() {
     Engine::GameObject& object = Engine::GameObject::Create("UICamera", nullptr, false);
-    object.DontDestroyOnLoad();
+    object.AddComponent<Utilities::DontDestroy>();
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.clearFlags = Engine::Camera::Clear::Nothing;
     camera.cullingMask = 0;
@@ -36,7 +38,7 @@ void BuildInterfaceCamera() {
 void BuildEntryScene() {
     BuildInterfaceCamera();
     Engine::GameObject& loaders = Engine::GameObject::Create("UILoader");
-    loaders.DontDestroyOnLoad();  // The match loader swaps bundles long after this scene is gone.
+    loaders.AddComponent<Utilities::DontDestroy>();  // The match loader swaps bundles long after this scene is gone.
     auto& holder = loaders.AddComponent<UILoader>();
     holder.GeneralUILoader.templateKey = std::string(GeneralBundleKey);
     holder.MatchUILoader.templateKey = std::string(MatchBundleKey);

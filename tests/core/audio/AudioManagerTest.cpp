@@ -140,7 +140,7 @@ TEST_F(AudioManagerTest, FailedClipLeavesBucketAndManagerLoading) {
     AudioManager manager;
     Engine::Task<> load = manager.LoadCollection(collection);
     EXPECT_ANY_THROW(Await(load));
-    EXPECT_TRUE(bucket->IsLoading() && !bucket->IsLoaded());
+    EXPECT_TRUE(bucket->isLoading() && !bucket->IsLoaded());
     EXPECT_TRUE(manager.isLoading() && !manager.isLoaded());
     Engine::Task<> retry = bucket->Load();
     EXPECT_TRUE(retry.Done()) << "a load under way, for good";
@@ -212,6 +212,9 @@ protected:
 
 TEST_F(UINavigationAudioTest, PointerEnterAndAClickSoonAfterGiveOneSound) {
     UINavigationAudio& audio = Place();
+    EXPECT_EQ(UINavigationAudio::Current(), &audio);
+    Engine::GameObject::Create("Another").AddComponent<UINavigationAudio>();
+    EXPECT_TRUE(Lines(Level::Warning).empty()) << "a second sound component is not a singleton's duplicate";
     EXPECT_EQ(UINavigationAudio::Current(), &audio);
     Point();
     Frames(6);
