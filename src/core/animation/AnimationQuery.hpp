@@ -28,6 +28,8 @@ struct ProgressEvent {
 
 class AnimationQuery {
 public:
+    using ProgressEvent = Animation::ProgressEvent;
+
     AnimationQuery();
     explicit AnimationQuery(std::vector<ProgressEvent> progressEvents);
 

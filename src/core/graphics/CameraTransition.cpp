@@ -3,6 +3,8 @@
 #include "core/animation/Actions.hpp"
 #include "core/graphics/cameras/AbstractCamera.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Builder.hpp"
 
 namespace Morwick {
 
@@ -16,6 +18,22 @@ Engine::Camera* SceneCamera() {
     return Engine::Camera::Main();
 }
 }  // namespace
+
+CameraTransition& CameraTransition::Create(Engine::Transform* parent) {
+    Engine::Canvas::Settings settings;
+    settings.sortOrder = CANVAS_SORT_ORDER;
+    Engine::Ui::Node canvas = Engine::Ui::Canvas("CameraTransition", settings);
+    canvas.Object().SetActive(false);  // Wakes once its parts are wired.
+    if (parent) canvas.Object().GetTransform().SetParent(parent, false);
+    canvas.Group(0.0f, false, false);
+    Engine::Ui::Node still = Engine::Ui::Image(nullptr).Name("Still").Stretch();
+    canvas.Add(still);
+    auto& transition = canvas.Object().AddComponent<CameraTransition>();
+    transition.rawImage = Engine::Ref<Engine::Image>(still.Object().GetComponent<Engine::Image>());
+    transition.canvasGroup = Engine::Ref<Engine::CanvasGroup>(canvas.Object().GetComponent<Engine::CanvasGroup>());
+    canvas.Object().SetActive(true);
+    return transition;
+}
 
 std::shared_ptr<Engine::RenderTexture> CameraTransition::TakeStill() const {
     auto still = Engine::RenderTexture::Create(Engine::Screen::Width(), Engine::Screen::Height(), true);

@@ -26,6 +26,13 @@ public:
     Engine::KeyframeCurve fadeOutCurve;            ///< Share of the fade done against its progress; empty is linear.
     float fadeOutSpeed = 2.0f;                     ///< Fade progress per second: 2 fades in half a second.
 
+    /// Sort order of the still's canvas: under every screen of the interface, which stays readable over it.
+    static constexpr int CANVAS_SORT_ORDER = -100;
+
+    /// The transition with its still: a screen canvas of its own, below the interface, showing nothing
+    /// until a transition starts and letting pointers through. Under `parent`, or at the scene's root.
+    static CameraTransition& Create(Engine::Transform* parent = nullptr);
+
     /// Shows the still at full alpha now and calls `onCompleted` once it has faded to 0. Without a main
     /// camera the still is blank and the fade still runs.
     void StartTransition(std::function<void()> onCompleted = {});

@@ -56,6 +56,23 @@ TEST_F(CameraTransitionTest, CoversAtOnceAndCompletesOnlyWhenFadedOut) {
     Engine::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(CameraTransitionTest, TheBuiltOneLiesUnderTheInterfaceAndLetsPointersThrough) {
+    Engine::GameObject::Destroy(&transition->Owner());
+    CameraTransition& built = CameraTransition::Create();
+    Frames(1);
+    ASSERT_TRUE(built.rawImage && built.canvasGroup);
+    EXPECT_EQ(CameraTransition::Current(), &built);
+    EXPECT_FLOAT_EQ(built.canvasGroup->alpha, 0.0f) << "nothing shows before a cut";
+    EXPECT_FALSE(built.canvasGroup->blocksRaycasts);
+    EXPECT_LT(built.Owner().GetComponent<Engine::Canvas>()->SortOrder(), 0);
+    int completed = 0;
+    built.StartTransition([&] { ++completed; });
+    EXPECT_GT(built.canvasGroup->alpha, 0.95f);
+    EXPECT_TRUE(built.Still());
+    Frames(40);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(CameraTransitionTest, EachStillIsFreedOnceTheNextShowsOrItsFadeEnds) {
     transition->StartTransition();
     std::weak_ptr<Engine::Texture> first = transition->Still();
