@@ -11,6 +11,7 @@
 #include "core/graphics/cameras/AbstractCamera.hpp"
 #include "core/singletons/DontDestroy.hpp"
 #include "engine/audio/Audio.hpp"
+#include "engine/input/PlayerInput.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -84,13 +85,14 @@ TEST_F(InterfaceSoundTest, APressOnTheMenuPlaysTheInterfaceSound) {
     EXPECT_EQ(canvas->WorldCamera(), interfaceCamera->Camera.Get());
 }
 
-TEST_F(InterfaceSoundTest, WhatTheModeKeepsAcrossLoadsIsMarkedForTheMainMenusCleaner) {
+TEST_F(InterfaceSoundTest, TheModeKeepsAPlayerInputAndMarksAllItKeepsForTheMainMenusCleaner) {
     Engine::World::LoadSceneNow(std::string(Morwick::UI::Screens::EntrySceneName));
     for (int i = 0; i < 30; ++i) Frame();
     std::set<std::string> kept;
     for (auto* marker : Engine::World::FindObjectsOfType<Morwick::Utilities::DontDestroy>(true))
         kept.insert(marker->Owner().Name());
-    for (const char* name : {"UILoader", "UICamera", "GeneralUI"}) EXPECT_TRUE(kept.count(name)) << name;
+    for (const char* name : {"UILoader", "UICamera", "GeneralUI", "PlayerInput"}) EXPECT_TRUE(kept.count(name)) << name;
+    EXPECT_EQ(Engine::PlayerInput::All().size(), 1u) << "the mode's listeners find the player input in slot 0";
 }
 
 }  // namespace

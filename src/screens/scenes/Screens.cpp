@@ -3,6 +3,7 @@
 #include "core/audio/UINavigationAudio.hpp"
 #include "core/boot/Boot.hpp"
 #include "core/graphics/cameras/AbstractCamera.hpp"
+#include "core/input/ScenePlayerInput.hpp"
 #include "core/loaders/UILoader.hpp"
 #include "core/singletons/DontDestroy.hpp"
 #include "engine/assets/Templates.hpp"
@@ -37,6 +38,10 @@ void BuildInterfaceCamera() {
 
 void BuildEntryScene() {
     BuildInterfaceCamera();
+    // The mode's one player input, joined before the bundles make their listeners, kept till the mode is left.
+    Engine::GameObject& player = Engine::GameObject::Create("PlayerInput");
+    player.AddComponent<Utilities::DontDestroy>();
+    player.AddComponent<Input::ScenePlayerInput>();
     Engine::GameObject& loaders = Engine::GameObject::Create("UILoader");
     loaders.AddComponent<Utilities::DontDestroy>();  // The match loader swaps bundles long after this scene is gone.
     auto& holder = loaders.AddComponent<UILoader>();
