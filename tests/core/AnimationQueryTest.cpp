@@ -105,6 +105,19 @@ TEST_F(AnimationQueryTest, StopKeepsTheLastValueAndNeverCompletes) {
     EXPECT_FALSE(done);
 }
 
+TEST_F(AnimationQueryTest, AStoppedRunNeverStepsAgainEvenWhenTheQueryIsStartedAnew) {
+    auto action = std::make_shared<DynamicFloatAction>(*fill, 0.0f, 10.0f, 0.1f, Curves::Linear());
+    AnimationQuery query = action->GetQuery();
+    query.Start(*host);
+    Frames(1);
+    query.Stop();
+    query.Start(*host);  // The stopped run is still waiting for its frame's end.
+    const int sets = fill->sets;
+    Frames(3);
+    EXPECT_EQ(fill->sets - sets, 3) << "one run, one step a frame";
+    EXPECT_TRUE(query.IsRunning());
+}
+
 TEST_F(AnimationQueryTest, InstantFinishSetsTheEndAndCompletesAgainAfterANaturalEnd) {
     int completions = 0;
     auto action = std::make_shared<DynamicFloatAction>(*fill, 0.0f, 4.0f, 2.0f, Curves::Linear());
