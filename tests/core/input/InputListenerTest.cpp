@@ -226,6 +226,25 @@ TEST_F(InputListenerTest, ActionsKeepWorkingWhenTheModeIsLeftAndEnteredAgain) {
     }
 }
 
+TEST_F(InputListenerTest, AScenesPlayerInputTakesOverFromOneAModeStillKeeps) {
+    Engine::PlayerInput::LeaveAll();
+    auto& kept = Engine::GameObject::Create("KeptByTheMode");
+    kept.AddComponent<Morwick::Input::ScenePlayerInput>();
+    auto modeSide = PassListener("mode");
+    // The next scene brings its own before the mode's kept objects are cleared, a frame later.
+    auto& menu = Engine::GameObject::Create("MainMenu");
+    auto& own = menu.AddComponent<Morwick::Input::ScenePlayerInput>();
+    ASSERT_EQ(Engine::PlayerInput::All().size(), 1u);
+    EXPECT_EQ(Engine::PlayerInput::Get(0), own.Player());
+    GameInput::SwitchToMatchEngine();
+    auto menuSide = PassListener("menu");
+    EXPECT_EQ(PressPass(), Calls({"menu"}));
+    Engine::GameObject::Destroy(&kept);  // The cleaner's turn: the scene's player input stays.
+    Frames(1);
+    EXPECT_EQ(Engine::PlayerInput::Get(0), own.Player());
+    EXPECT_EQ(PressPass(), Calls({"menu"}));
+}
+
 TEST_F(InputListenerTest, EachNameIsAnnouncedOncePerRunThoughTheModeIsEnteredAgain) {
     Engine::PlayerInput::LeaveAll();
     const bool announcedBefore = InputListener::IsListening("ChangeTacticLow");
