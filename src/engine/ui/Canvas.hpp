@@ -38,6 +38,7 @@ public:
         Vector2 referenceSize{844.0f, 390.0f};  ///< Points. The layout that always fits under `Fit`.
         float pointScale = 1.0f;                ///< Display points per unit under `ConstantPoints`.
         float worldPixelsPerUnit = 4.0f;        ///< Glyph pixels per unit on a world canvas: sharpness of its text.
+        bool depthTest = true;  ///< World canvases: hidden behind the scene; off draws over it (labels, markers).
     };
 
     Canvas() = default;

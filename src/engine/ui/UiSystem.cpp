@@ -51,7 +51,8 @@ void UiSystem::Draw() {
             const Camera* view = canvas->ViewCamera();
             if (!view) continue;  // No camera sees it.
             // Canvas units are the object's local units: its transform's scale makes them metres.
-            InterfaceBatch::BeginList(view->ViewProjection() * canvas->GetTransform().LocalToWorld(), true);
+            InterfaceBatch::BeginList(view->ViewProjection() * canvas->GetTransform().LocalToWorld(),
+                                      canvas->GetSettings().depthTest);
             for (const UiQuad& quad : quads) InterfaceBatch::AddQuad(quad.corners, quad.texture);
             continue;
         }

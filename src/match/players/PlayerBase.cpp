@@ -10,6 +10,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 #include "match/ball/Ball.hpp"
@@ -127,6 +128,7 @@ void PlayerBase::Behave(bool inputControlled, float time, float deltaTime, int f
                         GoalNet* goalNet, GoalNet* targetGoalNet, std::span<PlayerBase* const> /*teammates*/,
                         std::span<PlayerBase* const> opponents) {
     frameOpponents = opponents;
+    UpdateHitSliderRotation();
     if (targetGoalNet) m_isInOffside = IsPositionOffside(Position(), *targetGoalNet, offsideLine).first;
     if (!IsHoldingBall) RandomizePositioningMistake(time);
     if (targetGoalNet) TargetGoalNet = targetGoalNet->Position();
@@ -251,12 +253,25 @@ void PlayerBase::SetArrowActive(bool active) {
     if (Arrow) Arrow->SetActive(active);
 }
 
+void PlayerBase::UpdateHitSliderRotation() {
+    if (!HitSlider || !HitSlider->ActiveInHierarchy()) return;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return;
+    Engine::Transform& bar = HitSlider->GetTransform();
+    bar.LookAt(camera->GetTransform().Position());
+    // Looking at the camera shows the camera the canvas's back; half a turn shows its face.
+    bar.SetRotation(bar.Rotation() * Engine::Math::AngleAxis(180.0f, Engine::Math::Up));
+}
+
 void PlayerBase::InitializeHitSlider() {
     if (!HitSlider && PlayerController) {
         Engine::Transform* canvas = PlayerController->BodyObject().GetTransform().Find("Canvas");
         if (canvas && !canvas->Children().empty()) HitSlider = &canvas->Children().front()->Owner();
     }
-    if (HitSlider) HitSlider->SetActive(false);
+    if (HitSlider) {
+        SetHitSliderValue(0.0f);
+        HitSlider->SetActive(false);
+    }
 }
 
 }  // namespace Morwick::MatchEngine::Players

@@ -20,6 +20,7 @@
 #include "engine/math/Curve.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/scene/Object.hpp"
+#include "engine/task/Task.hpp"
 #include "match/enums/MatchStatus.hpp"
 #include "match/players/PassTarget.hpp"
 #include "match/players/PlayerEnums.hpp"
@@ -225,7 +226,14 @@ public:
     void InitializeArrow();
     void SetArrowActive(bool active);
     void InitializeHitSlider();
+    /// Turns a shown hit bar to face the main camera.
     void UpdateHitSliderRotation();
+    /// Restarts the hit bar's fill from 0: it eases to full over `fillDuration` of game time.
+    void StartHitSliderAnimation();
+    /// Stops the fill and empties the bar.
+    void StopHitSliderAnimation();
+    /// The hit bar's value, 0 without a bar.
+    float HitSliderValue() const;
 
     Engine::Vector3 Position() const;
     Engine::Quaternion Rotation() const;
@@ -270,12 +278,23 @@ public:
     MatchEngine::MatchPlayer MatchPlayer;
     Engine::Ref<Engine::GameObject> Arrow;
     Engine::Ref<Engine::GameObject> HitSlider;
+    bool isFilling = false;
+    float fillDuration = 2.5f;  ///< Game seconds from empty to full.
+    float minFillValue = 0.0f;
+    float maxFillValue = 1.0f;
     PlayerController::PlayerAnimatorVariable latestHitAnim = PlayerController::PlayerAnimatorVariable::Pass_R;
 
 protected:
     /// A holder's body contact with an opponent: a shoulder duel for the ball.
     void OnBodyCollision(const Engine::Collision& collision);
     void JudgeTackle(Ball& ball);
+    void SetHitSliderValue(float value);
+    /// One fill of the hit bar; `generation` ties a stoppable fill to `fillGeneration`, 0 runs until the bar hides.
+    static Engine::Task<> FillHitSlider(Engine::Ref<PlayerBase> self, int generation);
+    void StartFill(int generation);
+    /// A kick shows the bar from empty with one more fill, beside any running one, that ends when the bar hides.
+    void ShowHitSliderForKick();
+    int fillGeneration = 0;  ///< Bumped by every start and stop: a stoppable fill ends when it moves on.
 
     bool m_isInOffside = false;
     bool _caughtInOffside = false;

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/task/Waits.hpp"
+#include "engine/ui/Slider.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/events/PlayerEvents.hpp"
 #include "match/graphics/EventRenderers.hpp"
@@ -73,13 +74,75 @@ void Raise(Args&&... args) {
 void PlayerBase::OnBallHold() {
     IsHoldingBall = true;
     ballHoldTime = static_cast<float>(Engine::Time::GameTime());
-    if (HitSlider) HitSlider->SetActive(true);
+    if (HitSlider) {
+        HitSlider->SetActive(true);
+        StartHitSliderAnimation();
+    }
     ResetBehaviours();
 }
 
 void PlayerBase::OnBallRelease() {
     IsHoldingBall = false;
-    if (HitSlider) HitSlider->SetActive(false);
+    if (HitSlider) {
+        StopHitSliderAnimation();
+        HitSlider->SetActive(false);
+    }
+}
+
+float PlayerBase::HitSliderValue() const {
+    const Engine::Slider* slider = HitSlider ? HitSlider->GetComponentInChildren<Engine::Slider>(true) : nullptr;
+    return slider ? slider->Value() : 0.0f;
+}
+
+void PlayerBase::SetHitSliderValue(float value) {
+    if (Engine::Slider* slider = HitSlider ? HitSlider->GetComponentInChildren<Engine::Slider>(true) : nullptr)
+        slider->SetValue(value, false);
+}
+
+void PlayerBase::StartHitSliderAnimation() {
+    StopHitSliderAnimation();
+    StartFill(fillGeneration);
+}
+
+void PlayerBase::StopHitSliderAnimation() {
+    ++fillGeneration;
+    SetHitSliderValue(0.0f);
+    isFilling = false;
+}
+
+void PlayerBase::StartFill(int generation) {
+    if (!HitSlider) return;
+    Engine::Tasks::Start(FillHitSlider(Engine::Ref<PlayerBase>(this), generation),
+                         Engine::Ref<Engine::Object>(HitSlider.Get()));
+}
+
+void PlayerBase::ShowHitSliderForKick() {
+    if (!HitSlider) return;
+    HitSlider->SetActive(true);
+    SetHitSliderValue(0.0f);
+    StartFill(0);
+}
+
+Engine::Task<> PlayerBase::FillHitSlider(Engine::Ref<PlayerBase> self, int generation) {
+    const auto stopped = [&] { return !self || (generation != 0 && self->fillGeneration != generation); };
+    const auto hidden = [&] { return !self->HitSlider || !self->HitSlider->ActiveSelf(); };
+    self->isFilling = true;
+    float elapsed = 0.0f;
+    while (true) {
+        co_await Engine::NextFrame();
+        if (stopped()) co_return;  // A stop has emptied the bar and marked it idle already.
+        if (hidden()) break;
+        elapsed += Engine::Time::DeltaTime();
+        const float duration = std::max(self->fillDuration, 1e-4f);
+        if (elapsed >= duration) {
+            self->SetHitSliderValue(self->maxFillValue);
+            break;
+        }
+        const float t = elapsed / duration;
+        const float s = std::clamp(t * t * (3.0f - 2.0f * t), 0.0f, 1.0f);
+        self->SetHitSliderValue(self->minFillValue + s * (self->maxFillValue - self->minFillValue));
+    }
+    self->isFilling = false;
 }
 
 bool PlayerBase::OnBallTouch(float ballHeight, float horizontalBallSpeed, Ball& /*ball*/) {
@@ -138,7 +201,7 @@ bool PlayerBase::PlayBallHitAnimation(Vector3 velocity, Variable request, bool d
 
 void PlayerBase::Pass(Vector3 targetPoint, float speedMod) {
     if (!IsHoldingBall || !PlayBallHitAnimation(targetPoint - Position(), Variable::Pass_R, true)) return;
-    if (HitSlider) HitSlider->SetActive(true);
+    ShowHitSliderForKick();
     Engine::Log::Debug("[PlayerBase] Pass to {0}", targetPoint.x);
     targetBallHitVector = targetPoint;
     targetBallHitSpeed = speedMod;
@@ -155,7 +218,7 @@ void PlayerBase::Cross(Vector3 targetPoint) {
 
 void PlayerBase::Shoot(Vector3 targetVelocity) {
     if (!IsHoldingBall || !PlayBallHitAnimation(targetVelocity, Variable::Shoot_R, false)) return;
-    if (HitSlider) HitSlider->SetActive(true);
+    ShowHitSliderForKick();
     targetBallHitVector = targetVelocity;
     ballHitAnimationEvent = BallHitAnimationEvent::Shoot;
     Engine::Log::Debug("[PlayerBase] Shoot!");

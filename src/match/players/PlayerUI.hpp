@@ -1,16 +1,69 @@
 #pragma once
-// The name overlay over a player: his name, the offside marker. On the body; built with the player visuals.
+// The overlay over a player: his name and the offside marker, each faded in and out by the overlay's
+// animator (graph "animations/PlayerUI", two bools: `ShowName`, `ShowOffside`). It lies on a world canvas
+// that draws over the scene, so posts and nets never hide it.
+//
+// Once per frame, after every late update, all overlays are laid out together for the main camera: each
+// turns to face along the view, is scaled so that its height on screen stays between the tuned shares of
+// the screen's height, and one that would cover a nearer one is lifted above it.
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/scene/Component.hpp"
+#include "match/players/PlayerVisualSettings.hpp"
+
+namespace Engine {
+class Animator;
+class Camera;
+class CanvasGroup;
+class Text;
+}  // namespace Engine
 
 namespace Morwick::MatchEngine::Players {
 
 class PlayerUI : public Engine::Component {
 public:
+    enum class UIAnimatorVariable { ShowName = 0, ShowOffside = 1, ParameterCount = 2 };
+    static constexpr const char* GraphPath = "animations/PlayerUI";
+    /// Canvas units of the overlay's height; its width is `NameTagSizing::aspect` times that.
+    static constexpr float CanvasHeight = 40.0f;
+
+    // Scene data, set by the body template.
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<Engine::Text> nameText;
+    Engine::Ref<Engine::CanvasGroup> nameGroup;     ///< Faded by the animator's name layer.
+    Engine::Ref<Engine::CanvasGroup> offsideGroup;  ///< Faded by its offside layer.
+    Engine::Ref<Engine::Camera> mainCamera;         ///< The main camera when unset.
+    NameTagSizing sizing;
+
+    std::array<int, static_cast<size_t>(UIAnimatorVariable::ParameterCount)> animatorVariableHashes{};
+
     void SetName(const std::string& name);
-    void ShowName(bool show);
-    void ShowOffside(bool show);
+    void ShowName(bool value) { SetBool(UIAnimatorVariable::ShowName, value); }
+    void ShowOffside(bool value) { SetBool(UIAnimatorVariable::ShowOffside, value); }
+    /// Only while the animator is active and enabled.
+    void SetBool(UIAnimatorVariable prop, bool value);
+    /// 0 hidden to 1 shown, as the animator's fade stands now.
+    float NameAlpha() const;
+    float OffsideAlpha() const;
+    /// The overlay's height on screen, pixels, after the last layout; 0 before.
+    float ScreenHeight() const { return screenHeight_; }
+
+    /// The enabled overlays, in the order they were enabled.
+    static std::span<PlayerUI* const> Members();
+    /// Turns, sizes and stacks every overlay for `camera`. Runs by itself once a frame; tests call it.
+    static void LayoutAll(const Engine::Camera& camera);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float LayerAlpha(int layer) const;
+    void Fade();
+
+    float screenHeight_ = 0.0f;
 };
 
 }  // namespace Morwick::MatchEngine::Players

@@ -17,9 +17,11 @@
 #include "match/players/PlayerUI.hpp"
 #include "match/players/behaviours/BaseBehaviour.hpp"
 #include "match/players/controller/PlayerBodyAnimator.hpp"
+#include "match/players/controller/PlayerGraphic.hpp"
 #include "match/settings/EngineOptions_BallHitAnimations.hpp"
 #include "match/settings/EngineSettings.hpp"
 #include "match/settings/Tags.hpp"
+#include "match/team/GameTeam.hpp"
 
 namespace Morwick::MatchEngine::Players::PlayerController {
 
@@ -72,11 +74,17 @@ void CodeBasedController::SetPhysicsEnabled(bool enabled) {
     if (collider) collider->SetEnabled(enabled);
 }
 
-void CodeBasedController::SetOffside(bool) {
-    // The overlay's marker belongs to the name overlay, which is drawn only where a screen exists.
+void CodeBasedController::SetOffside(bool isInOffside) {
+    if (playerUI) playerUI->ShowOffside(isInOffside);
 }
 
-void CodeBasedController::SetUI(bool) {}
+void CodeBasedController::SetUI(bool showName) {
+    if (playerUI) playerUI->ShowName(showName);
+}
+
+void CodeBasedController::SetAsLineReferee() {
+    if (playerGraphic) playerGraphic->SetRefereeFlag(true);
+}
 
 PlayerAnimator& CodeBasedController::Animator() { return *playerAnimator; }
 
@@ -103,7 +111,17 @@ void CodeBasedController::SetInstantPosition(Vector3 position) { SetPosition(pos
 
 void CodeBasedController::SetInstantRotation(Engine::Quaternion rotation) { SetRotation(rotation); }
 
-void CodeBasedController::SetPlayer(int number, PlayerBase& basePlayer, std::shared_ptr<Engine::Material>) {
+namespace {
+
+ShirtRole RoleOf(const PlayerBase& player) {
+    if (!player.Team) return ShirtRole::Referee;
+    if (!player.IsGK()) return ShirtRole::Outfield;
+    return player.Team->TeamId == 0 ? ShirtRole::HomeKeeper : ShirtRole::AwayKeeper;
+}
+
+}  // namespace
+
+void CodeBasedController::SetPlayer(int number, PlayerBase& basePlayer, std::shared_ptr<Engine::Material> kitMaterial) {
     Engine::Log::Debug("[PlayerBase] Set Player ()");
     basePlayer_ = &basePlayer;
     const auto& entry = basePlayer.MatchPlayer.Player;
@@ -122,6 +140,11 @@ void CodeBasedController::SetPlayer(int number, PlayerBase& basePlayer, std::sha
         collider->SetHeight(bodyHeight);
         collider->SetCenter({0.0f, bodyHeight * 0.5f, 0.0f});
     }
+    if (playerGraphic && entry) {
+        playerGraphic->SetPlayer(number, std::move(kitMaterial), *entry, RoleOf(basePlayer));
+        playerGraphic->SetGKGloves(basePlayer.IsGK());
+    }
+    GetTransform().SetLocalScale({weight * 0.01375f, height * 0.0058f, weight * 0.01375f});
     Engine::Log::Debug("Height: {0} - Weight {1}", height, weight);
     if (playerAnimator)
         playerAnimator->SetFloat(PlayerAnimatorVariable::Agility,
@@ -129,6 +152,8 @@ void CodeBasedController::SetPlayer(int number, PlayerBase& basePlayer, std::sha
 }
 
 void CodeBasedController::Start() {
+    if (playerUI && basePlayer_ && basePlayer_->MatchPlayer.Player)
+        playerUI->SetName(basePlayer_->MatchPlayer.Player->Name);
     if (playerAnimator && basePlayer_)
         playerAnimator->SetFloat(PlayerAnimatorVariable::Agility,
                                  static_cast<float>(basePlayer_->MatchPlayer.ActualAgility) / 200.0f + 0.5f);

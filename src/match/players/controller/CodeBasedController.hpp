@@ -5,7 +5,8 @@
 // body's contacts to its player. It draws nothing itself, so the simulator runs it unchanged.
 //
 // Built by the "Players/Body" template (`RegisterPlayerBodyTemplate`) with a rigid body, a capsule, an
-// animator on the player graph, its `PlayerBodyAnimator` front, a `PlayerBallPoint` and a `PlayerUI`.
+// animator on the player graph, its `PlayerBodyAnimator` front, a `PlayerBallPoint`, the footballer model
+// with its `PlayerGraphic` and `PlayerWeight`, and the name overlay `PlayerUI`.
 // Units: metres, seconds of scaled frame time, pitch coordinates; travel stays on the ground (y 0).
 #include <functional>
 
@@ -20,6 +21,7 @@ class Rigidbody;
 namespace Morwick::MatchEngine::Players::PlayerController {
 
 class PlayerBodyAnimator;
+class PlayerGraphic;
 
 class CodeBasedController final : public Engine::Component, public IPlayerController {
 public:
@@ -30,6 +32,7 @@ public:
     Engine::Ref<Engine::CapsuleCollider> collider;
     Engine::Ref<PlayerBodyAnimator> playerAnimator;
     Engine::Ref<PlayerUI> playerUI;
+    Engine::Ref<PlayerGraphic> playerGraphic;  ///< Dresses the model; none on a body without one.
     bool debugger = false;
 
     Engine::GameObject& BodyObject() override { return Owner(); }
@@ -54,7 +57,7 @@ public:
     void SetUI(bool showName) override;
     bool IsAnimationABlocker(std::span<const PlayerAnimatorVariable> clips) const override;
     void SetPlayer(int number, PlayerBase& basePlayer, std::shared_ptr<Engine::Material> kitMaterial) override;
-    void SetAsLineReferee() override {}
+    void SetAsLineReferee() override;
     bool MoveTo(float dT, Engine::Vector3 to, bool faceTowards, MovementType movementType) override;
     void Stop(float dT) override;
     void SetInstantPosition(Engine::Vector3 position) override;

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "match/graphics/HeadLook.hpp"
+#include "match/players/controller/PlayerGraphic.hpp"
 
 namespace Morwick::MatchEngine::Players::PlayerController {
 
@@ -35,6 +36,9 @@ void PlayerBodyAnimator::SetTrigger(PlayerAnimatorVariable variable) {
 void PlayerBodyAnimator::SetFloat(PlayerAnimatorVariable variable, float value) {
     Engine::Animator* live = Live();
     if (!live) return;
+    // The shirt ripples harder the faster he runs.
+    if (variable == PlayerAnimatorVariable::MoveSpeed && playerGraphic)
+        playerGraphic->SetKitFloat(PlayerGraphic::FAKE_CLOTH_POWER, value + 1.0f);
     if (IsInteger(variable)) {
         live->SetInteger(NameOf(variable), static_cast<int>(value));
     } else {

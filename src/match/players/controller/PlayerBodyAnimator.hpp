@@ -14,6 +14,8 @@ class HeadLook;
 
 namespace Morwick::MatchEngine::Players::PlayerController {
 
+class PlayerGraphic;
+
 class PlayerBodyAnimator final : public Engine::Component, public PlayerAnimator {
 public:
     static constexpr const char* GraphPath = "animations/PlayerAnimator";
@@ -21,6 +23,7 @@ public:
     Engine::Ref<Engine::Animator> animator;  ///< Scene data: the model's animator.
     /// Scene data: turns the head for `SetLook`; without it the animator is aimed directly.
     Engine::Ref<Graphics::HeadLook> headLook;
+    Engine::Ref<PlayerGraphic> playerGraphic;  ///< Scene data: its kit follows the running speed.
 
     void SetTrigger(PlayerAnimatorVariable variable) override;
     void SetFloat(PlayerAnimatorVariable variable, float value) override;

@@ -1,0 +1,184 @@
+#include "match/players/PlayerUI.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/animation/Animator.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Time.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Morwick::MatchEngine::Players {
+
+using Engine::Vector3;
+
+namespace {
+
+std::vector<PlayerUI*>& List() {
+    static std::vector<PlayerUI*> list;
+    return list;
+}
+
+/// One overlay's place on screen while the overlays are laid out; kept between frames so a layout
+/// allocates nothing once the list has grown.
+struct TagPlace {
+    PlayerUI* ui = nullptr;
+    Vector3 anchor{0.0f};      ///< World point of the tag's bottom middle before lifting.
+    float x = 0.0f, y = 0.0f;  ///< Screen pixels of the anchor.
+    float depth = 0.0f;
+    float pixelsPerMetre = 0.0f;
+    float height = 0.0f;  ///< Pixels.
+    float lift = 0.0f;    ///< Pixels up the screen.
+    bool visible = false;
+};
+
+std::vector<TagPlace>& Places() {
+    static std::vector<TagPlace> slots;
+    return slots;
+}
+
+std::vector<size_t>& Order() {
+    static std::vector<size_t> order;
+    return order;
+}
+
+bool Overlap(const TagPlace& a, const TagPlace& b, float aspect) {
+    const float halfA = a.height * aspect * 0.5f;
+    const float halfB = b.height * aspect * 0.5f;
+    const float ay = a.y + a.lift;
+    const float by = b.y + b.lift;
+    return std::abs(a.x - b.x) < halfA + halfB && ay < by + b.height && by < ay + a.height;
+}
+
+/// Lifts `slot` until it overlaps none of the first `count` placed slots of `order`.
+void Stack(TagPlace& slot, std::span<const size_t> placed, float aspect, float gap) {
+    std::vector<TagPlace>& slots = Places();
+    for (size_t pass = 0; pass <= placed.size(); ++pass) {
+        bool moved = false;
+        for (const size_t index : placed) {
+            const TagPlace& other = slots[index];
+            if (!Overlap(slot, other, aspect)) continue;
+            slot.lift = other.y + other.lift + other.height + gap * slot.height - slot.y;
+            moved = true;
+        }
+        if (!moved) return;
+    }
+}
+
+int layoutHook = 0;
+uint64_t laidOutFrame = ~uint64_t{0};
+
+void InstallLayout() {
+    if (layoutHook != 0) return;
+    layoutHook = Engine::Runtime::AddHook(Engine::FrameHook::AfterLate, [] {
+        if (List().empty() || laidOutFrame == Engine::Time::FrameCount()) return;
+        const Engine::Camera* camera = Engine::Camera::Main();
+        for (PlayerUI* ui : List()) {
+            if (ui->mainCamera) camera = ui->mainCamera.Get();
+        }
+        if (camera) PlayerUI::LayoutAll(*camera);
+    });
+}
+
+}  // namespace
+
+std::span<PlayerUI* const> PlayerUI::Members() { return List(); }
+
+void PlayerUI::Awake() {
+    const std::array<const char*, 2> names = {"ShowName", "ShowOffside"};
+    for (size_t i = 0; i < names.size(); ++i) animatorVariableHashes[i] = Engine::AnimatorController::Hash(names[i]);
+    if (const auto* settings = PlayerVisualSettings::Current()) sizing = settings->nameTag;
+}
+
+void PlayerUI::OnEnable() {
+    List().push_back(this);
+    InstallLayout();
+}
+
+void PlayerUI::OnDisable() { std::erase(List(), this); }
+
+void PlayerUI::SetName(const std::string& name) {
+    if (nameText) nameText->SetText(name);
+}
+
+void PlayerUI::SetBool(UIAnimatorVariable prop, bool value) {
+    const auto index = static_cast<size_t>(prop);
+    if (index >= animatorVariableHashes.size() || !animator || !animator->IsActiveAndEnabled()) return;
+    animator->SetBool(animatorVariableHashes[index], value);
+}
+
+float PlayerUI::LayerAlpha(int layer) const {
+    if (!animator || !animator->HasController() || layer >= animator->LayerCount()) return 0.0f;
+    const auto shown = [](const Engine::AnimatorStateInfo& state) { return state.IsName("Shown") ? 1.0f : 0.0f; };
+    const float current = shown(animator->GetCurrentStateInfo(layer));
+    if (!animator->IsInTransition(layer)) return current;
+    const float t = std::clamp(animator->GetTransitionInfo(layer).normalizedTime, 0.0f, 1.0f);
+    return current + (shown(animator->GetNextStateInfo(layer)) - current) * t;
+}
+
+float PlayerUI::NameAlpha() const { return LayerAlpha(0); }
+float PlayerUI::OffsideAlpha() const { return LayerAlpha(1); }
+
+void PlayerUI::Fade() {
+    if (nameGroup) nameGroup->alpha = NameAlpha();
+    if (offsideGroup) offsideGroup->alpha = OffsideAlpha();
+}
+
+void PlayerUI::LayoutAll(const Engine::Camera& camera) {
+    laidOutFrame = Engine::Time::FrameCount();
+    std::vector<TagPlace>& slots = Places();
+    std::vector<size_t>& order = Order();
+    slots.clear();
+    order.clear();
+    const auto screen = static_cast<float>(camera.PixelHeight());
+    const float tanHalf = std::tan(camera.fieldOfView * Engine::Math::Deg2Rad * 0.5f);
+    for (PlayerUI* ui : List()) {
+        ui->Fade();
+        const Engine::Transform* parent = ui->GetTransform().Parent();
+        TagPlace slot;
+        slot.ui = ui;
+        slot.anchor =
+            (parent ? parent->Position() : ui->GetTransform().Position()) + Vector3(0.0f, ui->sizing.height, 0.0f);
+        const Vector3 view = camera.WorldToScreenPoint(slot.anchor);
+        slot.x = view.x;
+        slot.y = view.y;
+        slot.depth = view.z;
+        const bool ahead = view.z > camera.nearClip && screen > 0.0f;
+        slot.pixelsPerMetre = !ahead                ? 0.0f
+                              : camera.orthographic ? screen / (2.0f * camera.orthographicSize)
+                                                    : screen / (2.0f * view.z * tanHalf);
+        slot.height = std::clamp(ui->sizing.worldHeight * slot.pixelsPerMetre, ui->sizing.minScreenShare * screen,
+                                 ui->sizing.maxScreenShare * screen);
+        slot.visible = ahead && std::max(ui->NameAlpha(), ui->OffsideAlpha()) > 0.01f;
+        if (slot.visible) order.push_back(slots.size());
+        slots.push_back(slot);
+    }
+    // The nearest tag keeps its place; farther ones make way above it.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return slots[a].depth < slots[b].depth; });
+    for (size_t i = 0; i < order.size(); ++i) {
+        TagPlace& slot = slots[order[i]];
+        Stack(slot, std::span<const size_t>(order).first(i), slot.ui->sizing.aspect, slot.ui->sizing.gap);
+    }
+
+    const Vector3 eye = camera.GetTransform().Position();
+    const Vector3 up = camera.GetTransform().Up();
+    for (TagPlace& slot : slots) {
+        Engine::Transform& transform = slot.ui->GetTransform();
+        slot.ui->screenHeight_ = slot.pixelsPerMetre > 0.0f ? slot.height : 0.0f;
+        if (slot.pixelsPerMetre <= 0.0f) continue;
+        const Vector3 position = slot.anchor + up * (slot.lift / slot.pixelsPerMetre);
+        const Vector3 away = position - eye;
+        transform.SetPosition(position);
+        if (Engine::Math::SqrMagnitude(away) > 1e-8f) transform.SetRotation(Engine::Math::LookRotation(away));
+        const float metresPerUnit = slot.height / slot.pixelsPerMetre / CanvasHeight;
+        const Engine::Transform* parent = transform.Parent();
+        const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);
+        transform.SetLocalScale(Vector3(metresPerUnit) / glm::max(parentScale, Vector3(1e-4f)));
+    }
+}
+
+}  // namespace Morwick::MatchEngine::Players
