@@ -37,7 +37,8 @@ TextCreator& Printer() {
 Color PlayerGraphic::PrintColor(Color first, Color second) {
     const Color mean = (first + second) * 0.5f;
     const float luminance = 0.299f * mean.r + 0.587f * mean.g + 0.114f * mean.b;
-    return luminance > 0.6f ? Color(0.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f);
+    // A hair over 0.6, so a kit of exactly 0.6 is not tipped to black by rounding.
+    return luminance > 0.6f + 1e-5f ? Color(0.0f, 0.0f, 0.0f, 1.0f) : Color(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
 std::optional<MatchShirts> PlayerGraphic::CurrentMatchShirts(const Shirt& referee) {
