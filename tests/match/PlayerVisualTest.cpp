@@ -15,6 +15,7 @@
 #include "match/players/controller/PlayerGraphic.hpp"
 #include "match/players/controller/PlayerWeight.hpp"
 #include "match/players/controller/ShirtClash.hpp"
+#include "match/scenes/CrossMarker.hpp"
 
 namespace MatchTests {
 
@@ -281,8 +282,10 @@ TEST_F(PlayerVisualTags, TagsStayReadableFarAwayAndModestUpCloseAndFaceTheView) 
     PlayerBase& nearby = At({40.0f, 0.0f, -8.0f});
     PlayerBase& middle = At({35.0f, 0.0f, 8.0f});
     PlayerBase& far = At({40.0f, 0.0f, 400.0f});
+    PlayerBase& behind = At({40.0f, 0.0f, -30.0f});
     RunFrames(1);
     PlayerUI::LayoutAll(*camera);
+    EXPECT_EQ(Tag(behind).GetTransform().LossyScale(), Vector3(0.0f)) << "a tag behind the camera is shrunk away";
     const float screen = 720.0f;
     const auto& sizing = Tag(nearby).sizing;
     EXPECT_FLOAT_EQ(Tag(nearby).ScreenHeight(), sizing.maxScreenShare * screen);
@@ -291,11 +294,11 @@ TEST_F(PlayerVisualTags, TagsStayReadableFarAwayAndModestUpCloseAndFaceTheView) 
     EXPECT_LT(Tag(middle).ScreenHeight(), sizing.maxScreenShare * screen);
 
     for (const Vector3 from : {Vector3(40, 6, -10), Vector3(0, 20, 30), Vector3(70, 3, 60)}) {
-        Look(from, middle.Position());
+        Look(from, middle.Position() + Vector3(3.0f, 0.0f, 0.0f));  // He stands off the middle of the picture.
         PlayerUI::LayoutAll(*camera);
         const Engine::Transform& t = Tag(middle).GetTransform();
-        const Vector3 view = Engine::Math::Normalized(t.Position() - from);
-        EXPECT_GT(glm::dot(t.Forward(), view), 0.9999f) << "faces along the view from " << from.x;
+        EXPECT_GT(glm::dot(t.Forward(), camera->GetTransform().Forward()), 0.9999f)
+            << "lies parallel to the picture seen from " << from.x;
         EXPECT_NEAR(t.Right().y, 0.0f, 1e-4f) << "no roll";
     }
 }
@@ -349,6 +352,19 @@ TEST_F(PlayerVisualDress, TheHitBarEasesFullOverTwoAndAHalfSecondsWhileTheBallIs
     EXPECT_EQ(holder.HitSliderValue(), 0.0f);
     RunFrames(30);
     EXPECT_EQ(holder.HitSliderValue(), 0.0f) << "a stopped fill writes nothing more";
+}
+
+TEST(PlayerVisualCross, TheLandingRingBeatsOncePerPeriodAndRestsBetween) {
+    MatchScenes::CrossMarker marker;
+    marker.pulse = 0.25f;
+    marker.period = 0.7f;
+    EXPECT_FLOAT_EQ(marker.PulseAt(0.0f), 1.0f);
+    float top = 1.0f;
+    for (int i = 0; i <= 70; ++i) top = std::max(top, marker.PulseAt(0.01f * float(i)));
+    EXPECT_GT(top, 1.1f);
+    EXPECT_LE(top, 1.25f);
+    EXPECT_NEAR(marker.PulseAt(0.7f - 1e-4f), 1.0f, 1e-3f) << "back to rest before the next beat";
+    EXPECT_FLOAT_EQ(marker.PulseAt(0.1f), marker.PulseAt(0.8f)) << "the same beat every period";
 }
 
 }  // namespace MatchTests

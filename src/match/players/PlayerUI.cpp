@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Morwick::MatchEngine::Players {
@@ -46,23 +47,26 @@ std::vector<size_t>& Order() {
     return order;
 }
 
-bool Overlap(const TagPlace& a, const TagPlace& b, float aspect) {
-    const float halfA = a.height * aspect * 0.5f;
-    const float halfB = b.height * aspect * 0.5f;
+bool Overlap(const TagPlace& a, const TagPlace& b) {
+    const float halfA = a.height * a.ui->Aspect() * 0.5f;
+    const float halfB = b.height * b.ui->Aspect() * 0.5f;
     const float ay = a.y + a.lift;
     const float by = b.y + b.lift;
     return std::abs(a.x - b.x) < halfA + halfB && ay < by + b.height && by < ay + a.height;
 }
 
 /// Lifts `slot` until it overlaps none of the first `count` placed slots of `order`.
-void Stack(TagPlace& slot, std::span<const size_t> placed, float aspect, float gap) {
+void Stack(TagPlace& slot, std::span<const size_t> placed, float gap, float maxLift) {
     std::vector<TagPlace>& slots = Places();
     for (size_t pass = 0; pass <= placed.size(); ++pass) {
         bool moved = false;
         for (const size_t index : placed) {
             const TagPlace& other = slots[index];
-            if (!Overlap(slot, other, aspect)) continue;
-            slot.lift = other.y + other.lift + other.height + gap * slot.height - slot.y;
+            if (!Overlap(slot, other)) continue;
+            const float lift = other.y + other.lift + other.height + gap * slot.height - slot.y;
+            // Far above his player a tag no longer says whose it is: past the limit it may overlap.
+            if (lift > maxLift * slot.height) continue;
+            slot.lift = lift;
             moved = true;
         }
         if (!moved) return;
@@ -102,7 +106,14 @@ void PlayerUI::OnEnable() {
 void PlayerUI::OnDisable() { std::erase(List(), this); }
 
 void PlayerUI::SetName(const std::string& name) {
-    if (nameText) nameText->SetText(name);
+    if (!nameText) return;
+    nameText->SetText(name);
+    // The box hugs the name, so neighbours' tags overlap less; a long name is drawn smaller instead.
+    const float padding = CanvasHeight * 0.6f;
+    const float width =
+        std::clamp(nameText->PreferredSize().x + padding, CanvasHeight * 2.0f, CanvasHeight * MaxAspect);
+    aspect_ = width / CanvasHeight;
+    if (nameBox) nameBox->SetSizeDelta({width, CanvasHeight});
 }
 
 void PlayerUI::SetBool(UIAnimatorVariable prop, bool value) {
@@ -161,19 +172,24 @@ void PlayerUI::LayoutAll(const Engine::Camera& camera) {
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return slots[a].depth < slots[b].depth; });
     for (size_t i = 0; i < order.size(); ++i) {
         TagPlace& slot = slots[order[i]];
-        Stack(slot, std::span<const size_t>(order).first(i), slot.ui->sizing.aspect, slot.ui->sizing.gap);
+        Stack(slot, std::span<const size_t>(order).first(i), slot.ui->sizing.gap, slot.ui->sizing.maxLift);
     }
 
-    const Vector3 eye = camera.GetTransform().Position();
     const Vector3 up = camera.GetTransform().Up();
+    // Parallel to the picture, so tags at the edges of a wide view are not slanted.
+    const Vector3 view = camera.GetTransform().Forward();
+    const bool level = std::abs(view.y) < 0.999f;
     for (TagPlace& slot : slots) {
         Engine::Transform& transform = slot.ui->GetTransform();
         slot.ui->screenHeight_ = slot.pixelsPerMetre > 0.0f ? slot.height : 0.0f;
-        if (slot.pixelsPerMetre <= 0.0f) continue;
+        if (slot.pixelsPerMetre <= 0.0f) {
+            // Behind the camera: shrunk to nothing, so no part of it swings into view.
+            transform.SetLocalScale(Vector3(0.0f));
+            continue;
+        }
         const Vector3 position = slot.anchor + up * (slot.lift / slot.pixelsPerMetre);
-        const Vector3 away = position - eye;
         transform.SetPosition(position);
-        if (Engine::Math::SqrMagnitude(away) > 1e-8f) transform.SetRotation(Engine::Math::LookRotation(away));
+        if (level) transform.SetRotation(Engine::Math::LookRotation(view));
         const float metresPerUnit = slot.height / slot.pixelsPerMetre / CanvasHeight;
         const Engine::Transform* parent = transform.Parent();
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);

@@ -4,8 +4,9 @@
 // that draws over the scene, so posts and nets never hide it.
 //
 // Once per frame, after every late update, all overlays are laid out together for the main camera: each
-// turns to face along the view, is scaled so that its height on screen stays between the tuned shares of
-// the screen's height, and one that would cover a nearer one is lifted above it.
+// turns to lie parallel to the picture (facing along the camera's view, never rolled), is scaled so that
+// its height on screen stays between the tuned shares of the screen's height, and one that would cover a
+// nearer one is lifted above it, by at most `NameTagSizing::maxLift` overlay heights.
 #include <array>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 namespace Engine {
 class Animator;
 class Camera;
+class RectTransform;
 class CanvasGroup;
 class Text;
 }  // namespace Engine
@@ -26,12 +28,15 @@ class PlayerUI : public Engine::Component {
 public:
     enum class UIAnimatorVariable { ShowName = 0, ShowOffside = 1, ParameterCount = 2 };
     static constexpr const char* GraphPath = "animations/PlayerUI";
-    /// Canvas units of the overlay's height; its width is `NameTagSizing::aspect` times that.
+    /// Canvas units of the overlay's height; the name box is as wide as the name needs.
     static constexpr float CanvasHeight = 40.0f;
+    /// Widest name box, in overlay heights; longer names are drawn smaller.
+    static constexpr float MaxAspect = 6.0f;
 
     // Scene data, set by the body template.
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::Text> nameText;
+    Engine::Ref<Engine::RectTransform> nameBox;     ///< Sized to the name by `SetName`.
     Engine::Ref<Engine::CanvasGroup> nameGroup;     ///< Faded by the animator's name layer.
     Engine::Ref<Engine::CanvasGroup> offsideGroup;  ///< Faded by its offside layer.
     Engine::Ref<Engine::Camera> mainCamera;         ///< The main camera when unset.
@@ -49,6 +54,8 @@ public:
     float OffsideAlpha() const;
     /// The overlay's height on screen, pixels, after the last layout; 0 before.
     float ScreenHeight() const { return screenHeight_; }
+    /// Width over height of the name box.
+    float Aspect() const { return aspect_; }
 
     /// The enabled overlays, in the order they were enabled.
     static std::span<PlayerUI* const> Members();
@@ -64,6 +71,7 @@ private:
     void Fade();
 
     float screenHeight_ = 0.0f;
+    float aspect_ = 4.0f;
 };
 
 }  // namespace Morwick::MatchEngine::Players

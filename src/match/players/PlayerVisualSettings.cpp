@@ -24,7 +24,7 @@ void PlayerVisualSettings::Read(const Engine::JsonNode& root) {
     tag.Get("worldHeight", nameTag.worldHeight);
     tag.Get("minScreenShare", nameTag.minScreenShare);
     tag.Get("maxScreenShare", nameTag.maxScreenShare);
-    tag.Get("aspect", nameTag.aspect);
+    tag.Get("maxLift", nameTag.maxLift);
     tag.Get("gap", nameTag.gap);
     if (!(nameTag.minScreenShare > 0.0f && nameTag.minScreenShare <= nameTag.maxScreenShare))
         root["nameTag"]["minScreenShare"].Fail("expected above 0 and at most maxScreenShare");

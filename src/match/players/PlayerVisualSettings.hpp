@@ -16,8 +16,8 @@ struct NameTagSizing {
     float worldHeight = 0.4f;      ///< The tag's height in metres when neither limit applies.
     float minScreenShare = 0.03f;  ///< Least height as a share of the screen's: far tags stay readable.
     float maxScreenShare = 0.05f;  ///< Most height: near tags do not fill the view.
-    float aspect = 5.0f;           ///< Width over height of the box that must not overlap another tag.
     float gap = 0.1f;              ///< Space between stacked tags, as a share of a tag's height.
+    float maxLift = 2.5f;          ///< Most a tag is lifted to clear nearer ones, in tag heights.
 };
 
 struct BoneBuild {

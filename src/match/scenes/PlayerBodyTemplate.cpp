@@ -59,6 +59,18 @@ public:
     }
 };
 
+/// Undoes the body's build scale for what lies below it, so overlays turned toward the camera are not
+/// sheared by a body that is wider than it is tall.
+class KeepUnscaled : public Engine::Component {
+public:
+    void LateUpdate() override {
+        const Engine::Transform* parent = GetTransform().Parent();
+        if (!parent) return;
+        const Vector3 inverse = Vector3(1.0f) / glm::max(glm::abs(parent->LocalScale()), Vector3(1e-4f));
+        if (GetTransform().LocalScale() != inverse) GetTransform().SetLocalScale(inverse);
+    }
+};
+
 Engine::Transform& Child(Engine::GameObject& parent, std::string name, Vector3 localPosition) {
     Engine::GameObject& child = Engine::GameObject::Create(std::move(name));
     child.GetTransform().SetParent(&parent.GetTransform(), false);
@@ -107,12 +119,16 @@ void AddNameTag(Engine::GameObject& body, CodeBasedController& controller) {
     canvasSettings.depthTest = false;
     canvasSettings.worldPixelsPerUnit = 3.0f;
     Ui::Node tag = Ui::Canvas("NameTag", canvasSettings);
-    tag.Rect().SetSizeDelta({height * 4.5f, height});
+    tag.Rect().SetSizeDelta({height * PlayerUI::MaxAspect, height});
     tag.Pivot({0.5f, 0.0f});
-    tag.Object().GetTransform().SetParent(&body.GetTransform(), false);
+    Engine::GameObject& holder = Child(body, "Overlays", {0.0f, 0.0f, 0.0f}).Owner();
+    holder.AddComponent<KeepUnscaled>();
+    tag.Object().GetTransform().SetParent(&holder.GetTransform(), false);
+    tag.Object().GetTransform().SetLocalScale(Vector3(0.0f));  // Sized by the first layout.
 
     const auto pill = Picture("textures/ui/pill");
-    Ui::Node name = Ui::Box("Name").Stretch().Sliced(pill, {20, 20, 20, 20}, Navy).Group(0.0f, false, false);
+    Ui::Node name = Ui::Box("Name").Anchor({0.5f, 0.0f}, {0.5f, 0.0f}).Pivot({0.5f, 0.0f}).Size(height * 4.0f, height);
+    name.Sliced(pill, {20, 20, 20, 20}, Navy).Group(0.0f, false, false);
     Ui::Node label =
         Ui::Text("", 24.0f).Stretch({10, 2, 10, 2}).Align(Engine::Align::Center).Bold().TextColor(Color(1.0f));
     label.Overflow(Engine::Text::Overflow::Truncate);
@@ -129,6 +145,7 @@ void AddNameTag(Engine::GameObject& body, CodeBasedController& controller) {
     auto& ui = tag.Object().AddComponent<PlayerUI>();
     ui.animator = &animator;
     ui.nameText = &label.Get<Engine::Text>();
+    ui.nameBox = &name.Rect();
     ui.nameGroup = name.Object().GetComponent<Engine::CanvasGroup>();
     ui.offsideGroup = offside.Object().GetComponent<Engine::CanvasGroup>();
     controller.playerUI = &ui;
@@ -137,19 +154,24 @@ void AddNameTag(Engine::GameObject& body, CodeBasedController& controller) {
 /// "Canvas" holds the hit bar as its first child: a bar that fills while its player holds the ball.
 void AddHitBar(Engine::GameObject& body) {
     Engine::GameObject& holder = Child(body, "Canvas", {0.0f, 0.0f, 0.0f}).Owner();
+    holder.AddComponent<KeepUnscaled>();
     Engine::Canvas::Settings canvasSettings;
     canvasSettings.mode = Engine::Canvas::RenderMode::World;
     canvasSettings.depthTest = false;
     canvasSettings.worldPixelsPerUnit = 2.0f;
     Ui::Node bar = Ui::Canvas("HitSlider", canvasSettings);
-    bar.Rect().SetSizeDelta({100.0f, 12.0f});
+    bar.Rect().SetSizeDelta({110.0f, 16.0f});
+    bar.Pivot({0.5f, 0.5f});
     bar.Object().GetTransform().SetParent(&holder.GetTransform(), false);
-    bar.Object().GetTransform().SetLocalPosition({0.0f, 2.05f, 0.0f});
-    bar.Object().GetTransform().SetLocalScale(Vector3(0.009f));
-    Ui::Node track = Ui::Box("Track").Stretch().Background(Navy);
+    bar.Object().GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    bar.Object().GetTransform().SetLocalScale(Vector3(0.01f));
+    // A white frame keeps the bar readable against the crowd and the grass alike.
+    Ui::Node frame = Ui::Box("Frame").Stretch().Background(Color(1.0f, 1.0f, 1.0f, 0.95f));
+    Ui::Node track = Ui::Box("Track").Stretch({3, 3, 3, 3}).Background(Navy);
     Ui::Node fill = Ui::Box("Fill").Background(Accent);
     track.Add(fill);
-    bar.Add(track);
+    frame.Add(track);
+    bar.Add(frame);
     auto& slider = track.Object().AddComponent<Engine::Slider>();
     slider.fill = &fill.Rect();
     slider.SetInteractable(false);
