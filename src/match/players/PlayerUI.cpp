@@ -169,7 +169,11 @@ void PlayerUI::LayoutAll(const Engine::Camera& camera) {
         slots.push_back(slot);
     }
     // The nearest tag keeps its place; farther ones make way above it.
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return slots[a].depth < slots[b].depth; });
+    // Insertion sort: stable, and unlike the library's stable sort it needs no buffer every frame.
+    for (size_t i = 1; i < order.size(); ++i) {
+        for (size_t j = i; j > 0 && slots[order[j]].depth < slots[order[j - 1]].depth; --j)
+            std::swap(order[j], order[j - 1]);
+    }
     for (size_t i = 0; i < order.size(); ++i) {
         TagPlace& slot = slots[order[i]];
         Stack(slot, std::span<const size_t>(order).first(i), slot.ui->sizing.gap, slot.ui->sizing.maxLift);
