@@ -7,6 +7,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "match/graphics/ColorLists.hpp"
 #include "match/manager/MatchManager.hpp"
@@ -317,6 +318,41 @@ TEST_F(PlayerVisualTags, NeighboursTagsStackInsteadOfCoveringEachOther) {
     EXPECT_NEAR(screenY(front), anchorY(front), 0.5f) << "the nearest keeps his place";
     EXPECT_GE(screenY(behind), screenY(front) + Tag(front).ScreenHeight()) << "the one behind goes above it";
     EXPECT_NEAR(screenY(aside), anchorY(aside), 0.5f) << "a tag well apart stays put";
+    for (PlayerBase* p : {&front, &behind, &aside}) EXPECT_FALSE(Tag(*p).IsCrowded());
+}
+
+TEST_F(PlayerVisualTags, ALineOfPlayersAwayFromTheCameraShowsOnlyTheTagsThatFit) {
+    std::vector<PlayerBase*> line;
+    for (int i = 0; i < 8; ++i) line.push_back(&At({40.0f, 0.0f, 12.0f + 1.5f * float(i)}));
+    for (PlayerBase* p : line) p->PlayerController->SetUI(true);
+    RunFrames(40);
+    PlayerUI::LayoutAll(*camera);
+    struct Box {
+        float x0, x1, y0, y1;
+    };
+    std::vector<Box> shown;
+    for (PlayerBase* p : line) {
+        PlayerUI& tag = Tag(*p);
+        if (tag.IsCrowded()) {
+            EXPECT_EQ(tag.nameGroup->alpha, 0.0f);
+            continue;
+        }
+        const Vector3 at = camera->WorldToScreenPoint(tag.GetTransform().Position());
+        const float half = tag.ScreenHeight() * tag.Aspect() * 0.5f;
+        shown.push_back({at.x - half, at.x + half, at.y, at.y + tag.ScreenHeight()});
+        EXPECT_LE(at.y - camera->WorldToScreenPoint(p->Position() + Vector3(0.0f, tag.sizing.height, 0.0f)).y,
+                  tag.sizing.maxLift * tag.ScreenHeight() + 0.5f)
+            << "a shown tag stays near his player";
+    }
+    EXPECT_FALSE(Tag(*line.front()).IsCrowded()) << "the nearest always shows";
+    EXPECT_LT(shown.size(), line.size()) << "eight tags in one line cannot all show";
+    for (size_t a = 0; a < shown.size(); ++a) {
+        for (size_t b = a + 1; b < shown.size(); ++b) {
+            const bool overlap = shown[a].x0 < shown[b].x1 && shown[b].x0 < shown[a].x1 &&
+                                 shown[a].y0 < shown[b].y1 - 0.5f && shown[b].y0 < shown[a].y1 - 0.5f;
+            EXPECT_FALSE(overlap) << a << " and " << b;
+        }
+    }
 }
 
 TEST_F(PlayerVisualDress, TheHitBarEasesFullOverTwoAndAHalfSecondsWhileTheBallIsHeld) {

@@ -35,6 +35,7 @@ struct TagPlace {
     float height = 0.0f;  ///< Pixels.
     float lift = 0.0f;    ///< Pixels up the screen.
     bool visible = false;
+    bool crowded = false;  ///< No room near his player: hidden this frame.
 };
 
 std::vector<TagPlace>& Places() {
@@ -55,22 +56,22 @@ bool Overlap(const TagPlace& a, const TagPlace& b) {
     return std::abs(a.x - b.x) < halfA + halfB && ay < by + b.height && by < ay + a.height;
 }
 
-/// Lifts `slot` until it overlaps none of the first `count` placed slots of `order`.
-void Stack(TagPlace& slot, std::span<const size_t> placed, float gap, float maxLift) {
-    std::vector<TagPlace>& slots = Places();
+/// Lifts `slot` until it overlaps none of `placed`; false when that would take it past `maxLift` tag
+/// heights, for far above his player a tag no longer says whose it is.
+bool Stack(TagPlace& slot, std::span<const size_t> placed, float gap, float maxLift) {
+    const std::vector<TagPlace>& slots = Places();
     for (size_t pass = 0; pass <= placed.size(); ++pass) {
         bool moved = false;
         for (const size_t index : placed) {
             const TagPlace& other = slots[index];
             if (!Overlap(slot, other)) continue;
-            const float lift = other.y + other.lift + other.height + gap * slot.height - slot.y;
-            // Far above his player a tag no longer says whose it is: past the limit it may overlap.
-            if (lift > maxLift * slot.height) continue;
-            slot.lift = lift;
+            slot.lift = other.y + other.lift + other.height + gap * slot.height - slot.y;
+            if (slot.lift > maxLift * slot.height) return false;
             moved = true;
         }
-        if (!moved) return;
+        if (!moved) return true;
     }
+    return false;
 }
 
 int layoutHook = 0;
@@ -134,6 +135,11 @@ float PlayerUI::LayerAlpha(int layer) const {
 float PlayerUI::NameAlpha() const { return LayerAlpha(0); }
 float PlayerUI::OffsideAlpha() const { return LayerAlpha(1); }
 
+void PlayerUI::Hide() {
+    if (nameGroup) nameGroup->alpha = 0.0f;
+    if (offsideGroup) offsideGroup->alpha = 0.0f;
+}
+
 void PlayerUI::Fade() {
     if (nameGroup) nameGroup->alpha = NameAlpha();
     if (offsideGroup) offsideGroup->alpha = OffsideAlpha();
@@ -174,9 +180,18 @@ void PlayerUI::LayoutAll(const Engine::Camera& camera) {
         for (size_t j = i; j > 0 && slots[order[j]].depth < slots[order[j - 1]].depth; --j)
             std::swap(order[j], order[j - 1]);
     }
+    // Placed tags gather at the front of `order`, nearest first; one that finds no room stays hidden this
+    // frame rather than piling onto the others.
+    size_t placed = 0;
     for (size_t i = 0; i < order.size(); ++i) {
         TagPlace& slot = slots[order[i]];
-        Stack(slot, std::span<const size_t>(order).first(i), slot.ui->sizing.gap, slot.ui->sizing.maxLift);
+        if (Stack(slot, std::span<const size_t>(order).first(placed), slot.ui->sizing.gap, slot.ui->sizing.maxLift)) {
+            std::swap(order[placed], order[i]);
+            ++placed;
+        } else {
+            slot.crowded = true;
+            slot.lift = 0.0f;
+        }
     }
 
     const Vector3 up = camera.GetTransform().Up();
@@ -186,6 +201,7 @@ void PlayerUI::LayoutAll(const Engine::Camera& camera) {
     for (TagPlace& slot : slots) {
         Engine::Transform& transform = slot.ui->GetTransform();
         slot.ui->screenHeight_ = slot.pixelsPerMetre > 0.0f ? slot.height : 0.0f;
+        slot.ui->crowded_ = slot.crowded;
         if (slot.pixelsPerMetre <= 0.0f) {
             // Behind the camera: shrunk to nothing, so no part of it swings into view.
             transform.SetLocalScale(Vector3(0.0f));
@@ -193,6 +209,7 @@ void PlayerUI::LayoutAll(const Engine::Camera& camera) {
         }
         const Vector3 position = slot.anchor + up * (slot.lift / slot.pixelsPerMetre);
         transform.SetPosition(position);
+        if (slot.crowded) slot.ui->Hide();
         if (level) transform.SetRotation(Engine::Math::LookRotation(view));
         const float metresPerUnit = slot.height / slot.pixelsPerMetre / CanvasHeight;
         const Engine::Transform* parent = transform.Parent();

@@ -6,7 +6,8 @@
 // Once per frame, after every late update, all overlays are laid out together for the main camera: each
 // turns to lie parallel to the picture (facing along the camera's view, never rolled), is scaled so that
 // its height on screen stays between the tuned shares of the screen's height, and one that would cover a
-// nearer one is lifted above it, by at most `NameTagSizing::maxLift` overlay heights.
+// nearer one is lifted above it, by at most `NameTagSizing::maxLift` overlay heights; one that still finds
+// no room is hidden for that frame, so tags never pile up unreadably.
 #include <array>
 #include <span>
 #include <string>
@@ -54,6 +55,8 @@ public:
     float OffsideAlpha() const;
     /// The overlay's height on screen, pixels, after the last layout; 0 before.
     float ScreenHeight() const { return screenHeight_; }
+    /// Hidden by the last layout for want of room near his player.
+    bool IsCrowded() const { return crowded_; }
     /// Width over height of the name box.
     float Aspect() const { return aspect_; }
 
@@ -69,9 +72,11 @@ public:
 private:
     float LayerAlpha(int layer) const;
     void Fade();
+    void Hide();
 
     float screenHeight_ = 0.0f;
     float aspect_ = 4.0f;
+    bool crowded_ = false;
 };
 
 }  // namespace Morwick::MatchEngine::Players
