@@ -34,6 +34,7 @@
 #include "match/graphics/GraphicLoaders.hpp"
 #include "match/graphics/InGameKitMaterial.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
+#include "match/players/PlayerVisualSettings.hpp"
 #include "match/players/controller/PlayerAnimatorVariable.hpp"
 #include "match/players/controller/PlayerBodyAnimator.hpp"
 #include "match/positions/PositionsTable.hpp"
@@ -160,6 +161,7 @@ bool SingletonSettings(const std::string& path) {
         SettingsOf<Match::PlayerSkillCurves>(),
         SettingsOf<Match::Tactics::PlayableFormations>(),
         SettingsOf<Match::Players::PlayerControllerTemplate>(),
+        SettingsOf<Match::Players::PlayerVisualSettings>(),
         SettingsOf<Graphics::BootColors>(),
         SettingsOf<Graphics::PlayerHairColors>(),
         SettingsOf<Graphics::SockAccessoryColors>(),
