@@ -12,6 +12,7 @@
 #include "match/graphics/ColorLists.hpp"
 #include "match/manager/MatchManager.hpp"
 #include "match/players/PlayerUI.hpp"
+#include "match/players/PlayerVisualSettings.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
 #include "match/players/controller/PlayerGraphic.hpp"
 #include "match/players/controller/PlayerWeight.hpp"
@@ -133,6 +134,20 @@ TEST_F(PlayerVisualDress, TheRecordDressesKitBootsHairBeardPrintAndBuild) {
 
     RunFrames(2);
     EXPECT_EQ(Tag(player).nameText->GetText(), "Display Okafor") << "the tag shows the display name";
+}
+
+TEST_F(PlayerVisualDress, TheBuildWidensTheTrunkOfTallPlayersAndNarrowsShortOnes) {
+    const auto chestOf = [&](int height) {
+        auto entry = Record("Build", 1, 0);
+        entry->height = height;
+        PlayerBase& player = Dress(entry, 3, Kit(Red, White));
+        return player.PlayerController->BodyObject().GetTransform().FindDeep("Chest")->LocalScale();
+    };
+    const auto& settings = *Players::PlayerVisualSettings::Current();
+    EXPECT_NEAR(chestOf(180).x, 1.0f, 1e-5f);
+    EXPECT_NEAR(chestOf(200).x, 1.0f + settings.weightEffect, 1e-5f);
+    EXPECT_NEAR(chestOf(160).z, 1.0f - settings.weightEffect, 1e-5f);
+    EXPECT_NEAR(chestOf(200).y, 1.0f, 1e-5f) << "only across, never taller";
 }
 
 TEST_F(PlayerVisualDress, BaldUnnumberedPlayersKeepTheMaterialsPrints) {
