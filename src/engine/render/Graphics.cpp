@@ -11,7 +11,6 @@
 #include "engine/render/Gl.hpp"
 #include "engine/render/Pipeline.hpp"
 #include "engine/runtime/Runtime.hpp"
-#include "engine/ui/Canvas.hpp"
 
 namespace Engine {
 
@@ -43,11 +42,6 @@ void Graphics::Install() {
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     Runtime::AddHook(FrameHook::Draw, [] { RenderFrame(); });
-    // World canvases (labels over players) are drawn into the main camera's picture.
-    Canvas::SetWorldViewProjection([] {
-        const Camera* main = Camera::Main();
-        return main ? main->ViewProjection() : Matrix4(1.0f);
-    });
 }
 
 void Graphics::RenderFrame() {
