@@ -176,6 +176,30 @@ TEST_F(PhysicsTest, HeldBallTouchesNothingThenFliesPastItsHolder) {
     EXPECT_LT(ball.Velocity().z, 0.0f);
 }
 
+// A body whose colliders are all off keeps a stand-in shape for its mass alone: it must touch nothing, or a
+// held ball carried down through its holder's capsule shoves him across the pitch.
+TEST_F(PhysicsTest, ABodyWithEveryColliderOffPushesNobody) {
+    Ground();
+    GameObject& player = GameObject::Create("Player");
+    auto& body = player.AddComponent<Rigidbody>();
+    body.SetMass(75.0f);
+    auto& capsule = player.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter({0.0f, 0.9f, 0.0f});
+    Rigidbody& ball = Ball({0.25f, 1.9f, 0.0f});
+    ball.SetKinematic(true);
+    ball.Owner().GetComponent<Collider>()->SetEnabled(false);
+    RunFrames(2);
+    const Vector3 start = player.GetTransform().Position();
+    for (int frame = 0; frame < 30; ++frame) {
+        ball.MovePosition({0.1f, 1.9f - 1.8f * float(frame) / 29.0f, 0.0f});
+        RunFrames(1);
+    }
+    const Vector3 moved = player.GetTransform().Position() - start;
+    EXPECT_LT(std::hypot(moved.x, moved.z), 0.01f) << "the player was pushed by a ball with no collider";
+}
+
 TEST_F(PhysicsTest, MaterialsCombineByTheStrongerRule) {
     using C = MaterialCombine;
     struct Case {

@@ -357,6 +357,11 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
                    local.getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-6f;
     state.rigid->setCollisionShape(state.direct ? state.solids[0]->state_->shape.get()
                                                 : static_cast<btCollisionShape*>(state.compound.get()));
+    // The placeholder only gives Bullet a shape to hold the mass: a body with no solid collider touches nothing.
+    int flags = state.rigid->getCollisionFlags();
+    flags = state.solids.empty() ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                 : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    state.rigid->setCollisionFlags(flags);
     state.compoundDirty = false;
     UpdateMass(body);
     if (state.registered && world_) {
