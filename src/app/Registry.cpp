@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 #include "app/SwipeDressing.hpp"
 #include "core/joystick/InputMobile.hpp"
+#include "match/input/TeamInputListener.hpp"
 #include "screens/scenes/Screens.hpp"
 #include "widgets/theme/Theme.hpp"
 
@@ -16,6 +17,7 @@ void RegisterGame() {
     registered = true;
     UI::Theme::Apply();  // Before any screen is built: everything the builder makes wears the theme.
     Input::InputMobile::RegisterTemplate();
+    MatchEngine::Input::TeamInputListener::RegisterPointerTemplate();
     Ads::RegisterAdTemplates();
     UI::Screens::Register();
     Morwick::Shell::RegisterScenes();

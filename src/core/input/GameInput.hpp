@@ -3,9 +3,10 @@
 // while a match is played. Only the current map of a player input reports actions, so only the handlers
 // registered under the current map's action names are ever called.
 //
-// The action set is assets/input/engine.json (`ScenePlayerInput` joins a player with it). Under the
-// "Touch" scheme the match is driven by on-screen controls of these names: "Stick" (Move), "Pass",
-// "Tackle" (Tackle and Cross, like the key A), "Shoot", "ThroughtPass", "ChangePlayer" and "Pause".
+// The action set is assets/input/engine.json (`ScenePlayerInput` joins a player with it). The match's
+// on-screen controls drive their actions under every scheme, a finger's or the mouse's: "Stick" (Move),
+// "Pass", "Tackle" (Tackle and Cross, like the key A), "Shoot", "ThroughtPass", "ChangePlayer",
+// "ChangeTacticHigh", "ChangeTacticLow" and "Pause".
 #include <string>
 
 namespace Morwick {

@@ -6,6 +6,7 @@
 // found on the first frame the stick is visible; at anchored position (0, 0) it is at rest, which the human
 // side reads as "stop". A destroyed canvas leaves `instance` and `Joystick` reading empty.
 #include "engine/scene/Component.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace Morwick::Input {
@@ -38,6 +39,18 @@ public:
 private:
     inline static Engine::Ref<InputMobile> instance_;
     inline static Engine::Ref<Engine::RectTransform> joystick_;
+};
+
+/// Shows a control held: its disc takes the accent colour while a finger or the mouse holds it.
+class PressLook : public Engine::Component {
+public:
+    Engine::Ref<Engine::Image> target;  ///< The disc to tint.
+    void Update() override;
+
+private:
+    Engine::Color rest_{1.0f};
+    bool seen_ = false;
+    bool shownHeld_ = false;
 };
 
 /// Loads the on-screen controls when its scene starts.

@@ -82,6 +82,10 @@ public:
     /// A new human listener in slot `index` (0..3), replacing the old one; an index outside logs a failure.
     void AddInputListener(int index);
     void RemoveInputListener(int index);
+    /// The human listener in slot `index`, or null.
+    Input::TeamInputListener* InputListenerAt(int index) const {
+        return index >= 0 && index < MaxControllers ? inputListeners_[static_cast<size_t>(index)].get() : nullptr;
+    }
     void ClearAllInputListeners();
     bool IsPlayerInputControlled(const Players::PlayerBase& player) const;
     /// Every player keeps his current behaviour for 0.1 s of game time.

@@ -44,9 +44,17 @@ public:
     bool Behave(bool isAlreadyActive) override;
     virtual PassType passType() const = 0;
 
+    /// The target of the attempt under way; invalid when none is stored.
+    const PassTarget& StoredTarget() const { return passTarget; }
+
 protected:
     Engine::Vector3 cornerTarget{0.0f};
     PassTarget passTarget;  ///< Kept until the pass is made, or dropped with the attempt.
+
+private:
+    bool CrossFromCorner();
+    /// Drops the stored target with the attempt; false, for the behaviour run.
+    bool GiveUp();
 };
 
 class InputShortPassBehaviour final : public AbstractInputPassBehaviour {
@@ -83,10 +91,14 @@ class InputShootBehaviour final : public InputBehaviours::ArmedBehaviour {
 public:
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "InputShootBehaviour"; }
+    /// The aim of the attempt under way, when one is stored.
+    bool HasStoredAim() const { return shootingTarget.has_value(); }
 
 private:
     std::optional<std::pair<Engine::Vector3, float>> shootingTarget;  ///< Aim point and its free angle.
     Engine::Vector3 shootingDir{0.0f};
+
+    bool GiveUp();
 };
 
 /// A tackle while the button is held.
