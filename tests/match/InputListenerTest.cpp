@@ -4,6 +4,7 @@
 
 #include "InputFixture.hpp"
 #include "core/input/InputListener.hpp"
+#include "match/camera/CameraSystem.hpp"
 
 namespace MatchTests {
 
@@ -50,6 +51,22 @@ TEST_F(InputScene, ThePlayerAnswersTheStickWithinTwoFramesAndAPassLeavesWithinAT
     EXPECT_LE(realSeconds, 0.3);
     Frames(40);
     EXPECT_GT(ball->Position().x, runner->Position().x + 3.0f) << "toward the teammate he faces";
+}
+
+TEST_F(InputScene, UpOnTheStickIsUpOnTheScreenWhicheverWayTheCameraLooks) {
+    Engine::GameObject& view = Engine::GameObject::Create("MainCamera");
+    auto& cameras = view.AddComponent<Camera::CameraSystem>();
+    auto& control = Listener();
+    Frames(2);
+    for (const float yaw : {90.0f, -90.0f, 180.0f}) {
+        SCOPED_TRACE(yaw);
+        view.GetTransform().SetRotation(Engine::Math::Euler(20.0f, yaw, 0.0f));  // Looking down at the pitch.
+        ASSERT_NEAR(Engine::Math::DeltaAngle(cameras.Yaw(), yaw), 0.0f, 1e-3f);
+        Key("Up", true);
+        const Vector3 away = Engine::Math::Rotate(Engine::Math::AngleAxis(yaw, Engine::Math::Up), {0, 0, 1});
+        EXPECT_GT(glm::dot(control.Direction(), away), 0.99f);
+        Key("Up", false);
+    }
 }
 
 TEST_F(InputScene, KeysSteerWhileTheOnScreenStickRestsAndTheStickAtRestStopsWhomItSteers) {
