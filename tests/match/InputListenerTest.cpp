@@ -4,6 +4,8 @@
 
 #include "InputFixture.hpp"
 #include "core/input/InputListener.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Text.hpp"
 #include "match/camera/CameraSystem.hpp"
 
 namespace MatchTests {
@@ -67,6 +69,31 @@ TEST_F(InputScene, UpOnTheStickIsUpOnTheScreenWhicheverWayTheCameraLooks) {
         EXPECT_GT(glm::dot(control.Direction(), away), 0.99f);
         Key("Up", false);
     }
+}
+
+TEST_F(InputScene, ThePointerFloatsOverTheActivePlayerAndWaitsAtTheEdgeForOneBehindTheCamera) {
+    Engine::GameObject& eye = Engine::GameObject::Create("MainCamera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Engine::Camera>();
+    eye.GetTransform().SetPosition({30.0f, 12.0f, 5.0f});
+    eye.GetTransform().SetRotation(Engine::Math::LookRotation(Vector3(30, 0, 30) - Vector3(30, 12, 5)));
+    auto& control = Listener();
+    Frames(2);
+    Engine::RectTransform* arrow = control.PointerFollower();
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->Owner().ActiveInHierarchy());
+    const Vector3 head = Engine::Camera::Main()->WorldToScreenPoint(control.ActivePlayer()->Position() +
+                                                                    Input::TeamInputListener::inputWorldOffset);
+    EXPECT_NEAR(arrow->AnchoredPosition().x, head.x, 0.5f);
+    EXPECT_NEAR(arrow->AnchoredPosition().y, head.y, 0.5f);
+    EXPECT_EQ(arrow->Owner().GetComponentInChildren<Engine::Text>()->GetText(), "V") << "pointing down at him";
+
+    // The camera turned away from him: the pointer waits at the screen's edge, pointing his way.
+    eye.GetTransform().SetRotation(Engine::Math::LookRotation({0, -0.3f, -1}));
+    Frame();
+    const Engine::Vector2 at = arrow->AnchoredPosition();
+    const bool atEdge = at.x < 50.0f || at.x > 794.0f || at.y < 50.0f || at.y > 340.0f;
+    EXPECT_TRUE(atEdge) << at.x << ", " << at.y;
 }
 
 TEST_F(InputScene, KeysSteerWhileTheOnScreenStickRestsAndTheStickAtRestStopsWhomItSteers) {

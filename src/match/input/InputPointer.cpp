@@ -13,7 +13,7 @@ Engine::GameObject& BuildPointer(Engine::Transform* parent) {
     namespace Ui = Engine::Ui;
     const Ui::Style& style = Ui::CurrentStyle();
     Engine::Canvas::Settings settings;
-    settings.sortOrder = 40;  // Under the on-screen controls and the panels.
+    settings.sortOrder = 25;  // Under the match's overlays, the on-screen controls and the panels.
     Ui::Node root = Ui::Canvas(TeamInputListener::PointerTemplate, settings);
     if (parent) root.Object().GetTransform().SetParent(parent, false);
     root.Group(1.0f, false, false);
@@ -27,6 +27,7 @@ Engine::GameObject& BuildPointer(Engine::Transform* parent) {
                   .TextColor(style.accent)
                   .Outline(Engine::Color(0.0f, 0.0f, 0.0f, 0.8f), 1.5f));
     root.Add(arrow);
+    arrow.Object().SetActive(false);  // Shown once placed over a player.
     return root.Object();
 }
 

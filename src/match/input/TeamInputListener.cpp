@@ -181,7 +181,10 @@ void TeamInputListener::Behave(float deltaTime) {
     PlayerBase* holder = Holder();
     if (holder && holder->Team == team && holder != ActivePlayer() && !holder->IsGK()) SetActivePlayer(holder);
     PlayerBase* player = ActivePlayer();
-    if (!player) return;
+    if (!player) {
+        if (Engine::RectTransform* follower = inputPointerFollower.Get()) follower->Owner().SetActive(false);
+        return;
+    }
 
     // Another map in front (the pause panel) put every match action back to rest without a word.
     const Engine::PlayerInput* input = listener_->PlayerInput();
@@ -246,7 +249,9 @@ std::pair<Engine::Vector2, float> TeamInputListener::GetArrowIndicatorPositionAn
 void TeamInputListener::PlacePointer(const PlayerBase& player) {
     Engine::RectTransform* follower = inputPointerFollower.Get();
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (!follower || !camera) return;
+    if (!follower) return;
+    follower->Owner().SetActive(camera != nullptr);
+    if (!camera) return;
     const Vector3 point = camera->WorldToScreenPoint(player.Position() + inputWorldOffset);
     const auto [pixels, angle] = GetArrowIndicatorPositionAndAngle(point);
     const Engine::Canvas* canvas = follower->Owner().GetComponentInParent<Engine::Canvas>();
