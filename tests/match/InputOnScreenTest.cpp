@@ -3,6 +3,8 @@
 #include <string>
 
 #include "InputFixture.hpp"
+#include "engine/ui/Builder.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace MatchTests {
@@ -76,10 +78,17 @@ TEST_F(OnScreenControls, TheMouseWorksThemToo) {
     ball->Hold(runner);
     Frames(30);
     const Engine::Vector2 pass = CentreOf("Pass");
+    const auto& disc = *Control("Pass").Owner().GetComponent<Engine::Image>();
+    const Engine::Color rest = disc.GetColor();
+    Frame([&] { Engine::RawInput::PointerMove(mouse, pass); });
+    EXPECT_NE(disc.GetColor(), rest) << "hovered";
     Frame([&] { Engine::RawInput::PointerDown(mouse, pass); });
+    EXPECT_EQ(Engine::Vector3(disc.GetColor()), Engine::Vector3(Engine::Ui::CurrentStyle().accent)) << "pressed";
     Frame([&] { Engine::RawInput::PointerUp(mouse, pass); });
     for (int frame = 0; frame < 60 && ball->HolderPlayer; ++frame) Frame();
     EXPECT_FALSE(ball->HolderPlayer) << "a click on pass plays the pass";
+    Frame([&] { Engine::RawInput::PointerMove(mouse, {5.0f, 380.0f}); });
+    EXPECT_EQ(disc.GetColor(), rest) << "left alone again";
 }
 
 TEST_F(OnScreenControls, OnAPhoneHeldSidewaysEveryControlIsAThumbsTargetWithItsKeyAndPadButton) {

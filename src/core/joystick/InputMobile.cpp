@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/assets/Templates.hpp"
+#include "engine/input/RawInput.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -121,12 +122,27 @@ void PressLook::Update() {
     const auto* button = Owner().GetComponent<Engine::OnScreenButton>();
     const auto* stick = Owner().GetComponent<Engine::OnScreenStick>();
     const bool held = (button && button->IsHeld()) || (stick && stick->IsHeld());
-    if (held == shownHeld_ && seen_) return;
+    const Engine::Pointer* mouse = Engine::RawInput::FindPointer(Engine::Pointer::MouseId);
+    const auto* rect = image->Owner().GetComponent<Engine::RectTransform>();
+    const bool hovered = !held && mouse && rect && rect->ScreenRect().Contains(mouse->position);
+    const Look look = held ? Look::Held : hovered ? Look::Hovered : Look::Rest;
+    if (seen_ && look == shown_) return;
     if (!seen_) rest_ = image->GetColor();
     seen_ = true;
-    shownHeld_ = held;
-    const Engine::Color accent = Engine::Ui::CurrentStyle().accent;
-    image->SetColor(held ? Engine::Color(accent.r, accent.g, accent.b, 0.75f) : rest_);
+    shown_ = look;
+    const Engine::Ui::Style& style = Engine::Ui::CurrentStyle();
+    switch (look) {
+        case Look::Held:
+            image->SetColor(Engine::Color(Engine::Vector3(style.accent), 0.75f));
+            break;
+        case Look::Hovered:
+            image->SetColor(
+                Engine::Color(glm::mix(Engine::Vector3(rest_), Engine::Vector3(style.highlight), 0.35f), rest_.a));
+            break;
+        case Look::Rest:
+            image->SetColor(rest_);
+            break;
+    }
 }
 
 void InputMobile::RegisterTemplate() { Engine::Templates::Register(TemplateKey, BuildControls); }

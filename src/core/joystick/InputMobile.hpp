@@ -41,16 +41,18 @@ private:
     inline static Engine::Ref<Engine::RectTransform> joystick_;
 };
 
-/// Shows a control held: its disc takes the accent colour while a finger or the mouse holds it.
+/// Shows a control held and hovered: its disc takes the accent colour while a finger or the mouse holds it,
+/// and lightens while the mouse is over it.
 class PressLook : public Engine::Component {
 public:
     Engine::Ref<Engine::Image> target;  ///< The disc to tint.
     void Update() override;
 
 private:
+    enum class Look : uint8_t { Rest, Hovered, Held };
     Engine::Color rest_{1.0f};
     bool seen_ = false;
-    bool shownHeld_ = false;
+    Look shown_ = Look::Rest;
 };
 
 /// Loads the on-screen controls when its scene starts.
