@@ -104,7 +104,7 @@ Engine::GameObject& BuildControls(Engine::Transform* parent) {
     for (const ActionButton& action : RightHand) controls.Add(MakeButton(action, Align::BottomRight));
     for (const ActionButton& action : Middle) controls.Add(MakeButton(action, Align::Bottom));
 
-    const ActionButton pauseButton{"Pause", "II", "ESC / START", {-44, -100}, {48, 48}};
+    const ActionButton pauseButton{"Pause", "II", "ESC / START", {-52, -100}, {76, 44}};
     Ui::Node pause = MakeButton(pauseButton, Align::TopRight);
     root.Add(pause);
 
