@@ -125,9 +125,6 @@ protected:
             player.PlayerController->SetInstantRotation(Engine::Math::LookRotation({1, 0, 0}));
             player.PlayerController->SetPhysicsEnabled(true);
             player.toGoalXDirection = 1.0f;
-            auto& body =
-                *player.PlayerController->BodyObject().GetComponent<Players::PlayerController::CodeBasedController>();
-            if (!body.playerUI) body.playerUI = &body.Owner().AddComponent<Players::PlayerUI>();
         }
         auto& step = home.AddComponent<SideStep>();
         step.side = side;
