@@ -8,6 +8,7 @@
 #include "core/loaders/UILoader.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/task/Waits.hpp"
 #include "match/graphics/MatchGraphics.hpp"
 #include "match/manager/MatchManager.hpp"
 #include "widgets/gamepad/SnapManager.hpp"
@@ -97,9 +98,14 @@ Engine::Task<> MatchEngineLoader::UnloadMatch() {
     if (alive) isLoaded = false;
 }
 
-void MatchStarter::StartMatchEngineAtRuntime() { Engine::Tasks::Start(Run()); }
+void MatchStarter::StartMatchEngineAtRuntime() { Engine::Tasks::Start(Run(), Engine::Ref<Object>(this)); }
 
 Engine::Task<> MatchStarter::Run() {
+    co_await Engine::Until([] {
+        const MatchEngineLoader* loader = MatchEngineLoader::Current();
+        return !loader || !loader->isLoading;
+    });
+    if (prelude) co_await prelude();
     const auto matchEvent = MatchEventHolder::CurrentMatchEvent;
     if (!matchEvent) {
         Engine::Log::Error("Could not get match event at runtime! Make sure it's stored in MatchEventHolder.");

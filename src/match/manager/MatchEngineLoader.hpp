@@ -9,6 +9,7 @@
 //
 // States: idle, loading (`isLoading`), loaded (`isLoaded`). A failed step leaves `isLoading` set, so later
 // starts stop at once; that is a dead end until the app restarts.
+#include <functional>
 #include <memory>
 
 #include "core/database/MatchCreateRequest.hpp"
@@ -37,9 +38,14 @@ public:
 };
 
 /// Placed in the match engine object: starts the remembered match once that object is in the scene.
+/// It first lets a running start of the loader finish (the sides' provisional set-up must not land on a
+/// created match), then plays the prelude, if any, then creates the match. Its wait ends with the object.
 class MatchStarter : public Engine::Component {
 public:
-    /// Starts the match on its own task; the component calls it from `Start`, once it is in the scene.
+    /// What plays before the kick-off placement (the app plays the walk-out there); none starts at once.
+    static inline std::function<Engine::Task<>()> prelude;
+
+    /// Starts the match on a task of this component; called from `Start`, once it is in the scene.
     void StartMatchEngineAtRuntime();
     void Start() override { StartMatchEngineAtRuntime(); }
 
