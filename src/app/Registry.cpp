@@ -1,4 +1,5 @@
 #include "app/Game.hpp"
+#include "app/MatchWiring.hpp"
 #include "app/SwipeDressing.hpp"
 #include "core/joystick/InputMobile.hpp"
 #include "match/input/TeamInputListener.hpp"
@@ -23,6 +24,7 @@ void RegisterGame() {
     Morwick::Shell::RegisterScenes();
     Morwick::Swipe::RegisterSwipeScenes();
     Morwick::Swipe::DressModeScene = DressSwipeScene;
+    RegisterMatch();
 }
 
 }  // namespace Morwick::App

@@ -1,0 +1,209 @@
+#include "app/MatchWiring.hpp"
+
+#include <memory>
+#include <string>
+
+#include "core/database/MatchCreateRequest.hpp"
+#include "core/events/EventManager.hpp"
+#include "core/events/UIEvents.hpp"
+#include "core/joystick/InputMobile.hpp"
+#include "core/loaders/UILoader.hpp"
+#include "engine/assets/Templates.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/task/Waits.hpp"
+#include "match/camera/CameraSystem.hpp"
+#include "match/events/MatchEvents.hpp"
+#include "match/manager/MatchEngineLoader.hpp"
+#include "match/manager/MatchManager.hpp"
+#include "match/players/controller/CodeBasedController.hpp"
+#include "match/players/roles/RoleInstaller.hpp"
+#include "match/scenes/MatchEngineTemplate.hpp"
+#include "match/scenes/StadiumScene.hpp"
+#include "match/statistics/StatisticsManager.hpp"
+#include "match/team/GameTeam.hpp"
+#include "screens/flow/MatchFigures.hpp"
+#include "screens/flow/MatchFlow.hpp"
+#include "shell/scenes/WalkOut.hpp"
+#include "widgets/gamepad/SnapManager.hpp"
+
+namespace Morwick::App {
+namespace {
+
+using MatchEngine::MatchEngineLoader;
+using MatchEngine::MatchManager;
+using Shared::Responses::MatchCreateRequest;
+using UpcomingMatch = UI::MatchThemes::MatchEvents::UpcomingMatchEvent;
+
+constexpr const char* WalkOutKey = "IntroCutScene";
+
+/// The match loader lives on an object of its own, kept across every scene load, made on first need.
+MatchEngineLoader& Loader() {
+    if (MatchEngineLoader* loader = MatchEngineLoader::Current()) return *loader;
+    Engine::GameObject& object = Engine::GameObject::Create("MatchEngineLoader");
+    object.DontDestroyOnLoad();
+    auto& loader = object.AddComponent<MatchEngineLoader>();
+    loader.loader.templateKey = std::string(MatchEngine::MatchScenes::MatchEngineKey);
+    loader.loader.introCutScene = WalkOutKey;
+    return loader;
+}
+
+Engine::Task<> CreateMatch(MatchCreateRequest request) {
+    Loader();
+    co_await MatchEngineLoader::CreateMatch(std::move(request));
+}
+
+Engine::Task<> StartMatch(std::shared_ptr<UpcomingMatch> record, Database::KitPtr home, Database::KitPtr away) {
+    if (!record) co_return;
+    // The loader's kit choice reads true for a side in its away kit.
+    const bool homeAway = home && home == record->details.homeTeam->AwayKit;
+    const bool awayAway = away && away == record->details.awayTeam->AwayKit;
+    if (!Input::InputMobile::instance()) Input::InputMobile::Load();
+    co_await Loader().StartMatchEngine(std::move(record), homeAway, awayAway);
+}
+
+Engine::Task<> UnloadMatch() {
+    if (MatchManager::Current()) {
+        co_await Loader().UnloadMatch();
+        co_return;
+    }
+    // Nothing of a match is loaded: only the interface goes back to the menus'.
+    using Morwick::Events::EventManager;
+    EventManager::Trigger<UI::Events::CloseAllPanelsEvent>(std::make_shared<UI::Events::CloseAllPanelsEvent>());
+    UI::GamepadInput::SnapManager::Clear();
+    if (UI::UILoader* bundles = UI::UILoader::Current()) {
+        bundles->MatchUILoader.Unload();
+        if (!bundles->GeneralUILoader.CurrentInstantiated()) co_await bundles->GeneralUILoader.Load();
+    }
+}
+
+Engine::Task<> SwitchCamera(std::string name) {
+    if (auto* cameras = MatchEngine::Camera::CameraSystem::Current()) co_await cameras->SwitchCamera(std::move(name));
+}
+
+/// The walk-out plays between the stadium's load and the kick-off placement; it ends by itself or on a press.
+Engine::Task<> WalkOut() {
+    const MatchEngineLoader* loader = MatchEngineLoader::Current();
+    const std::string key = loader ? loader->loader.introCutScene : std::string();
+    if (key.empty() || !Engine::Templates::Has(key)) co_return;
+    auto ended = std::make_shared<bool>(false);
+    const Engine::Connection connection = Shell::WalkOutDirector::EventWalkOutEnded.Connect([ended] { *ended = true; });
+    if (!Engine::Templates::Instantiate(key)) *ended = true;
+    co_await Engine::Until([ended] { return *ended; });
+    Shell::WalkOutDirector::EventWalkOutEnded.Disconnect(connection);
+}
+
+template <class Map>
+int BestOf(const Map& values, const std::vector<int>& ids, typename Map::mapped_type& best) {
+    int who = -1;
+    best = {};
+    for (const int id : ids) {
+        const auto found = values.find(id);
+        if (found == values.end() || found->second <= best) continue;
+        best = found->second;
+        who = id;
+    }
+    return who;
+}
+
+/// The live and final statistics' numbers, from the running match.
+std::array<UI::MatchThemes::SideFigures, 2> Figures() {
+    std::array<UI::MatchThemes::SideFigures, 2> sides{};
+    const auto& statistics = MatchManager::Statistics;
+    if (!statistics) return sides;
+    const MatchEngine::MatchStatistics& counts = statistics->Counts();
+    std::array<std::vector<int>, 2> ids;
+    for (MatchEngine::Players::PlayerBase* player : MatchManager::AllPlayers()) {
+        if (!player || !player->MatchPlayer.Player) continue;
+        ids[player->Team && player->Team->TeamId == 1 ? 1 : 0].push_back(player->MatchPlayer.Player->id);
+    }
+    for (size_t side = 0; side < 2; ++side) {
+        auto& out = sides[side];
+        out.possession = statistics->Possession(static_cast<int>(side));
+        out.attempts = counts.shooting.Attempts[side];
+        out.attemptsOnTarget = counts.shooting.AttemptsOnTarget[side];
+        out.passes = counts.passing.Passes[side];
+        out.successfulPasses = counts.passing.SuccesfulPasses[side];
+        out.distance = counts.runningDistance.TeamDistances[side];
+        out.winnings = counts.ballWinning.Winnings[side];
+        out.losing = counts.ballLosing.Losing[side];
+        out.bestRunner = BestOf(counts.runningDistance.PlayerDistances, ids[side], out.bestRun);
+        out.bestDribbler = BestOf(counts.dribbling.PlayerDribbling, ids[side], out.bestDribble);
+        out.shooter = BestOf(counts.shooting.PlayerAttempt, ids[side], out.shooterAttempts);
+        if (out.shooter >= 0 && counts.shooting.PlayerAttemptOnTarget.contains(out.shooter))
+            out.shooterOnTarget = counts.shooting.PlayerAttemptOnTarget.at(out.shooter);
+        out.passer = BestOf(counts.passing.PlayerPassing, ids[side], out.passerPasses);
+        if (out.passer >= 0 && counts.passing.PlayerSuccesfulPasses.contains(out.passer))
+            out.passerSuccessful = counts.passing.PlayerSuccesfulPasses.at(out.passer);
+        out.ballWinner = BestOf(counts.ballWinning.PlayerBallWinning, ids[side], out.ballWinnerValue);
+        for (const int id : ids[side]) {
+            const float rating = statistics->PlayerRating(id);
+            if (out.bestRated < 0 || rating > out.bestRating) {
+                out.bestRated = id;
+                out.bestRating = rating;
+            }
+        }
+    }
+    return sides;
+}
+
+/// Hears the final whistle of the match it was made for.
+struct WhistleWatch {
+    bool blown = false;
+    WhistleWatch() {
+        Morwick::Events::EventManager::Subscribe<MatchEngine::Events::FinalWhistleEvent>(this, &WhistleWatch::On);
+    }
+    ~WhistleWatch() {
+        Morwick::Events::EventManager::UnSubscribe<MatchEngine::Events::FinalWhistleEvent>(this, &WhistleWatch::On);
+    }
+    WhistleWatch(const WhistleWatch&) = delete;
+    WhistleWatch& operator=(const WhistleWatch&) = delete;
+    void On(const std::shared_ptr<MatchEngine::Events::FinalWhistleEvent>& /*record*/) { blown = true; }
+};
+
+}  // namespace
+
+void RegisterMatch() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    MatchEngine::Players::InstallRoles();
+    MatchEngine::Players::PlayerController::RegisterPlayerBodyTemplate();
+    MatchEngine::MatchScenes::RegisterMatchEngineTemplate();
+    MatchEngine::MatchScenes::RegisterStadiumScene();
+    MatchEngine::MatchStarter::prelude = WalkOut;
+    UI::Flow::MatchFlow::createMatch = [](const MatchCreateRequest& request) { return CreateMatch(request); };
+    UI::Flow::MatchFlow::startMatch = StartMatch;
+    UI::Flow::MatchFlow::unloadMatch = UnloadMatch;
+    UI::Flow::MatchFlow::switchCamera = SwitchCamera;
+    UI::Flow::MatchFigures::source = Figures;
+}
+
+Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match) {
+    HeadlessResult result;
+    if (!match.home || !match.away) co_return result;
+    MatchCreateRequest request(*match.home, *match.away);
+    // Neither side is the user's: both are steered by their computer managers.
+    request.userTeam = static_cast<MatchCreateRequest::UserTeam>(-1);
+    request.aiLevel = match.level;
+    request.dayTime = match.dayTime;
+    // Nothing to watch: the match starts as soon as it is loaded.
+    const auto prelude = std::exchange(MatchEngine::MatchStarter::prelude, nullptr);
+    MatchEngineLoader& loader = Loader();
+    Engine::Ref<MatchEngineLoader> alive(&loader);
+    co_await MatchEngineLoader::CreateMatch(request);
+    auto record = std::make_shared<const UpcomingMatch>(request);
+    WhistleWatch whistle;
+    if (alive) co_await alive->StartMatchEngine(record, false, false);
+    co_await Engine::Until([&] { return whistle.blown || !alive || !MatchManager::Current(); });
+    MatchEngine::MatchStarter::prelude = prelude;
+    if (const MatchManager* manager = MatchManager::Current()) {
+        result.homeGoals = manager->homeTeamScore;
+        result.awayGoals = manager->awayTeamScore;
+    }
+    result.finished = whistle.blown;
+    if (alive) co_await alive->UnloadMatch();
+    co_return result;
+}
+
+}  // namespace Morwick::App
