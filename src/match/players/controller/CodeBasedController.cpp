@@ -100,6 +100,14 @@ void CodeBasedController::SetPosition(Vector3 position) {
     const Vector3 grounded(position.x, 0.0f, position.z);
     if (rigidbody) rigidbody->SetPosition(grounded);
     GetTransform().SetPosition(grounded);
+    ClearContactVelocity();
+}
+
+void CodeBasedController::ClearContactVelocity() {
+    // The body is moved by code alone: what a contact pushed into it would carry the player on by itself.
+    if (!rigidbody) return;
+    rigidbody->SetVelocity(Vector3(0.0f));
+    rigidbody->SetAngularVelocity(Vector3(0.0f));
 }
 
 void CodeBasedController::SetRotation(Engine::Quaternion rotation) {
@@ -253,6 +261,7 @@ void CodeBasedController::WatchPendingKick(PlayerBase& player) {
 void CodeBasedController::ProcessMovement(float /*time*/, float dT) {
     PlayerBase* player = basePlayer_.Get();
     if (!player) return;
+    ClearContactVelocity();
     WatchPendingKick(*player);
     const MatchPlayer& record = player->MatchPlayer;
     const float target =

@@ -87,6 +87,7 @@ private:
     void SetRotation(Engine::Quaternion rotation);
     /// Drops a pending kick whose clip was left before its ball-hit moment, so the player is not frozen.
     void WatchPendingKick(PlayerBase& player);
+    void ClearContactVelocity();
 
     std::function<void(const Engine::Collision&)> collisionEnterEvent_;
     Engine::Ref<PlayerBase> basePlayer_;
