@@ -74,6 +74,8 @@ void GK::OnBallHold() {
     IsGKUntouchable = true;
     if (IsGoalKickHolder) return;
     SetHandWeight(1.0f);
+    // His own ball, dropped for a drop-kick, is no save: the save clip would cut the kick short.
+    if (last == this) return;
     if (ball && ball->Position().y < MAX_BALL_HEIGHT_FOR_LOW_SAVE && !IsDiving() && PlayerController)
         PlayerController->Animator().SetTrigger(PlayerController::PlayerAnimatorVariable::GKBallSave_Low);
 }
