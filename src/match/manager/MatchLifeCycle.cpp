@@ -263,6 +263,9 @@ void MatchManager::AssignOffsides(GameTeam& team, const PlayerBase& kicker) {
 void MatchManager::ClearMatch() {
     MatchFlags = Enums::MatchStatus::None;
     ++matchId_;  // Every pending wait of this match now ends without firing.
+    // A celebration or the walk to the dressing room of this match must not restart it later.
+    if (matchSceneManager) matchSceneManager->Dispose();
+    matchSceneManager.reset();
     if (generalInput) generalInput->Clear();
     for (auto& referee : referees_) {
         if (referee) referee->Dispose();
