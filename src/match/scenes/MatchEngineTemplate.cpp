@@ -16,7 +16,7 @@
 #include "match/audio/MatchAudio.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/ball/PitchVolumes.hpp"
-#include "match/camera/CameraSystem.hpp"
+#include "match/camera/AddCameraSystem.hpp"
 #include "match/goal/GoalNet.hpp"
 #include "match/graphics/MatchGraphics.hpp"
 #include "match/input/TeamInputListener.hpp"
@@ -127,7 +127,7 @@ void PlaceCelebrationPoints(MatchManager& manager, Transform& parent, const Matc
 void BuildCamera(Transform& parent, const MatchEngineSettings& s) {
     GameObject& object = GameObject::Create("MainCamera", &parent);
     object.SetTag("MainCamera");
-    // Over the touch line, inside the bowl, until the camera system takes it.
+    // Over the touch line, inside the bowl: where the opening view takes it from.
     object.GetTransform().SetPosition({s.length * 0.5f, 16.0f, -5.0f});
     object.GetTransform().LookAt({s.length * 0.5f, 0.0f, s.width * 0.5f});
     auto& camera = object.AddComponent<Engine::Camera>();
@@ -135,7 +135,7 @@ void BuildCamera(Transform& parent, const MatchEngineSettings& s) {
     camera.farClip = 900.0f;  // The sky dome is 600 m round the centre spot.
     camera.clearFlags = Engine::Camera::Clear::Sky;
     object.AddComponent<Engine::AudioListener>();
-    object.AddComponent<Camera::CameraSystem>();
+    Camera::AddCameraSystem(object);
 }
 
 void BuildGraphics(Transform& parent) {
