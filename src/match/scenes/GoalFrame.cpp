@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "match/goal/GoalNet.hpp"
 #include "match/scenes/MatchEngineTemplate.hpp"
@@ -23,6 +24,9 @@ constexpr float CatcherDepth = 0.1f;
 constexpr float CatcherHeight = 12.0f;  ///< m: a dead ball lobbed high still stays behind the line.
 constexpr float CatcherReach = 10.0f;   ///< m past the touch lines, as the out volumes reach.
 
+/// The goal's colliders stop the ball only: a player pressed into a net by his own steering would stay stuck.
+constexpr std::string_view GoalLayer = "Goal";
+
 constexpr Engine::PhysicsMaterial WoodworkMaterial{.friction = 0.4f, .bounciness = 0.6f};
 constexpr Engine::PhysicsMaterial Net{.friction = 0.9f, .bounciness = 0.05f};  // A net swallows the ball.
 constexpr Engine::PhysicsMaterial Catcher{.friction = 0.9f, .bounciness = 0.0f};
@@ -31,6 +35,7 @@ GameObject& Child(Transform& parent, std::string name, Vector3 position,
                   Engine::Quaternion rotation = Engine::Math::Identity) {
     GameObject& object = GameObject::Create(std::move(name), &parent);
     object.GetTransform().SetPositionAndRotation(position, rotation);
+    object.SetLayer(Engine::Layers::Index(GoalLayer));
     return object;
 }
 
@@ -66,6 +71,7 @@ void Woodwork(Transform& parent, std::string name, Vector3 centre, float radius,
 
 GameObject& BuildGoal(Transform& parent, const MatchEngineSettings& s, float lineX, float facing,
                       std::string_view name) {
+    Engine::Physics::IgnoreLayerCollision(Engine::Layers::Index(GoalLayer), Engine::Layers::Index(Tags::PLAYER_LAYER));
     GameObject& root = Child(parent, std::string(name), {lineX, 0.0f, 0.0f});
     Transform& at = root.GetTransform();
     auto& goal = root.AddComponent<GoalNet>();
