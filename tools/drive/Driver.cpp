@@ -166,6 +166,7 @@ void Driver::Dump() {
     line["controls"] = std::move(controls);
     line["sounds"] = Engine::Audio::TakePlayedSounds();
     AddSwipeSection(line);
+    AddMatchSection(line);
     std::printf("%s\n", line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     std::fflush(stdout);
 }

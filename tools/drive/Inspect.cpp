@@ -9,6 +9,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
+#include "match/ball/Ball.hpp"
+#include "match/manager/MatchManager.hpp"
+#include "match/players/PlayerBase.hpp"
+#include "match/team/GameTeam.hpp"
 #include "swipe/flow/SwipeStatus.hpp"
 
 namespace Morwick::Drive {
@@ -61,6 +65,46 @@ void AddSwipeSection(nlohmann::json& line) {
                      {"level", status->level},
                      {"goals", status->goals},
                      {"misses", status->misses}};
+}
+
+namespace {
+
+nlohmann::json IndexOf(const MatchEngine::Players::PlayerBase* player) {
+    if (!player) return nullptr;
+    const auto all = MatchEngine::MatchManager::AllPlayers();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == player) return static_cast<int>(i);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AddMatchSection(nlohmann::json& line) {
+    const MatchEngine::MatchManager* manager = MatchEngine::MatchManager::Current();
+    if (!manager) return;
+    nlohmann::json ball = {0.0f, 0.0f, 0.0f};
+    nlohmann::json holder;
+    if (const MatchEngine::Ball* match = manager->ball.Get()) {
+        const Engine::Vector3 at = match->Position();
+        ball = {at.x, at.y, at.z};
+        holder = IndexOf(match->HolderPlayer.Get());
+    }
+    nlohmann::json active;
+    nlohmann::json players = nlohmann::json::array();
+    const MatchEngine::GameTeam* user = manager->UserTeam();
+    for (const MatchEngine::Players::PlayerBase* player : MatchEngine::MatchManager::AllPlayers()) {
+        const Engine::Vector3 at = player ? player->Position() : Engine::Vector3(0.0f);
+        players.push_back({at.x, at.z});
+        if (user && player && active.is_null() && user->IsPlayerInputControlled(*player)) active = IndexOf(player);
+    }
+    line["match"] = {{"minute", manager->minutes()},
+                     {"status", static_cast<int>(manager->MatchFlags)},
+                     {"score", {manager->homeTeamScore, manager->awayTeamScore}},
+                     {"active", std::move(active)},
+                     {"ball", std::move(ball)},
+                     {"holder", std::move(holder)},
+                     {"players", std::move(players)}};
 }
 
 }  // namespace Morwick::Drive

@@ -32,5 +32,9 @@ const ControlInfo* FindControl(const std::vector<ControlInfo>& controls, std::st
 /// Adds `swipe` (`ball`, `keeper` as [x, y, z] metres, the keeper's `level`, the scene's `goals` and
 /// `misses` so far) to a dump line while a swipe-shot scene runs; leaves the line alone elsewhere.
 void AddSwipeSection(nlohmann::json& line);
+/// Adds `match` (`minute`, `status` as the flags' number, `score` [home, away], `active`, `ball` [x, y, z],
+/// `holder`, `players` as [x, z] each) while a match is loaded. Players are 0 to 10 (home) and 11 to 21
+/// (away); `active` (the player the user steers) and `holder` are null when nobody is.
+void AddMatchSection(nlohmann::json& line);
 
 }  // namespace Morwick::Drive
