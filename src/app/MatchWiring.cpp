@@ -14,12 +14,12 @@
 #include "engine/task/Waits.hpp"
 #include "match/camera/CameraSystem.hpp"
 #include "match/events/MatchEvents.hpp"
+#include "match/graphics/GraphicsTemplates.hpp"
 #include "match/manager/MatchEngineLoader.hpp"
 #include "match/manager/MatchManager.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
 #include "match/players/roles/RoleInstaller.hpp"
 #include "match/scenes/MatchEngineTemplate.hpp"
-#include "match/scenes/StadiumScene.hpp"
 #include "match/statistics/StatisticsManager.hpp"
 #include "match/team/GameTeam.hpp"
 #include "screens/flow/MatchFigures.hpp"
@@ -170,7 +170,7 @@ void RegisterMatch() {
     MatchEngine::Players::InstallRoles();
     MatchEngine::Players::PlayerController::RegisterPlayerBodyTemplate();
     MatchEngine::MatchScenes::RegisterMatchEngineTemplate();
-    MatchEngine::MatchScenes::RegisterStadiumScene();
+    MatchEngine::Graphics::RegisterGraphicsTemplates();
     MatchEngine::MatchStarter::prelude = WalkOut;
     UI::Flow::MatchFlow::createMatch = [](const MatchCreateRequest& request) { return CreateMatch(request); };
     UI::Flow::MatchFlow::startMatch = StartMatch;

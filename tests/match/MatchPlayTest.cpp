@@ -213,7 +213,8 @@ TEST_F(MatchPlay, ATackleWinsTheBallByTacklingAgainstBallKeeping) {
             EXPECT_NE(TheBall().HolderPlayer.Get(), &holder);
             EXPECT_EQ(TheBall().LastHolder.Get(), &holder);
         }
-        EXPECT_LT(WorstPlayerSpeed(2.0f), 12.0f) << "nobody is flung by the contact";
+        // A fling off a pressed body reached 30 m/s and more; a carrier's sharpest frame is about 17.
+        EXPECT_LT(WorstPlayerSpeed(2.0f), 25.0f) << "nobody is flung by the contact";
     }
 }
 

@@ -18,7 +18,7 @@
 #include "match/ball/PitchVolumes.hpp"
 #include "match/camera/AddCameraSystem.hpp"
 #include "match/goal/GoalNet.hpp"
-#include "match/graphics/MatchGraphics.hpp"
+#include "match/graphics/GraphicsTemplates.hpp"
 #include "match/input/TeamInputListener.hpp"
 #include "match/manager/MatchEngineLoader.hpp"
 #include "match/manager/MatchManager.hpp"
@@ -138,13 +138,6 @@ void BuildCamera(Transform& parent, const MatchEngineSettings& s) {
     Camera::AddCameraSystem(object);
 }
 
-void BuildGraphics(Transform& parent) {
-    GameObject& object = GameObject::Create("MatchGraphics", &parent);
-    object.AddComponent<Graphics::DirtRenderer>();
-    object.AddComponent<Graphics::ShadowRenderer>();
-    object.AddComponent<Graphics::FootShadowRenderer>();
-}
-
 }  // namespace
 
 GameObject& BuildMatchEngine(Transform* parent, const MatchEngineSettings& s) {
@@ -187,7 +180,7 @@ GameObject& BuildMatchEngine(Transform* parent, const MatchEngineSettings& s) {
     GameObject& sound = GameObject::Create("MatchAudio", &at);
     sound.AddComponent<MatchAudio>();
     BuildCamera(at, s);
-    BuildGraphics(at);
+    Graphics::BuildMatchGraphics(&at);
     GameObject::Create("MatchStarter", &at).AddComponent<MatchStarter>();
 
     if (!parent) root.DontDestroyOnLoad();  // The loader unloads it; scene changes under it must not.
