@@ -185,7 +185,7 @@ Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match) {
     MatchCreateRequest request(*match.home, *match.away);
     // Neither side is the user's: both are steered by their computer managers.
     request.userTeam = static_cast<MatchCreateRequest::UserTeam>(-1);
-    request.aiLevel = match.level;
+    request.aiLevel = match.homeLevel;
     request.dayTime = match.dayTime;
     // Nothing to watch: the match starts as soon as it is loaded.
     const auto prelude = std::exchange(MatchEngine::MatchStarter::prelude, nullptr);
@@ -195,6 +195,12 @@ Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match) {
     auto record = std::make_shared<const UpcomingMatch>(request);
     WhistleWatch whistle;
     if (alive) co_await alive->StartMatchEngine(record, false, false);
+    // A request has one computer level; each side gets its own once the match has made its players.
+    co_await Engine::Until([&] { return !alive || !MatchManager::AllPlayers().empty() || !MatchManager::Current(); });
+    if (MatchManager* manager = MatchManager::Current()) {
+        if (manager->GameTeam1) manager->GameTeam1->Team.AILevel = match.homeLevel;
+        if (manager->GameTeam2) manager->GameTeam2->Team.AILevel = match.awayLevel;
+    }
     co_await Engine::Until([&] { return whistle.blown || !alive || !MatchManager::Current(); });
     MatchEngine::MatchStarter::prelude = prelude;
     if (const MatchManager* manager = MatchManager::Current()) {

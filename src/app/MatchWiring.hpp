@@ -17,7 +17,8 @@ void RegisterMatch();
 struct HeadlessMatch {
     Database::TeamPtr home;
     Database::TeamPtr away;
-    MatchEngine::Enums::AILevel level = MatchEngine::Enums::AILevel::Legendary;  ///< Both sides' strength.
+    MatchEngine::Enums::AILevel homeLevel = MatchEngine::Enums::AILevel::Legendary;
+    MatchEngine::Enums::AILevel awayLevel = MatchEngine::Enums::AILevel::Legendary;
     Data::DayTimes dayTime = Data::DayTimes::Afternoon;
 };
 
