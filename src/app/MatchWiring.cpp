@@ -24,6 +24,7 @@
 #include "match/team/GameTeam.hpp"
 #include "screens/flow/MatchFigures.hpp"
 #include "screens/flow/MatchFlow.hpp"
+#include "shell/components/KitSurface.hpp"
 #include "shell/scenes/WalkOut.hpp"
 #include "widgets/gamepad/SnapManager.hpp"
 
@@ -147,6 +148,17 @@ std::array<UI::MatchThemes::SideFigures, 2> Figures() {
     return sides;
 }
 
+/// The kits the walk-out dresses the two lines in: those chosen for the remembered match.
+const Database::KitEntry* ChosenKit(bool home) {
+    const auto& match = MatchEngine::MatchEventHolder::CurrentMatchEvent;
+    if (!match) return nullptr;
+    const Database::TeamPtr& team = home ? match->details.homeTeam : match->details.awayTeam;
+    if (!team) return nullptr;
+    const bool away =
+        home ? MatchEngine::MatchEventHolder::CurrentHomeKit : MatchEngine::MatchEventHolder::CurrentAwayKit;
+    return (away ? team->AwayKit : team->HomeKit).get();
+}
+
 /// Hears the final whistle of the match it was made for.
 struct WhistleWatch {
     bool blown = false;
@@ -171,6 +183,9 @@ void RegisterMatch() {
     MatchEngine::Players::PlayerController::RegisterPlayerBodyTemplate();
     MatchEngine::MatchScenes::RegisterMatchEngineTemplate();
     MatchEngine::Graphics::RegisterGraphicsTemplates();
+    // The sides come out of the tunnel under the main stand, onto the pitch where the opening view sees them.
+    Shell::RegisterWalkOut(Shell::WalkOutSettings{.tunnel = {42.5f, 0.0f, -9.0f}, .walk = 20.0f});
+    Shell::SetKitChoice(ChosenKit);
     MatchEngine::MatchStarter::prelude = WalkOut;
     UI::Flow::MatchFlow::createMatch = [](const MatchCreateRequest& request) { return CreateMatch(request); };
     UI::Flow::MatchFlow::startMatch = StartMatch;
