@@ -353,5 +353,70 @@ TEST_F(MatchPlay, NothingOfAClearedMatchFiresLater) {
     }
 }
 
+/// What the ball met of the goal frames.
+struct FrameLog {
+    int woodwork = 0;
+    int net = 0;
+    FrameLog() {
+        EventManager::Subscribe<Events::BallHitTheWoodWorkEvent>(this, &FrameLog::Woodwork);
+        EventManager::Subscribe<Events::BallHitNetEvent>(this, &FrameLog::Net);
+    }
+    ~FrameLog() {
+        EventManager::UnSubscribe<Events::BallHitTheWoodWorkEvent>(this, &FrameLog::Woodwork);
+        EventManager::UnSubscribe<Events::BallHitNetEvent>(this, &FrameLog::Net);
+    }
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+    void Woodwork(const std::shared_ptr<Events::BallHitTheWoodWorkEvent>&) { ++woodwork; }
+    void Net(const std::shared_ptr<Events::BallHitNetEvent>&) { ++net; }
+};
+
+TEST_F(MatchPlay, TheNetKeepsEvenAHardShotAndTheWoodworkSendsItBack) {
+    struct Case {
+        const char* name;
+        Vector3 velocity;  ///< From 8 m out in front of the home goal's middle.
+        bool goal;
+    };
+    const Case cases[] = {
+        {"a hard shot into the roof", {-38.0f, 2.5f, 0.0f}, true},
+        {"a hard low shot into the corner", {-36.0f, 0.5f, 10.0f}, true},
+        {"a shot at the post", {-20.0f, 2.0f, 10.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(6);
+        PlayLog log;
+        FrameLog frame;
+        PlayerBase& shooter = Outfield(Away(), 9);
+        Keeper(Home()).PlayerController->SetInstantPosition({42.5f, 0.0f, 5.0f});
+        GiveBall(shooter, {8.0f, 0.0f, 30.0f});
+        TheBall().ResetBall({7.6f, 0.0f, 30.0f});
+        TheBall().Hold(shooter);
+        TheBall().Shoot(c.velocity, shooter);
+        float furthestBack = 0.0f;
+        float furthestOut = -100.0f;
+        bool scored = false;
+        RunUntil(
+            [&] {
+                const Vector3 at = TheBall().Position();
+                scored = scored || !log.goals.empty();
+                if (scored) {
+                    furthestBack = std::min(furthestBack, at.x);
+                    furthestOut = std::max(furthestOut, at.x);
+                }
+                return false;
+            },
+            2.0f);
+        EXPECT_EQ(scored, c.goal);
+        if (c.goal) {
+            EXPECT_GT(furthestBack, -2.2f) << "the ball never passes the back of the net";
+            EXPECT_LT(furthestOut, 0.3f) << "the dead ball stays in the net";
+            EXPECT_GT(frame.net, 0);
+        } else {
+            EXPECT_GT(frame.woodwork, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace MatchTests
