@@ -23,6 +23,9 @@ protected:
         Morwick::App::RegisterMatch();
     }
     void TearDown() override {
+        Morwick::MatchEngine::MatchEventHolder::CurrentMatchEvent = nullptr;
+        Morwick::MatchEngine::MatchManager::CurrentMatchDetails = nullptr;
+        Morwick::MatchEngine::MatchManager::Statistics.reset();
         Engine::World::Clear();
         Engine::Tasks::EndAll();
         Engine::Time::Reset();

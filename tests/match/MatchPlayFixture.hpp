@@ -89,7 +89,10 @@ protected:
     void TearDown() override {
         Engine::World::Clear();
         Engine::Tasks::EndAll();
+        // A match leaves its details and counts behind for the statistics screen; other tests start clean.
         MatchEventHolder::CurrentMatchEvent = nullptr;
+        MatchManager::CurrentMatchDetails = nullptr;
+        MatchManager::Statistics.reset();
         Engine::Time::Reset();
         Engine::Time::SetTimeScale(1.0f);
     }
