@@ -82,6 +82,9 @@ TEST(ChasingRulesTest, GiveWayRadiusCautionAndTackle) {
     EXPECT_TRUE(ShouldTackleNow(-1.0f, 1.0f));
     EXPECT_FALSE(ShouldTackleNow(1.0f, 1.0f));
     EXPECT_FALSE(ShouldTackleNow(-1.0f, 1.4f));
+    // A holder standing still is tackled from any side once the presser is close.
+    EXPECT_TRUE(ShouldTackleNow(1.0f, 1.0f, true));
+    EXPECT_FALSE(ShouldTackleNow(1.0f, 1.4f, true));
 }
 
 TEST(PositioningRulesTest, EffortStepUpAndOffsideDrift) {

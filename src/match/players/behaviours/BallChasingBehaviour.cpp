@@ -171,11 +171,13 @@ bool TryToTackleBehaviour::Behave(bool isAlreadyActive) {
     const float m = Rules::PressDot(dot);
     Engine::Vector3 p = PlayerBase::Predicter(*Player, *holder);
     p += Player->PositioningMistake * Engine::Math::Magnitude(p - Player->Position()) * POSITIONING_MISTAKE_MOD;
-    Engine::Vector3 target = p + (own - p) * Engine::Math::Clamp01(e * m);
+    // A holder standing still is met where he stands: dropping toward goal would wait on a run that never comes.
+    const bool still = Engine::Math::Magnitude(holder->Velocity()) < Rules::STILL_HOLDER_SPEED;
+    Engine::Vector3 target = still ? p : p + (own - p) * Engine::Math::Clamp01(e * m);
     Player->CurrentAct = Acts::GoingToTackle;
     if (index > 0) Player->AvoidMarkers(teammates, target, 3.0f);
     Player->MoveTo(deltaTime, target, true, MovementType::BestHeCanDo);
-    if (Rules::ShouldTackleNow(dot, length)) {
+    if (Rules::ShouldTackleNow(dot, length, still)) {
         Player->Tackle(*ball);
         return false;
     }

@@ -171,7 +171,9 @@ float PressDot(float dot) {
     return c.Evaluate(dot);
 }
 
-bool ShouldTackleNow(float dot, float distance) { return dot < -0.25f && distance < 4.0f / 3.0f; }
+bool ShouldTackleNow(float dot, float distance, bool holderStill) {
+    return (holderStill || dot < -0.25f) && distance < 4.0f / 3.0f;
+}
 
 MovementType RequiredMovementType(Engine::Vector3 start, Engine::Vector3 end) {
     const float d = Engine::Math::Distance(start, end);

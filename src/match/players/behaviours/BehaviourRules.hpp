@@ -67,8 +67,11 @@ float CautionShare(float fieldProgress);
 float ChaseGiveWayRadius(float ballProgress);
 /// Weight of a presser's drop toward his goal, by a dot product of directions.
 float PressDot(float dot);
-/// A presser in front of a holder who runs at him, and close enough, tackles.
-bool ShouldTackleNow(float dot, float distance);
+/// A presser in front of a holder who runs at him, and close enough, tackles. A holder standing still
+/// (`holderStill`) has no front: close enough is enough, or nobody could ever take the ball off him.
+bool ShouldTackleNow(float dot, float distance, bool holderStill = false);
+/// Below this speed, m/s, a holder counts as standing still for the pressers.
+inline constexpr float STILL_HOLDER_SPEED = 0.5f;
 
 // Off-ball positioning.
 MovementType RequiredMovementType(Engine::Vector3 start, Engine::Vector3 end);
