@@ -1,0 +1,108 @@
+// morwick-sim: plays computer against computer without a window; see docs/tools.md.
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/CommandLine.hpp"
+#include "app/Game.hpp"
+#include "core/database/DatabaseService.hpp"
+#include "core/utilities/EnumNames.hpp"
+#include "sim/Batch.hpp"
+#include "sim/SimMatch.hpp"
+#include "sim/Summary.hpp"
+
+namespace {
+
+using namespace Morwick;
+using MatchEngine::Enums::AILevel;
+
+struct SimOptions : App::CommonOptions {
+    int matches = 1;
+    uint64_t seed = 1;
+    int jobs = 1;
+    std::optional<std::filesystem::path> trace;
+    bool listTeams = false;
+    std::optional<int> home, away;
+    std::string homeLevel = "Legendary", awayLevel = "Legendary";
+};
+
+int ListTeams() {
+    const auto& teams = Database::DatabaseService::LoadTeams();
+    for (size_t i = 0; i < teams.size(); ++i) {
+        nlohmann::json line = {{"index", i},
+                               {"name", teams[i]->TeamName},
+                               {"overall", teams[i]->Overall()},
+                               {"formation", Utilities::ToString(teams[i]->Formation)}};
+        fmt::print("{}\n", line.dump());
+    }
+    return teams.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    const std::string levels = Utilities::NameList<AILevel>();
+    auto extra = [&](void* parser) {
+        auto* app = static_cast<CLI::App*>(parser);
+        app->add_option("--matches", options.matches, "How many matches")->check(CLI::Range(1, 1000000));
+        app->add_option("--seed", options.seed, "Seed of the first match; match i uses seed + i");
+        app->add_option("--jobs", options.jobs, "Matches played side by side")->check(CLI::Range(1, 256));
+        app->add_option("--trace", options.trace, "Folder for one SEED.jsonl trace per match")->type_name("DIR");
+        app->add_flag("--list-teams", options.listTeams, "Print the clubs, one JSON line each");
+        app->add_option("--home", options.home, "Home club by index (see --list-teams)")->check(CLI::NonNegativeNumber);
+        app->add_option("--away", options.away, "Away club by index")->check(CLI::NonNegativeNumber);
+        const auto isLevel = CLI::Validator(
+            [levels](std::string& value) {
+                return Utilities::Parse<AILevel>(value) ? std::string()
+                                                        : "expected one of " + levels + ", got " + value;
+            },
+            "LEVEL");
+        app->add_option("--home-level", options.homeLevel, "Computer level of the home side")->check(isLevel);
+        app->add_option("--away-level", options.awayLevel, "Computer level of the away side")->check(isLevel);
+    };
+    if (auto status =
+            App::Parse(argc, argv, "Plays computer against computer without a window", options, nullptr, extra))
+        return *status;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!App::ApplyCommon(options, argv[0])) return 1;
+    if (options.listTeams) return ListTeams();
+
+    const auto count = static_cast<int>(Database::DatabaseService::LoadTeams().size());
+    if ((options.home && *options.home >= count) || (options.away && *options.away >= count)) {
+        fmt::print(stderr, "morwick-sim: there are {} clubs (0 to {})\n", count, count - 1);
+        return 2;
+    }
+
+    Sim::MatchSetup setup;
+    setup.home = options.home;
+    setup.away = options.away;
+    setup.homeLevel = *Utilities::Parse<AILevel>(options.homeLevel);
+    setup.awayLevel = *Utilities::Parse<AILevel>(options.awayLevel);
+    setup.traceFolder = options.trace;
+
+    std::vector<uint64_t> seeds;
+    for (int i = 0; i < options.matches; ++i) seeds.push_back(options.seed + static_cast<uint64_t>(i));
+
+    Sim::Summary summary;
+    auto play = [&](uint64_t seed) {
+        // A fresh process per match: the game's statics start clean, so the match depends on its seed alone.
+        App::Session session;
+        if (!session.Open(options, nullptr)) return Sim::CrashJsonLine(seed, "the game could not start");
+        App::RegisterGame();
+        Sim::MatchSetup one = setup;
+        one.seed = seed;
+        return Sim::ToJsonLine(Sim::PlayMatch(one));
+    };
+    Sim::RunBatch(seeds, options.jobs, play, Sim::CrashJsonLine, [&](uint64_t seed, const std::string& line) {
+        fmt::print("{}\n", line);
+        std::fflush(stdout);
+        summary.Add(line);
+        fmt::print(stderr, "{}\n", summary.Progress(seed, static_cast<int>(seeds.size())));
+    });
+    fmt::print(stderr, "{}", summary.Table());
+    return summary.Faulty() > 0 ? 1 : 0;
+}

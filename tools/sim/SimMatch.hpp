@@ -1,0 +1,48 @@
+#pragma once
+// One simulated match, in this process: the game's own match engine object and match manager, both sides
+// driven by the computer, no window and no sound device.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data/AILevel.hpp"
+#include "sim/MatchWatch.hpp"
+
+namespace Morwick::Sim {
+
+struct MatchSetup {
+    uint64_t seed = 1;
+    std::optional<int> home, away;  ///< Club indices into the database; drawn by the seed when unset.
+    MatchEngine::Enums::AILevel homeLevel = MatchEngine::Enums::AILevel::Legendary;
+    MatchEngine::Enums::AILevel awayLevel = MatchEngine::Enums::AILevel::Legendary;
+    std::optional<std::filesystem::path> traceFolder;  ///< Writes SEED.jsonl there when set.
+};
+
+struct SideResult {
+    std::string team;
+    int overall = 0;
+    int goals = 0, shots = 0, onTarget = 0, passes = 0, passesCompleted = 0, possession = 0;
+    int corners = 0, throwIns = 0, goalKicks = 0, saves = 0;
+};
+
+struct MatchResult {
+    uint64_t seed = 0;
+    uint64_t frames = 0;
+    double gameSeconds = 0.0;
+    double cpuSeconds = 0.0;
+    uint64_t hash = 0;
+    std::vector<Fault> faults;
+    SideResult home, away;
+};
+
+/// Plays the match to its end (the final whistle and the walk off), or until it is plainly stuck.
+MatchResult PlayMatch(const MatchSetup& setup);
+
+/// The result as one JSON object on one line.
+std::string ToJsonLine(const MatchResult& result);
+/// The line of a match that gave none: its seed, zeros, and `what` as its fault.
+std::string CrashJsonLine(uint64_t seed, const std::string& what);
+
+}  // namespace Morwick::Sim
