@@ -7,13 +7,12 @@
 #include <tuple>
 
 #include "app/Game.hpp"
-#include "app/HeadlessMatch.hpp"
+#include "app/MatchWiring.hpp"
 #include "core/database/DatabaseService.hpp"
 #include "core/events/EventManager.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Time.hpp"
-#include "engine/task/Task.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/events/BallEvents.hpp"
 #include "match/events/MatchEvents.hpp"
@@ -183,7 +182,7 @@ struct Clubs {
 };
 
 Clubs ChooseClubs(const MatchSetup& setup) {
-    const auto& teams = Morwick::Database::DatabaseService::LoadTeams();
+    const auto& teams = Morwick::Morwick::Shared::DatabaseService::LoadTeams();
     if (teams.size() < 2) return {};
     // The draw has its own generator, so the game's own draws start from the seed alone.
     std::mt19937_64 draw(setup.seed);
@@ -242,31 +241,27 @@ MatchResult PlayMatch(const MatchSetup& setup) {
         AllTaps taps;
         taps.Subscribe(recorder, kTapNames);
 
-        Engine::Tasks::Start(App::PlayHeadlessMatch(clubs.home, clubs.away, setup.homeLevel, setup.awayLevel));
+        App::HeadlessMatch request{clubs.home, clubs.away, setup.homeLevel, setup.awayLevel};
+        auto running = App::PlayHeadlessMatch(request);
         Hash hash;
         std::vector<Engine::Vector3> players;
         double whistleAt = -1.0;
         bool headerWritten = false;
-        while (now < kLongestMatch) {
+        while (!running.Done() && now < kLongestMatch) {
             recorder.touched = false;
             recorder.time = now;
             Engine::Runtime::RunFrame(false);
             ++result.frames;
             now += kFrame;
             auto* match = MatchManager::Current();
-            if (!match || !match->ball) continue;
+            if (!match || !match->ball || whistleAt >= 0.0 && now - whistleAt > kAfterWhistle) continue;
             const auto all = MatchManager::AllPlayers();
             if (all.empty()) continue;
             players.clear();
             for (const auto* p : all) players.push_back(p->GetTransform().Position());
             const auto& ball = *match->ball;
-            FrameSample frame{now,
-                              static_cast<int32_t>(match->Status()),
-                              match->minutes(),
-                              ball.Position(),
-                              IndexOf(ball.HolderPlayer.Get()),
-                              recorder.touched,
-                              players};
+            FrameSample frame{now, static_cast<int32_t>(match->Status()), match->minutes(), ball.Position(),
+                              IndexOf(ball.HolderPlayer.Get()), recorder.touched, players};
             hash.Add(frame.ball);
             for (const auto& p : players) hash.Add(p);
             watch.Observe(frame);
@@ -278,16 +273,19 @@ MatchResult PlayMatch(const MatchSetup& setup) {
                 if (result.frames % 6 == 0) trace->Frame(frame);
             }
             if (recorder.finalWhistle && whistleAt < 0.0) {
+                // The figures as they stand at the whistle: the match is taken down soon after.
                 whistleAt = now;
                 watch.OnFinalWhistle();
+                result.home = Side(clubs.home, 0, match->homeTeamScore, recorder);
+                result.away = Side(clubs.away, 1, match->awayTeamScore, recorder);
             }
-            if (whistleAt >= 0.0 && now - whistleAt > kAfterWhistle) break;
         }
-        if (whistleAt < 0.0) watch.OnLogError(now, "the match did not end");
+        if (whistleAt < 0.0) {
+            watch.OnLogError(now, "the match did not end");
+            result.home = Side(clubs.home, 0, 0, recorder);
+            result.away = Side(clubs.away, 1, 0, recorder);
+        }
         result.hash = hash.value;
-        auto* match = MatchManager::Current();
-        result.home = Side(clubs.home, 0, match ? match->homeTeamScore : 0, recorder);
-        result.away = Side(clubs.away, 1, match ? match->awayTeamScore : 0, recorder);
         taps.Unsubscribe();
     }
     Engine::Log::SetListener({});
