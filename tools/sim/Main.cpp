@@ -29,7 +29,7 @@ struct SimOptions : App::CommonOptions {
 };
 
 int ListTeams() {
-    const auto& teams = Morwick::Shared::DatabaseService::LoadTeams();
+    const auto& teams = Morwick::DatabaseService::LoadTeams();
     for (size_t i = 0; i < teams.size(); ++i) {
         nlohmann::json line = {{"index", i},
                                {"name", teams[i]->TeamName},
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     if (!App::ApplyCommon(options, argv[0])) return 1;
     if (options.listTeams) return ListTeams();
 
-    const auto count = static_cast<int>(Morwick::Shared::DatabaseService::LoadTeams().size());
+    const auto count = static_cast<int>(Morwick::DatabaseService::LoadTeams().size());
     if ((options.home && *options.home >= count) || (options.away && *options.away >= count)) {
         fmt::print(stderr, "morwick-sim: there are {} clubs (0 to {})\n", count, count - 1);
         return 2;

@@ -102,10 +102,10 @@ struct Tap {
     }
 };
 
-template <class... Taps>
+template <class... Each>
 struct Taps {
-    std::tuple<Taps...> taps;
-    void Subscribe(Recorder& recorder, std::array<const char*, sizeof...(Taps)> names) {
+    std::tuple<Each...> taps;
+    void Subscribe(Recorder& recorder, std::array<const char*, sizeof...(Each)> names) {
         size_t i = 0;
         std::apply([&](auto&... tap) { ((tap.recorder = &recorder, tap.name = names[i++]), ...); }, taps);
         std::apply([&](auto&... tap) { (SubscribeOne(tap), ...); }, taps);
@@ -182,7 +182,7 @@ struct Clubs {
 };
 
 Clubs ChooseClubs(const MatchSetup& setup) {
-    const auto& teams = Morwick::Morwick::Shared::DatabaseService::LoadTeams();
+    const auto& teams = Morwick::Morwick::DatabaseService::LoadTeams();
     if (teams.size() < 2) return {};
     // The draw has its own generator, so the game's own draws start from the seed alone.
     std::mt19937_64 draw(setup.seed);
@@ -258,7 +258,7 @@ MatchResult PlayMatch(const MatchSetup& setup) {
             const auto all = MatchManager::AllPlayers();
             if (all.empty()) continue;
             players.clear();
-            for (const auto* p : all) players.push_back(p->GetTransform().Position());
+            for (const auto* p : all) players.push_back(p->Position());
             const auto& ball = *match->ball;
             FrameSample frame{now, static_cast<int32_t>(match->Status()), match->minutes(), ball.Position(),
                               IndexOf(ball.HolderPlayer.Get()), recorder.touched, players};
