@@ -182,7 +182,7 @@ struct Clubs {
 };
 
 Clubs ChooseClubs(const MatchSetup& setup) {
-    const auto& teams = Morwick::Morwick::DatabaseService::LoadTeams();
+    const auto& teams = Morwick::DatabaseService::LoadTeams();
     if (teams.size() < 2) return {};
     // The draw has its own generator, so the game's own draws start from the seed alone.
     std::mt19937_64 draw(setup.seed);
