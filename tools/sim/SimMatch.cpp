@@ -254,7 +254,7 @@ MatchResult PlayMatch(const MatchSetup& setup) {
             ++result.frames;
             now += kFrame;
             auto* match = MatchManager::Current();
-            if (!match || !match->ball || whistleAt >= 0.0 && now - whistleAt > kAfterWhistle) continue;
+            if (!match || !match->ball || (whistleAt >= 0.0 && now - whistleAt > kAfterWhistle)) continue;
             const auto all = MatchManager::AllPlayers();
             if (all.empty()) continue;
             players.clear();
