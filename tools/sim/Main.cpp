@@ -1,5 +1,6 @@
 // morwick-sim: plays computer against computer without a window; see docs/tools.md.
 #include <fmt/core.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,23 @@
 #include "sim/SimMatch.hpp"
 #include "sim/Summary.hpp"
 
+namespace Morwick::Sim {
+
+/// A folder that lives as long as this value.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    explicit TemporaryFolder(const std::string& prefix)
+        : path(std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}  // namespace Morwick::Sim
+
 namespace {
 
 using namespace Morwick;
@@ -24,6 +42,7 @@ struct SimOptions : App::CommonOptions {
     int jobs = 1;
     std::optional<std::filesystem::path> trace;
     bool listTeams = false;
+    bool draw = false;
     std::optional<int> home, away;
     std::string homeLevel = "Legendary", awayLevel = "Legendary";
 };
@@ -52,6 +71,7 @@ int main(int argc, char** argv) {
         app->add_option("--jobs", options.jobs, "Matches played side by side")->check(CLI::Range(1, 256));
         app->add_option("--trace", options.trace, "Folder for one SEED.jsonl trace per match")->type_name("DIR");
         app->add_flag("--list-teams", options.listTeams, "Print the clubs, one JSON line each");
+        app->add_flag("--draw", options.draw, "Also draw every frame offscreen (slow): drawing must not change the match");
         app->add_option("--home", options.home, "Home club by index (see --list-teams)")->check(CLI::NonNegativeNumber);
         app->add_option("--away", options.away, "Away club by index")->check(CLI::NonNegativeNumber);
         const auto isLevel = CLI::Validator(
@@ -83,6 +103,7 @@ int main(int argc, char** argv) {
     setup.homeLevel = *Utilities::Parse<AILevel>(options.homeLevel);
     setup.awayLevel = *Utilities::Parse<AILevel>(options.awayLevel);
     setup.traceFolder = options.trace;
+    setup.draw = options.draw;
 
     std::vector<uint64_t> seeds;
     for (int i = 0; i < options.matches; ++i) seeds.push_back(options.seed + static_cast<uint64_t>(i));
@@ -90,8 +111,15 @@ int main(int argc, char** argv) {
     Sim::Summary summary;
     auto play = [&](uint64_t seed) {
         // A fresh process per match: the game's statics start clean, so the match depends on its seed alone.
+        // Preferences of its own, so that no match reads or writes a player's settings.
+        Sim::TemporaryFolder prefs("morwick-sim");
+        App::GameOptions game;
+        static_cast<App::CommonOptions&>(game) = options;
+        if (!game.prefs) game.prefs = prefs.path;
+        game.width = 640;
+        game.height = 360;
         App::Session session;
-        if (!session.Open(options, nullptr)) return Sim::CrashJsonLine(seed, "the game could not start");
+        if (!session.Open(game, options.draw ? &game : nullptr)) return Sim::CrashJsonLine(seed, "the game could not start");
         App::RegisterGame();
         Sim::MatchSetup one = setup;
         one.seed = seed;

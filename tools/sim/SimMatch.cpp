@@ -250,7 +250,7 @@ MatchResult PlayMatch(const MatchSetup& setup) {
         while (!running.Done() && now < kLongestMatch) {
             recorder.touched = false;
             recorder.time = now;
-            Engine::Runtime::RunFrame(false);
+            Engine::Runtime::RunFrame(setup.draw);
             ++result.frames;
             now += kFrame;
             auto* match = MatchManager::Current();

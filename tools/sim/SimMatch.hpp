@@ -18,6 +18,7 @@ struct MatchSetup {
     MatchEngine::Enums::AILevel homeLevel = MatchEngine::Enums::AILevel::Legendary;
     MatchEngine::Enums::AILevel awayLevel = MatchEngine::Enums::AILevel::Legendary;
     std::optional<std::filesystem::path> traceFolder;  ///< Writes SEED.jsonl there when set.
+    bool draw = false;  ///< Draws every frame too; the match must come out the same.
 };
 
 struct SideResult {
