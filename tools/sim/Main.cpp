@@ -43,6 +43,7 @@ struct SimOptions : App::CommonOptions {
     std::optional<std::filesystem::path> trace;
     bool listTeams = false;
     bool draw = false;
+    double seconds = 0.0;
     std::optional<int> home, away;
     std::string homeLevel = "Legendary", awayLevel = "Legendary";
 };
@@ -71,7 +72,10 @@ int main(int argc, char** argv) {
         app->add_option("--jobs", options.jobs, "Matches played side by side")->check(CLI::Range(1, 256));
         app->add_option("--trace", options.trace, "Folder for one SEED.jsonl trace per match")->type_name("DIR");
         app->add_flag("--list-teams", options.listTeams, "Print the clubs, one JSON line each");
-        app->add_flag("--draw", options.draw, "Also draw every frame offscreen (slow): drawing must not change the match");
+        app->add_flag("--draw", options.draw,
+                      "Also draw every frame offscreen (slow): drawing must not change the match");
+        app->add_option("--seconds", options.seconds, "Stop each match after this many game seconds (0: play it out)")
+            ->check(CLI::NonNegativeNumber);
         app->add_option("--home", options.home, "Home club by index (see --list-teams)")->check(CLI::NonNegativeNumber);
         app->add_option("--away", options.away, "Away club by index")->check(CLI::NonNegativeNumber);
         const auto isLevel = CLI::Validator(
@@ -104,6 +108,7 @@ int main(int argc, char** argv) {
     setup.awayLevel = *Utilities::Parse<AILevel>(options.awayLevel);
     setup.traceFolder = options.trace;
     setup.draw = options.draw;
+    setup.seconds = options.seconds;
 
     std::vector<uint64_t> seeds;
     for (int i = 0; i < options.matches; ++i) seeds.push_back(options.seed + static_cast<uint64_t>(i));
@@ -119,7 +124,8 @@ int main(int argc, char** argv) {
         game.width = 640;
         game.height = 360;
         App::Session session;
-        if (!session.Open(game, options.draw ? &game : nullptr)) return Sim::CrashJsonLine(seed, "the game could not start");
+        if (!session.Open(game, options.draw ? &game : nullptr))
+            return Sim::CrashJsonLine(seed, "the game could not start");
         App::RegisterGame();
         Sim::MatchSetup one = setup;
         one.seed = seed;

@@ -247,7 +247,8 @@ MatchResult PlayMatch(const MatchSetup& setup) {
         std::vector<Engine::Vector3> players;
         double whistleAt = -1.0;
         bool headerWritten = false;
-        while (!running.Done() && now < kLongestMatch) {
+        const double stopAt = setup.seconds > 0.0 ? setup.seconds : kLongestMatch;
+        while (!running.Done() && now < stopAt) {
             recorder.touched = false;
             recorder.time = now;
             Engine::Runtime::RunFrame(setup.draw);
@@ -260,8 +261,13 @@ MatchResult PlayMatch(const MatchSetup& setup) {
             players.clear();
             for (const auto* p : all) players.push_back(p->Position());
             const auto& ball = *match->ball;
-            FrameSample frame{now, static_cast<int32_t>(match->Status()), match->minutes(), ball.Position(),
-                              IndexOf(ball.HolderPlayer.Get()), recorder.touched, players};
+            FrameSample frame{now,
+                              static_cast<int32_t>(match->Status()),
+                              match->minutes(),
+                              ball.Position(),
+                              IndexOf(ball.HolderPlayer.Get()),
+                              recorder.touched,
+                              players};
             hash.Add(frame.ball);
             for (const auto& p : players) hash.Add(p);
             watch.Observe(frame);
@@ -281,7 +287,7 @@ MatchResult PlayMatch(const MatchSetup& setup) {
             }
         }
         if (whistleAt < 0.0) {
-            watch.OnLogError(now, "the match did not end");
+            if (setup.seconds <= 0.0) watch.OnLogError(now, "the match did not end");
             result.home = Side(clubs.home, 0, 0, recorder);
             result.away = Side(clubs.away, 1, 0, recorder);
         }

@@ -18,7 +18,8 @@ struct MatchSetup {
     MatchEngine::Enums::AILevel homeLevel = MatchEngine::Enums::AILevel::Legendary;
     MatchEngine::Enums::AILevel awayLevel = MatchEngine::Enums::AILevel::Legendary;
     std::optional<std::filesystem::path> traceFolder;  ///< Writes SEED.jsonl there when set.
-    bool draw = false;  ///< Draws every frame too; the match must come out the same.
+    bool draw = false;                                 ///< Draws every frame too; the match must come out the same.
+    double seconds = 0.0;  ///< Stops after this many game seconds when above 0: a partial match, not a fault.
 };
 
 struct SideResult {
