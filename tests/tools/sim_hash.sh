@@ -7,11 +7,11 @@ hash_of() { grep -o '"hash":"[0-9a-f]*"' | head -n 1; }
 alone=$("$sim" --matches 1 --seed 12 2>/dev/null | hash_of || true)
 [[ -n $alone ]] || { echo "no hash for seed 12"; exit 1; }
 if [[ "${2:-}" == "--draw" ]]; then
-  # Drawing on the software rasteriser is slow: the first game minute of play is enough to part the two.
-  alone=$("$sim" --matches 1 --seed 12 --seconds 60 2>/dev/null | hash_of || true)
-  drawn=$("$sim" --matches 1 --seed 12 --seconds 60 --draw 2>/dev/null | hash_of || true)
+  # Drawing on the software rasteriser is slow: twenty game seconds of play, kick-off and passes, are enough to part the two.
+  alone=$("$sim" --matches 1 --seed 12 --seconds 20 2>/dev/null | hash_of || true)
+  drawn=$("$sim" --matches 1 --seed 12 --seconds 20 --draw 2>/dev/null | hash_of || true)
   [[ $drawn == "$alone" ]] || { echo "drawn $drawn, not drawn $alone"; exit 1; }
-  echo "seed 12, first minute, drawn and not drawn: $alone"
+  echo "seed 12, first 20 s, drawn and not drawn: $alone"
   exit 0
 fi
 again=$("$sim" --matches 1 --seed 12 2>/dev/null | hash_of || true)

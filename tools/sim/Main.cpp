@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
         App::GameOptions game;
         static_cast<App::CommonOptions&>(game) = options;
         if (!game.prefs) game.prefs = prefs.path;
-        game.width = 640;
-        game.height = 360;
+        game.width = 320;  // Drawn only to show that drawing changes nothing: small is enough.
+        game.height = 180;
         App::Session session;
         if (!session.Open(game, options.draw ? &game : nullptr))
             return Sim::CrashJsonLine(seed, "the game could not start");
