@@ -199,7 +199,7 @@ Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match) {
     if (!match.home || !match.away) co_return result;
     MatchCreateRequest request(*match.home, *match.away);
     // Neither side is the user's: both are steered by their computer managers.
-    request.userTeam = static_cast<MatchCreateRequest::UserTeam>(-1);
+    request.userTeam = MatchCreateRequest::UserTeam::None;
     request.aiLevel = match.homeLevel;
     request.dayTime = match.dayTime;
     // Nothing to watch: the match starts as soon as it is loaded.

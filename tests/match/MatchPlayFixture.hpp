@@ -114,14 +114,14 @@ protected:
         const auto& teams = Morwick::DatabaseService::LoadTeams();
         ASSERT_GE(teams.size(), 2u);
         Morwick::Shared::Responses::MatchCreateRequest request(*teams[0], *teams[1]);
-        request.userTeam = static_cast<Morwick::Shared::Responses::MatchCreateRequest::UserTeam>(-1);
+        request.userTeam = Morwick::Shared::Responses::MatchCreateRequest::UserTeam::None;
         request.aiLevel = Enums::AILevel::Legendary;
         MatchEventHolder::CurrentMatchEvent =
             std::make_shared<const Morwick::UI::MatchThemes::MatchEvents::UpcomingMatchEvent>(request);
         errorsAtStart = Engine::Log::ErrorCount();
         MatchScenes::BuildMatchEngine(nullptr);
         Engine::Time::SetTimeScale(MatchTimeScale);
-        ASSERT_TRUE(RunUntil([this] { return Manager().MatchFlags == Enums::MatchStatus::WaitingForKickOff; }, 5.0f))
+        ASSERT_TRUE(RunUntil([] { return Manager().MatchFlags == Enums::MatchStatus::WaitingForKickOff; }, 5.0f))
             << "the match reaches its first kick-off";
     }
 

@@ -8,7 +8,8 @@
 namespace Morwick::Shared::Responses {
 
 struct MatchCreateRequest {
-    enum class UserTeam : int32_t { Home = 0, Away = 1 };
+    /// `None`: both sides are the computer's, as in the headless simulator; the menus never choose it.
+    enum class UserTeam : int32_t { Home = 0, Away = 1, None = 2 };
 
     /// Clones both teams and numbers their players 0-10 (home) and 11-21 (away) by slot; the database
     /// records are left as they are. Both teams must be given, with eleven players each.
