@@ -73,8 +73,23 @@ TEST(LiveFiguresTest, SkipsWhatWouldSayNothing) {
     sides[0].possession = 55;
     EXPECT_EQ(PreparePopup(T::TeamPossession, sides)->figures[0], "%55");
     // Kinds that are never skipped, each with its caption.
-    for (T type : {T::PlayerToWatch, T::TeamPossession, T::TeamRunDistance, T::PlayerRating})
+    for (T type : {T::TeamPossession, T::TeamRunDistance, T::PlayerRating})
         EXPECT_FALSE(PreparePopup(type, sides)->caption.empty());
+}
+
+TEST(LiveFiguresTest, PlayerToWatchNeedsAPlayerWithAHeightOnBothSides) {
+    std::array<SideFigures, 2> sides{};
+    EXPECT_FALSE(PreparePopup(T::PlayerToWatch, sides)) << "kick-off before the squads are known: no \"0 cm\"";
+    sides[0].watchedPlayer = 9;
+    sides[0].watchedHeight = 186;
+    EXPECT_FALSE(PreparePopup(T::PlayerToWatch, sides));
+    sides[1].watchedPlayer = 20;
+    sides[1].watchedHeight = 171;
+    const auto popup = PreparePopup(T::PlayerToWatch, sides);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->caption, "Player to Watch");
+    EXPECT_EQ(popup->figures, (std::array<std::string, 2>{"186 cm", "171 cm"}));
+    EXPECT_EQ(popup->players, (std::array<int, 2>{9, 20}));
 }
 
 TEST(LiveFiguresTest, EveryKindCanBeDrawnWithNumbersThatSaySomething) {
@@ -83,7 +98,10 @@ TEST(LiveFiguresTest, EveryKindCanBeDrawnWithNumbersThatSaySomething) {
         f.attempts = f.passes = f.shooterAttempts = f.passerPasses = f.ballWinnerValue = f.winnings = f.losing = 2;
         f.bestRun = 300.0f;
         f.bestDribble = 40.0f;
+        f.watchedHeight = 180;
     }
+    sides[0].watchedPlayer = 3;
+    sides[1].watchedPlayer = 14;
     for (int i = 0; i < StatisticsTypeCount; ++i) EXPECT_TRUE(PreparePopup(static_cast<T>(i), sides)) << i;
 }
 

@@ -9,6 +9,7 @@
 #include "screens/panels/MainMenuPanel.hpp"
 #include "screens/panels/ScoreboardPanel.hpp"
 #include "screens/panels/UpcomingMatchPanel.hpp"
+#include "widgets/panels/CancelCloses.hpp"
 
 using namespace ScreensTest;
 namespace UiEvents = Morwick::UI::Events;
@@ -74,6 +75,36 @@ TEST_F(PanelsTest, EachScreenOpensOnItsRecordAndClosesOnAnEmptyOne) {
         Frames(90);  // The big cover stays 1000 ms of real time after its empty record.
         EXPECT_FALSE(panel->IsActive());
     }
+}
+
+TEST_F(PanelsTest, PauseHidesThePopupsUnderItAndCancelsOnEscapeOrItsButton) {
+    Raise<UiEvents::InfoboardEvent>(std::make_shared<UiEvents::InfoboardEvent>());
+    Frames(2);
+    Engine::Transform* popups = bundles.match->GetTransform().FindDeep("Popups");
+    ASSERT_NE(popups, nullptr);
+    auto* group = popups->Owner().GetComponent<Engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(popups->FindDeep("InfoBoard"), nullptr);
+    ASSERT_NE(popups->FindDeep("LiveStatistics"), nullptr);
+    Morwick::UI::Panel* pause = bundles.Find("Pause");
+    auto* cancel = bundles.match->GetTransform().FindDeep("Pause")->Owner().GetComponent<Morwick::UI::CancelCloses>();
+    ASSERT_NE(cancel, nullptr);
+
+    Raise<MatchEvents::MatchPauseEvent>(std::make_shared<MatchEvents::MatchPauseEvent>());
+    EXPECT_EQ(group->alpha, 0.0f);
+    Frames(2);
+    EXPECT_TRUE(cancel->Cancel());
+    EXPECT_FALSE(pause->IsActive());
+    EXPECT_EQ(group->alpha, 1.0f) << "the info board is back once the pause closes";
+
+    Morwick::UI::Panel* settings = bundles.Find("MatchSettings");
+    settings->Appear();
+    Frames(2);
+    auto* settingsCancel =
+        bundles.general->GetTransform().FindDeep("MatchSettings")->Owner().GetComponent<Morwick::UI::CancelCloses>();
+    ASSERT_NE(settingsCancel, nullptr);
+    EXPECT_TRUE(settingsCancel->Cancel());
+    EXPECT_FALSE(settings->IsActive());
 }
 
 TEST_F(PanelsTest, PreMatchScreenShowsTheRecordAndResetsTheKits) {

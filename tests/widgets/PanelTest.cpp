@@ -2,6 +2,7 @@
 #include "core/events/EventManager.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "widgets/panels/CancelCloses.hpp"
 #include "widgets/panels/ServicePanels.hpp"
 #include "widgets/theme/UiSounds.hpp"
 
@@ -193,3 +194,21 @@ TEST_F(PanelTest, AnErrorBoxShowsItsMessageAndItsCloseButtonHidesEveryErrorBox) 
 }
 
 }  // namespace
+
+TEST_F(PanelTest, CancelClosesTheShownPanelButNotWithThePressThatOpenedIt) {
+    Panel& panel = MakePanel("Dialog");
+    auto& cancel = Engine::GameObject::Create("Cancel").AddComponent<CancelCloses>();
+    cancel.panel = Engine::Ref<Panel>(&panel);
+    Frames(1);
+    EXPECT_FALSE(Fire("Cancel", {1.0f, 0.0f})) << "nothing shown, nothing to close";
+
+    panel.Appear();
+    EXPECT_FALSE(Fire("Cancel", {1.0f, 0.0f})) << "the press that opened it";
+    EXPECT_TRUE(panel.IsActive());
+    Frames(1);
+    EXPECT_FALSE(Fire("Cancel", {0.0f, 0.0f})) << "a release is no press";
+    EXPECT_TRUE(Fire("Cancel", {1.0f, 0.0f}));
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(counts[&panel].disappearing, 1);
+    EXPECT_FALSE(Fire("Cancel", {1.0f, 0.0f})) << "closes once";
+}

@@ -85,8 +85,14 @@ void MatchPausePanel::OnEventCalled(std::shared_ptr<MatchEngine::Events::MatchPa
     Appear();
 }
 
+void MatchPausePanel::OnAppearing() {
+    EventPanel::OnAppearing();
+    if (coveredOverlays) coveredOverlays->alpha = 0.0f;
+}
+
 void MatchPausePanel::OnDisappearing() {
     EventPanel::OnDisappearing();
+    if (coveredOverlays) coveredOverlays->alpha = 1.0f;
     GameInput::SwitchToMatchEngine();
     if (MatchPause::IsPaused()) MatchPause::Pause();
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "match/events/MatchEvents.hpp"
 #include "widgets/interactive/Selector.hpp"
@@ -26,6 +27,9 @@ public:
 
     Engine::Ref<Morwick::UI::Selector> qualitySelector, matchCameraSelector;
     Engine::Ref<Engine::Text> qualityText, cameraText;
+    /// The pop-ups under this panel (statistics, info board): hidden while it shows, so nothing reads through
+    /// the shade.
+    Engine::Ref<Engine::CanvasGroup> coveredOverlays;
 
     void Awake() override;
     void OnEnable() override;
@@ -37,6 +41,7 @@ public:
 
 protected:
     void OnEventCalled(std::shared_ptr<MatchEngine::Events::MatchPauseEvent> record) override;
+    void OnAppearing() override;
     void OnDisappearing() override;
 
 private:

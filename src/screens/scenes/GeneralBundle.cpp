@@ -6,6 +6,7 @@
 #include "screens/panels/MainMenuPanel.hpp"
 #include "screens/scenes/Screens.hpp"
 #include "screens/settings/MatchSettingsPanel.hpp"
+#include "widgets/panels/CancelCloses.hpp"
 #include "widgets/panels/ServicePanels.hpp"
 #include "widgets/theme/Theme.hpp"
 #include "widgets/theme/Themed.hpp"
@@ -88,14 +89,17 @@ void BuildSettings(Ui::Node& canvas, Panel*& shown) {
     buttons.Get<Engine::RowLayout>().expandWidth = true;
     Panel* panel = &page;
     buttons.Add(Themed::Button("CANCEL", [panel] { panel->Disappear(); }).Name("Cancel").Prefer(150, 44));
-    buttons.Add(Themed::PrimaryButton("DONE", [panel] { panel->Disappear(); }).Name("Done").Prefer(150, 44));
+    Ui::Node done = Themed::PrimaryButton("DONE", [panel] { panel->Disappear(); }).Name("Done").Prefer(150, 44);
+    buttons.Add(done);
+    SnapFirst(root, done);
     card.Add(buttons);
+    root.Object().AddComponent<CancelCloses>().panel = Engine::Ref<Panel>(panel);
 
     auto& settings = root.Object().AddComponent<Panels::MatchSettingsPanel>();
     const auto wire = [](Ui::Node& row, Engine::Ref<Selector>& selector, Engine::Ref<Engine::Text>& text) {
         selector = Engine::Ref<Selector>(row.Object().GetComponent<Selector>());
-        text =
-            Engine::Ref<Engine::Text>(row.Object().GetTransform().Children()[2]->Owner().GetComponent<Engine::Text>());
+        text = Engine::Ref<Engine::Text>(
+            row.Object().GetTransform().FindDeep("Value")->Owner().GetComponent<Engine::Text>());
     };
     wire(day, settings.dayTimeSelector, settings.dayTimeText);
     wire(level, settings.aiLevelSelector, settings.difficultyText);
@@ -140,7 +144,9 @@ void BuildMenu(Ui::Node& canvas, Panel* settings) {
                     .Prefer(140, 44));
     buttons.Add(Themed::Button("SETTINGS", [settings] { settings->Appear(); }).Name("Settings").Prefer(140, 44));
     Panels::MainMenuPanel* panel = &menu;
-    buttons.Add(Themed::PrimaryButton("PLAY", [panel] { panel->Play(); }).Name("Play").Prefer(180, 44));
+    Ui::Node play = Themed::PrimaryButton("PLAY", [panel] { panel->Play(); }).Name("Play").Prefer(180, 44);
+    buttons.Add(play);
+    SnapFirst(root, play);
     body.Add(buttons);
     root.Object().SetActive(true);
 }
@@ -205,7 +211,6 @@ Engine::GameObject& BuildGeneralBundle(Engine::Transform* parent) {
     BuildSettings(dialogs, settings);
     BuildMenu(menus, settings);
     BuildServicePanels(service);
-    Themed::SnapCursor().Object().GetTransform().SetParent(&bundle.GetTransform(), false);
     return bundle;
 }
 

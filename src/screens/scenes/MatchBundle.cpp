@@ -10,6 +10,7 @@
 #include "screens/panels/TacticBanner.hpp"
 #include "screens/panels/UpcomingMatchPanel.hpp"
 #include "screens/scenes/Screens.hpp"
+#include "widgets/panels/CancelCloses.hpp"
 #include "widgets/theme/Theme.hpp"
 #include "widgets/theme/Themed.hpp"
 
@@ -132,8 +133,10 @@ void BuildUpcoming(Ui::Node& canvas) {
                                })
                     .Name("BackToMenu")
                     .Prefer(140, 44));
-    buttons.Add(
-        Themed::PrimaryButton("KICK OFF", [upcoming] { upcoming->StartMatch(); }).Name("StartMatch").Prefer(200, 44));
+    Ui::Node kickOff =
+        Themed::PrimaryButton("KICK OFF", [upcoming] { upcoming->StartMatch(); }).Name("StartMatch").Prefer(200, 44);
+    buttons.Add(kickOff);
+    SnapFirst(root, kickOff);
     body.Add(buttons);
     root.Object().SetActive(true);
 }
@@ -291,7 +294,7 @@ void BuildTactics(Ui::Node& canvas) {
     root.Object().SetActive(true);
 }
 
-void BuildPause(Ui::Node& canvas) {
+void BuildPause(Ui::Node& canvas, Ui::Node& covered) {
     Ui::Node root = ScreenKit::Root(canvas, "Pause");
     auto& pause = ScreenKit::MakePanel<MatchScreens::MatchPausePanel>(root, uint8_t{2});
     Ui::Node view = ScreenKit::View(root);
@@ -310,14 +313,18 @@ void BuildPause(Ui::Node& canvas) {
     buttons.Get<Engine::RowLayout>().expandWidth = true;
     MatchScreens::MatchPausePanel* panel = &pause;
     buttons.Add(Themed::Button("LEAVE MATCH", [panel] { panel->LeaveMatch(); }).Name("QuitMatch").Prefer(150, 44));
-    buttons.Add(Themed::PrimaryButton("CANCEL", [panel] { panel->Disappear(); }).Name("Cancel").Prefer(150, 44));
+    Ui::Node cancel = Themed::PrimaryButton("CANCEL", [panel] { panel->Disappear(); }).Name("Cancel").Prefer(150, 44);
+    buttons.Add(cancel);
+    SnapFirst(root, cancel);
     card.Add(buttons);
+    root.Object().AddComponent<CancelCloses>().panel = Ref<Panel>(panel);
     const auto wire = [](Ui::Node& row, Ref<Selector>& selector, Ref<Engine::Text>& text) {
         selector = Ref<Selector>(row.Object().GetComponent<Selector>());
-        text = Ref<Engine::Text>(row.Object().GetTransform().Children()[2]->Owner().GetComponent<Engine::Text>());
+        text = Ref<Engine::Text>(row.Object().GetTransform().FindDeep("Value")->Owner().GetComponent<Engine::Text>());
     };
     wire(camera, pause.matchCameraSelector, pause.cameraText);
     wire(quality, pause.qualitySelector, pause.qualityText);
+    pause.coveredOverlays = Ref<Engine::CanvasGroup>(&covered.Get<Engine::CanvasGroup>());
     root.Object().SetActive(true);
 }
 
@@ -371,6 +378,7 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
         Themed::PrimaryButton("BACK TO MENU", [panel] { panel->QuitMatch(); }).Name("QuitMatch").Prefer(220, 44);
     buttons.Add(quit);
     card.Add(buttons);
+    SnapFirst(root, quit);
     stats.quitMatchButton = Ref<Engine::GameObject>(&quit.Object());
     stats.board = Ref<BigScorePanel>(&board);
     root.Object().SetActive(true);
@@ -385,11 +393,14 @@ Engine::GameObject& BuildMatchBundle(Engine::Transform* parent) {
     Ui::Node overlays = CanvasUnder(bundle, "MatchOverlays", 30);
     Ui::Node pages = CanvasUnder(bundle, "MatchPages", 60);
     BuildLiveScoreboard(overlays);
-    BigScorePanel& board = BuildInfoBoard(overlays);
-    BuildLiveStatistics(overlays);
+    // The pop-ups share one group, which the pause panel hides while it shows.
+    Ui::Node popups = Ui::Box("Popups").Stretch().Group(1.0f);
+    overlays.Add(popups);
+    BigScorePanel& board = BuildInfoBoard(popups);
+    BuildLiveStatistics(popups);
     BuildTactics(overlays);
     BuildUpcoming(pages);
-    BuildPause(pages);
+    BuildPause(pages, popups);
     BuildStatistics(pages, board);
     return bundle;
 }

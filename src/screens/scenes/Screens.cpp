@@ -9,6 +9,7 @@
 #include "engine/assets/Templates.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
+#include "screens/flow/MenuInput.hpp"
 
 namespace Morwick::UI::Screens {
 
@@ -48,6 +49,7 @@ void BuildEntryScene() {
     holder.GeneralUILoader.templateKey = std::string(GeneralBundleKey);
     holder.MatchUILoader.templateKey = std::string(MatchBundleKey);
     loaders.AddComponent<Audio::UINavigationAudio>();  // Every menu and screen of the mode sounds through it.
+    loaders.AddComponent<Flow::MenuInput>();           // The snap cursor of the mode's menus and pages.
     Engine::GameObject::Create("Boot").AddComponent<Boot>();
 }
 

@@ -44,6 +44,9 @@ std::optional<LivePopup> PreparePopup(StatisticsType type, const std::array<Side
     const SideFigures& a = s[1];
     switch (type) {
         case StatisticsType::PlayerToWatch:
+            // Until the squads are known there is nobody to watch, and "0 cm" would say nothing.
+            if (h.watchedPlayer < 0 || a.watchedPlayer < 0 || h.watchedHeight <= 0 || a.watchedHeight <= 0)
+                return std::nullopt;
             return WithPlayers(Both("Player to Watch", s,
                                     [](const SideFigures& f) { return std::to_string(f.watchedHeight) + " cm"; }),
                                h.watchedPlayer, a.watchedPlayer);

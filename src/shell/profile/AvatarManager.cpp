@@ -46,7 +46,8 @@ void AvatarManager::LoadSelectedAvatar() {
     ShowIcon(selectedAvatarId);
     ShowBuyButton(false);
     AvatarSelection();
-    Message("Avatar selected!");
+    // Opening the profile selects nothing: the line stays empty until the player picks or buys.
+    Message("");
 }
 
 void AvatarManager::LoadPlayerName() {

@@ -1,5 +1,7 @@
 #include "widgets/gamepad/SnapManager.hpp"
 
+#include "engine/ui/EventSystem.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -190,6 +192,8 @@ void SnapManager::Snap(double time, ISnappable& target) {
     currentPointedLayer_ = activeLayer_;
     Engine::Log::Info("Snapped: {}", target.gObject().Name());
     currentPointed_ = SnapEntry::Of(&target);
+    // With the cursor on, the snapped element is the interface's focus too, so it shows its focus frame.
+    if (enabled_) Engine::EventSystem::SetFocused(&target.gObject());
 
     Engine::ScrollView* view = target.OnSnap();
     scrollRect_ = Engine::Ref<Engine::ScrollView>(view);

@@ -1,23 +1,54 @@
 #include "widgets/input/UiInput.hpp"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/input/InputListener.hpp"
 
 namespace Morwick::UI::Input {
 
 namespace {
-/// The game's listener behind this module's interface.
+/// The game's listener behind this module's interface. It keeps its registrations and moves them to whichever
+/// player input holds its slot now (`UiInput::Follow`): menus outlive the scene players that come and go.
 class GameListener final : public UiListener {
 public:
-    GameListener(const std::string& actionMap, int playerIndex) : listener_(actionMap, playerIndex) {}
-    void RegisterAction(const std::string& actionId, ActionHandler handler) override {
-        listener_.RegisterAction(actionId, std::move(handler));
+    GameListener(std::string actionMap, int playerIndex) : actionMap_(std::move(actionMap)), index_(playerIndex) {
+        Bind();
+        Live().push_back(this);
     }
-    void Clear() override { listener_.Clear(); }
+    ~GameListener() override { std::erase(Live(), this); }
+    void RegisterAction(const std::string& actionId, ActionHandler handler) override {
+        entries_.push_back({actionId, handler});
+        listener_->RegisterAction(actionId, std::move(handler));
+    }
+    void Clear() override {
+        entries_.clear();
+        listener_->Clear();
+    }
+    void Follow() {
+        const Engine::PlayerInput* now = Engine::PlayerInput::Get(index_);
+        if (now == bound_.Get()) return;
+        Bind();
+        for (const auto& [id, handler] : entries_) listener_->RegisterAction(id, handler);
+    }
+    static std::vector<GameListener*>& Live() {
+        static std::vector<GameListener*> live;
+        return live;
+    }
 
 private:
-    Morwick::Input::InputListener listener_;
+    void Bind() {
+        Engine::PlayerInput* now = Engine::PlayerInput::Get(index_);
+        bound_ = Engine::Ref<Engine::PlayerInput>(now);
+        listener_ = std::make_unique<Morwick::Input::InputListener>(actionMap_, index_);
+    }
+
+    std::string actionMap_;
+    int index_;
+    Engine::Ref<Engine::PlayerInput> bound_;
+    std::unique_ptr<Morwick::Input::InputListener> listener_;
+    std::vector<std::pair<std::string, ActionHandler>> entries_;
 };
 
 struct Backend {
@@ -39,6 +70,14 @@ std::unique_ptr<UiListener> UiInput::Listen(const std::string& actionMap, int pl
         if (auto listener = Current().factory(actionMap, playerIndex)) return listener;
     }
     return std::make_unique<GameListener>(actionMap, playerIndex);
+}
+
+void UiInput::Follow() {
+    const std::vector<GameListener*> live = GameListener::Live();  // Copied: a handler may add listeners.
+    for (GameListener* listener : live) {
+        if (std::find(GameListener::Live().begin(), GameListener::Live().end(), listener) != GameListener::Live().end())
+            listener->Follow();
+    }
 }
 
 std::string UiInput::ControlScheme() {

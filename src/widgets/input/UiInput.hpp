@@ -34,6 +34,9 @@ public:
     /// Plugs in another routing; empty functions restore the game's.
     static void SetBackend(ListenerFactory factory, SchemeSource scheme);
     static std::unique_ptr<UiListener> Listen(const std::string& actionMap, int playerIndex);
+    /// Moves the game's listeners to the player input that now holds their slot, if it changed. Called each
+    /// frame by whoever keeps menus alive across scenes that bring players of their own.
+    static void Follow();
     /// The current control scheme of player 0 ("Touch", "Gamepad", "Keyboard&Mouse", ...), or "".
     static std::string ControlScheme();
 };

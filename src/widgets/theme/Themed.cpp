@@ -117,21 +117,33 @@ Ui::Node PrimaryButton(std::string_view label, std::function<void()> onClick) {
 Ui::Node OptionRow(std::string_view label, std::vector<std::string> options, int selected,
                    std::function<void(int)> onChanged) {
     const ThemeSizes& s = Theme::Sizes();
+    const ThemeColors& c = Theme::Colors();
+    // Arrows at the row's two ends with the caption over the value between them: the arrows stay clear of
+    // the buttons under a list of rows, so the cursor's left and right keep to the row it is on.
     Ui::Node row = Ui::Row(s.spacing).Name(std::string(label)).Prefer(-1, s.touchTarget).Fit(false, false);
-    row.Add(Ui::Text(label, s.body).Bold().Prefer(120, s.touchTarget).Flexible(0, 0).Align(Align::Left));
-    row.Get<Engine::RowLayout>().expandWidth = true;  // The value takes the spare room, arrows at the ends.
+    row.Get<Engine::RowLayout>().expandWidth = true;
     auto& selector = row.Object().AddComponent<Selector>();
     selector.Max = static_cast<int>(options.size());
 
-    Ui::Node value = Ui::Text("", s.body).Align(Align::Center).Prefer(150, s.touchTarget).Flexible(1, 0);
+    Ui::Node middle = Ui::Box("Middle").Prefer(150, s.touchTarget).Flexible(1, 0);
+    Ui::Node caption = Ui::Text(label, s.minText)
+                           .Bold()
+                           .Name("Caption")
+                           .TextColor(c.accent)
+                           .Anchor({0, 1}, {1, 1})
+                           .Pivot({0.5f, 1})
+                           .Size(0, 15)
+                           .Align(Align::Center);
+    Ui::Node value = Ui::Text("", s.body).Name("Value").Stretch({0, 0, 0, 13}).Align(Align::Center);
     value.Overflow(Engine::Text::Overflow::Shrink);
+    middle.Add(caption).Add(value);
     Engine::Text* shown = &value.Get<Engine::Text>();
     Selector* select = &selector;
     Ui::Node back = Button("<", [select] { select->Back(); }).Size(s.touchTarget, s.touchTarget);
     Ui::Node next = Button(">", [select] { select->Next(); }).Size(s.touchTarget, s.touchTarget);
     back.Prefer(s.touchTarget, s.touchTarget).Flexible(0, 0);
     next.Prefer(s.touchTarget, s.touchTarget).Flexible(0, 0);
-    row.Add(back).Add(value).Add(next);
+    row.Add(back).Add(middle).Add(next);
 
     selector.OnSelectionUpdate = [shown, options = std::move(options), onChanged = std::move(onChanged)](int index) {
         if (index >= 0 && index < static_cast<int>(options.size())) shown->SetText(options[static_cast<size_t>(index)]);

@@ -47,7 +47,8 @@ PageParts Page(const Engine::Ui::Node& parent, std::string name, Engine::Vector2
 Engine::Ui::Node Button(std::string_view label, std::function<void()> onClick = {});
 /// The accented call to action of a page.
 Engine::Ui::Node PrimaryButton(std::string_view label, std::function<void()> onClick = {});
-/// "LABEL   <  value  >": a wrap-around choice; `onChanged` hears the new index.
+/// "<  LABEL over value  >": a wrap-around choice; `onChanged` hears the new index. The value is the text
+/// object named "Value".
 Engine::Ui::Node OptionRow(std::string_view label, std::vector<std::string> options, int selected,
                            std::function<void(int)> onChanged = {});
 /// A rating or statistic bar of `value` 0..1 with its caption and number.
