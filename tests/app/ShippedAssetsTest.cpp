@@ -266,7 +266,8 @@ const std::vector<Rule>& Rules() {
 }
 
 // Files that ship for people, not for the program.
-const std::set<std::string, std::less<>> NotData = {"fonts/LICENSE.txt"};
+const std::set<std::string, std::less<>> NotData = {"fonts/LICENSE.txt", "fonts/LICENSE-Nanum.txt",
+                                                    "fonts/LICENSE-DejaVu.txt"};
 
 bool Matches(const Rule& rule, const fs::path& relative) {
     const std::string path = relative.generic_string();

@@ -1,8 +1,10 @@
 #include "WidgetsTestSupport.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/events/UIEvents.hpp"
+#include "engine/assets/Assets.hpp"
 #include "engine/ui/Builder.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Font.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/TextField.hpp"
@@ -14,6 +16,7 @@
 #include "widgets/interactive/InteractiveUIElement.hpp"
 #include "widgets/interactive/Selector.hpp"
 #include "widgets/interactive/SquadPosition.hpp"
+#include "widgets/theme/Theme.hpp"
 
 using namespace Morwick::UI;
 using Morwick::Events::EventManager;
@@ -241,3 +244,25 @@ TEST_F(WidgetsTest, APositionLabelShowsTheShortName) {
 }
 
 }  // namespace
+
+TEST(ThemeFacesTest, NamesInScriptsTheHeadingFaceLacksDrawWithRealGlyphs) {
+    if (Engine::Assets::Root().empty()) Engine::Assets::SetRoot(MORWICK_ASSETS);
+    // A face without a glyph draws one and the same box for every missing code point.
+    const auto pixels = [](const Engine::Font& font, char32_t codepoint) {
+        const Engine::Font::Glyph& g = font.GetGlyph(codepoint, 24);
+        std::vector<uint8_t> out;
+        const auto atlas = font.AtlasPixels();
+        for (int row = 0; row < g.height; ++row) {
+            const auto from = atlas.begin() + (g.y + row) * font.AtlasSize() + g.x;
+            out.insert(out.end(), from, from + g.width);
+        }
+        return out;
+    };
+    for (const auto& font : {Morwick::UI::Theme::Font(), Morwick::UI::Theme::BoldFont()}) {
+        ASSERT_TRUE(font);
+        for (const auto& [a, b] : {std::pair{U'김', U'한'}, std::pair{U'ש', U'ל'}, std::pair{U'Ա', U'Բ'}}) {
+            EXPECT_GT(font->GetGlyph(a, 24).width, 0);
+            EXPECT_NE(pixels(*font, a), pixels(*font, b)) << static_cast<uint32_t>(a);
+        }
+    }
+}

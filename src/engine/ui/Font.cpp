@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/log/Log.hpp"
 #include "engine/render/Texture.hpp"
@@ -31,6 +32,10 @@ struct Shelf {
     int y, height, x;
 };
 
+/// The faces that draw the scripts the interface faces lack (Hangul; then Arabic, Hebrew, Armenian, Georgian...),
+/// those of `names` that the assets hold.
+std::vector<std::shared_ptr<const Font>> Fallbacks(const std::vector<const char*>& names);
+
 }  // namespace
 
 struct Font::Impl {
@@ -38,6 +43,8 @@ struct Font::Impl {
     std::vector<uint8_t> bytes;  // FreeType reads the face from this memory for as long as it lives.
     FT_Face face = nullptr;
     int sizeSet = 0;
+    std::vector<std::shared_ptr<const Font>> fallbacks;  // Tried in order for code points this face lacks.
+    std::vector<const char*> fallbackNames;              // Read on the first such code point.
 
     std::vector<uint8_t> pixels = std::vector<uint8_t>(AtlasSide * AtlasSide, 0);
     std::vector<Shelf> shelves;
@@ -55,6 +62,22 @@ struct Font::Impl {
         if (sizeSet == pixelSize) return;
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
         sizeSet = pixelSize;
+    }
+
+    // The face that draws a code point: this one, else the first fallback that has it, else this one's box.
+    FT_Face FaceFor(char32_t codepoint, int pixelSize) {
+        if (FT_Get_Char_Index(face, codepoint) == 0) {
+            if (!fallbackNames.empty() && !Assets::Root().empty())
+                fallbacks = Fallbacks(std::exchange(fallbackNames, {}));
+            for (const auto& fallback : fallbacks) {
+                Impl& other = *fallback->impl_;
+                if (FT_Get_Char_Index(other.face, codepoint) == 0) continue;
+                other.UseSize(pixelSize);
+                return other.face;
+            }
+        }
+        UseSize(pixelSize);
+        return face;
     }
 
     void Clear() {
@@ -124,10 +147,26 @@ std::shared_ptr<const Font> FindFace(std::string_view style) {
     if (std::filesystem::exists(system)) return Font::FromFile(system);
     return nullptr;
 }
+
+std::vector<std::shared_ptr<const Font>> Fallbacks(const std::vector<const char*>& names) {
+    std::vector<std::shared_ptr<const Font>> faces;
+    static constexpr std::string_view extensions[] = {".ttf"};
+    for (const char* name : names) {
+        if (auto path = Assets::Locate(std::string("fonts/") + name, extensions)) {
+            if (auto face = Font::FromFile(*path)) faces.push_back(std::move(face));
+        }
+    }
+    return faces;
+}
+
 }  // namespace
 
 std::shared_ptr<const Font> Font::Default() {
-    static std::shared_ptr<const Font> face = FindFace("Regular");
+    static std::shared_ptr<const Font> face = [] {
+        std::shared_ptr<const Font> found = FindFace("Regular");
+        if (found) found->impl_->fallbackNames = {"NanumSquareR", "DejaVuSans"};
+        return found;
+    }();
     if (!face) {
         static bool warned = false;
         if (!warned) Log::Error("No interface font: fonts/RobotoCondensed-Regular.ttf is missing from the assets");
@@ -137,7 +176,11 @@ std::shared_ptr<const Font> Font::Default() {
 }
 
 std::shared_ptr<const Font> Font::DefaultBold() {
-    static std::shared_ptr<const Font> face = FindFace("Bold");
+    static std::shared_ptr<const Font> face = [] {
+        std::shared_ptr<const Font> found = FindFace("Bold");
+        if (found) found->impl_->fallbackNames = {"NanumSquareB", "DejaVuSans-Bold"};
+        return found;
+    }();
     return face ? face : Default();
 }
 
@@ -147,12 +190,11 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize) const {
     const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
     if (auto found = s.glyphs.find(key); found != s.glyphs.end()) return found->second;
 
-    s.UseSize(pixelSize);
+    const FT_Face face = s.FaceFor(codepoint, pixelSize);
     Glyph glyph;
-    const FT_UInt index = FT_Get_Char_Index(s.face, codepoint);
-    if (FT_Load_Glyph(s.face, index, FT_LOAD_DEFAULT) == 0 &&
-        FT_Render_Glyph(s.face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
-        const FT_GlyphSlot slot = s.face->glyph;
+    const FT_UInt index = FT_Get_Char_Index(face, codepoint);
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0) {
+        const FT_GlyphSlot slot = face->glyph;
         const FT_Bitmap& bitmap = slot->bitmap;
         glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
         glyph.bearingX = slot->bitmap_left;
@@ -190,10 +232,10 @@ float Font::Advance(char32_t codepoint, int pixelSize) const {
     const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
     if (auto found = s.glyphs.find(key); found != s.glyphs.end()) return found->second.advance;
     if (auto found = s.advances.find(key); found != s.advances.end()) return found->second;
-    s.UseSize(pixelSize);
+    const FT_Face face = s.FaceFor(codepoint, pixelSize);
     float advance = 0.0f;
-    if (FT_Load_Glyph(s.face, FT_Get_Char_Index(s.face, codepoint), FT_LOAD_DEFAULT) == 0)
-        advance = static_cast<float>(s.face->glyph->advance.x) / 64.0f;
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, codepoint), FT_LOAD_DEFAULT) == 0)
+        advance = static_cast<float>(face->glyph->advance.x) / 64.0f;
     s.advances.emplace(key, advance);
     return advance;
 }

@@ -37,14 +37,11 @@ const ThemeSizes& Theme::Sizes() {
 }
 
 std::shared_ptr<const Engine::Font> Theme::Font() {
-    static const auto font = Engine::Assets::Load<Engine::Font>("fonts/RobotoCondensed-Regular");
-    return font ? font : Engine::Font::Default();
+    // The engine's faces: Roboto Condensed from the assets, with the faces for the scripts it lacks.
+    return Engine::Font::Default();
 }
 
-std::shared_ptr<const Engine::Font> Theme::BoldFont() {
-    static const auto font = Engine::Assets::Load<Engine::Font>("fonts/RobotoCondensed-Bold");
-    return font ? font : Engine::Font::DefaultBold();
-}
+std::shared_ptr<const Engine::Font> Theme::BoldFont() { return Engine::Font::DefaultBold(); }
 
 std::shared_ptr<const Engine::Texture> Theme::Piece(std::string_view name) {
     return Engine::Assets::Load<Engine::Texture>("textures/ui/" + std::string(name));
