@@ -3,6 +3,7 @@
 #include "core/events/UIEvents.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/ui/Builder.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Font.hpp"
 #include "engine/ui/Image.hpp"
@@ -17,6 +18,7 @@
 #include "widgets/interactive/Selector.hpp"
 #include "widgets/interactive/SquadPosition.hpp"
 #include "widgets/theme/Theme.hpp"
+#include "widgets/theme/Themed.hpp"
 
 using namespace Morwick::UI;
 using Morwick::Events::EventManager;
@@ -241,6 +243,18 @@ TEST_F(WidgetsTest, APositionLabelShowsTheShortName) {
     using Morwick::Data::Positions;
     EXPECT_EQ(SquadPosition::Label(static_cast<Positions>(2)), "GK");
     EXPECT_EQ(SquadPosition::Label(Positions::ParametersCount), "ALL");
+}
+
+TEST_F(WidgetsTest, TheCursorsClickPressesTheThemedButtonItLandsOnOnce) {
+    int presses = 0;
+    Engine::Ui::Node button = Morwick::UI::Themed::Button("PLAY", [&presses] { ++presses; });
+    auto* element = button.Object().GetComponent<InteractiveUIElement>();
+    ASSERT_NE(element, nullptr);
+    element->OnClick();
+    EXPECT_EQ(presses, 1);
+    button.Get<Engine::Button>().SetInteractable(false);
+    element->OnClick();
+    EXPECT_EQ(presses, 1) << "a disabled button stays unpressed";
 }
 
 }  // namespace

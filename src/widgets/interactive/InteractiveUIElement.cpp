@@ -1,6 +1,7 @@
 #include "widgets/interactive/InteractiveUIElement.hpp"
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/PointerEvents.hpp"
 #include "engine/ui/ScrollView.hpp"
 
 namespace Morwick::UI {
@@ -91,7 +92,15 @@ void InteractiveUIElement::OnSnapLeft() {
 }
 
 void InteractiveUIElement::OnClick() {
-    if (isSnappable()) OnPointerClick({});
+    if (!isSnappable()) return;
+    OnPointerClick({});
+    // The cursor's click is the control's too: the button or toggle it dresses acts as on a tap.
+    for (const auto& component : Owner().Components()) {
+        if (auto* control = dynamic_cast<Engine::ISubmitHandler*>(component.get())) {
+            control->OnSubmit();  // May destroy this element: nothing after it.
+            return;
+        }
+    }
 }
 
 void InteractiveUIElement::Appear() {
