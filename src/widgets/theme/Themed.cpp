@@ -139,8 +139,11 @@ Ui::Node OptionRow(std::string_view label, std::vector<std::string> options, int
     middle.Add(caption).Add(value);
     Engine::Text* shown = &value.Get<Engine::Text>();
     Selector* select = &selector;
-    Ui::Node back = Button("<", [select] { select->Back(); }).Size(s.touchTarget, s.touchTarget);
-    Ui::Node next = Button(">", [select] { select->Next(); }).Size(s.touchTarget, s.touchTarget);
+    // Named after the row, so a tool can tell the arrows of one row from another's.
+    Ui::Node back = Button("<", [select] { select->Back(); }).Name(std::string(label) + "Back");
+    Ui::Node next = Button(">", [select] { select->Next(); }).Name(std::string(label) + "Next");
+    back.Size(s.touchTarget, s.touchTarget);
+    next.Size(s.touchTarget, s.touchTarget);
     back.Prefer(s.touchTarget, s.touchTarget).Flexible(0, 0);
     next.Prefer(s.touchTarget, s.touchTarget).Flexible(0, 0);
     row.Add(back).Add(middle).Add(next);
