@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.hpp"
 #include "widgets/interactive/ImageFiller.hpp"
 #include "widgets/interactive/InteractiveInput.hpp"
+#include "widgets/interactive/InteractiveSelector.hpp"
 #include "widgets/interactive/InteractiveSlider.hpp"
 #include "widgets/interactive/InteractiveToggle.hpp"
 #include "widgets/interactive/InteractiveUIElement.hpp"
@@ -255,6 +256,30 @@ TEST_F(WidgetsTest, TheCursorsClickPressesTheThemedButtonItLandsOnOnce) {
     button.Get<Engine::Button>().SetInteractable(false);
     element->OnClick();
     EXPECT_EQ(presses, 1) << "a disabled button stays unpressed";
+}
+
+TEST_F(WidgetsTest, ACursorOnAnOptionRowStepsItOncePerSidewaysPushAndLetsOtherPushesMoveOn) {
+    Engine::GameObject& row = Engine::GameObject::Create("Row", nullptr, false);
+    auto& selector = row.AddComponent<Selector>();
+    selector.Max = 3;
+    auto& element = row.AddComponent<Utilities::InteractiveSelector>();
+    row.SetActive(true);
+    selector.SetSelectedSilent(0);
+    EXPECT_TRUE(element.blockHorizontalNavigation());
+    element.OnSnap();
+    EXPECT_TRUE(Fire("Navigate", {1.0f, 0.0f}));
+    EXPECT_TRUE(Fire("Navigate", {1.0f, 0.0f})) << "held: kept from the cursor, no second step";
+    EXPECT_EQ(selector.CurrentSelected(), 1);
+    EXPECT_FALSE(Fire("Navigate", {0.0f, 0.0f}));
+    EXPECT_TRUE(Fire("Navigate", {-1.0f, 0.0f}));
+    EXPECT_EQ(selector.CurrentSelected(), 0);
+    EXPECT_FALSE(Fire("Navigate", {0.0f, -1.0f})) << "down moves the cursor on";
+    element.OnClick();
+    EXPECT_EQ(selector.CurrentSelected(), 1);
+    element.OnSnapLeft();
+    Fire("Navigate", {0.0f, 0.0f});
+    EXPECT_FALSE(Fire("Navigate", {1.0f, 0.0f})) << "once the cursor has left, sideways pushes are the cursor's";
+    EXPECT_EQ(selector.CurrentSelected(), 1);
 }
 
 }  // namespace

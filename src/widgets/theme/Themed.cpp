@@ -13,6 +13,7 @@
 #include "widgets/gamepad/SnapLayer.hpp"
 #include "widgets/gamepad/SnapManager.hpp"
 #include "widgets/interactive/ImageFiller.hpp"
+#include "widgets/interactive/InteractiveSelector.hpp"
 #include "widgets/interactive/InteractiveUIElement.hpp"
 #include "widgets/interactive/Selector.hpp"
 #include "widgets/navigation/NavigationManager.hpp"
@@ -139,9 +140,13 @@ Ui::Node OptionRow(std::string_view label, std::vector<std::string> options, int
     middle.Add(caption).Add(value);
     Engine::Text* shown = &value.Get<Engine::Text>();
     Selector* select = &selector;
+    // The arrows are for fingers and the mouse; the cursor lands on the row as a whole and steps it sideways.
     // Named after the row, so a tool can tell the arrows of one row from another's.
-    Ui::Node back = Button("<", [select] { select->Back(); }).Name(std::string(label) + "Back");
-    Ui::Node next = Button(">", [select] { select->Next(); }).Name(std::string(label) + "Next");
+    Ui::Node back = Ui::Button("<", [select] { select->Back(); }).Name(std::string(label) + "Back");
+    Ui::Node next = Ui::Button(">", [select] { select->Next(); }).Name(std::string(label) + "Next");
+    Round(back, "button");
+    Round(next, "button");
+    row.Object().AddComponent<Utilities::InteractiveSelector>().selector = Engine::Ref<Selector>(select);
     back.Size(s.touchTarget, s.touchTarget);
     next.Size(s.touchTarget, s.touchTarget);
     back.Prefer(s.touchTarget, s.touchTarget).Flexible(0, 0);
