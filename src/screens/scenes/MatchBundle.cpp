@@ -186,7 +186,7 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     auto& board = ScreenKit::MakePanel<BigScorePanel>(root);
     Ui::Node view = ScreenKit::View(root);
     // Between the stick and the action buttons, under the statistics pop-up.
-    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {28, -126}).Pivot({0.5f, 1}).Size(320, 100);
+    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -126}).Pivot({0.5f, 1}).Size(320, 100);
     view.Add(card);
     Ui::Node top = Ui::Row(6).Stretch({10, 100 - 58, 10, 6});
     Ui::Node homeLogo = ScreenKit::Crest(nullptr, 34);
