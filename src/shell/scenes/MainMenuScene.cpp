@@ -33,9 +33,10 @@ Ui::Node ProfileChip(MenuHandler& menu, std::function<void()> open) {
                           .Size(44, 44);
     chip.Add(avatar);
     menu.AvatarIcon = &avatar.Get<Engine::Image>();
-    // A name of any length stays inside its box: the box clips what one line cannot hold.
+    // A name of any length stays inside its box: a long one shrinks to the least text size, and the box clips
+    // what one line still cannot hold.
     Ui::Node nameBox = Ui::Box("ChipNameBox").Anchor(Align::TopLeft, {58, -6}).Size(180, 22).Mask();
-    Ui::Node name = Ui::Text("").Name("ChipName").Bold().Size(17).Stretch().Overflow(Text::Overflow::Truncate);
+    Ui::Node name = Ui::Text("").Name("ChipName").Bold().Size(17).Stretch().Overflow(Text::Overflow::Shrink);
     nameBox.Add(name);
     chip.Add(nameBox);
     chip.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(0xffc629))
