@@ -1,11 +1,13 @@
 // The screens of both bundles open on their records and close on empty ones, and the pre-match screen's
 // kit choice follows its record.
+#include <algorithm>
 #include <functional>
 
 #include "ScreensFixture.hpp"
 #include "core/events/UIEvents.hpp"
 #include "match/events/MatchEvents.hpp"
 #include "screens/flow/MatchFlow.hpp"
+#include "screens/panels/LiveStatisticsPanel.hpp"
 #include "screens/panels/MainMenuPanel.hpp"
 #include "screens/panels/ScoreboardPanel.hpp"
 #include "screens/panels/UpcomingMatchPanel.hpp"
@@ -105,6 +107,30 @@ TEST_F(PanelsTest, PauseHidesThePopupsUnderItAndCancelsOnEscapeOrItsButton) {
     ASSERT_NE(settingsCancel, nullptr);
     EXPECT_TRUE(settingsCancel->Cancel());
     EXPECT_FALSE(settings->IsActive());
+}
+
+TEST_F(PanelsTest, TheFirstWhistleShowsAPlayerToWatchOfEachSideFromItsFourBest) {
+    auto* stats = bundles.Get<Morwick::UI::MatchThemes::LiveStatistics>("LiveStatistics");
+    ASSERT_NE(stats, nullptr);
+    const auto record = LongestNamesMatch();
+    Raise(record);
+    Frames(2);
+    Raise(std::make_shared<MatchEvents::FirstWhistleEvent>());
+    EXPECT_TRUE(stats->IsActive());
+    for (size_t s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        const auto& team = s == 0 ? record->details.homeTeam : record->details.awayTeam;
+        std::vector<int> overalls;
+        for (size_t i = 0; i < 11; ++i) overalls.push_back(team->Players[i]->Overall());
+        std::sort(overalls.rbegin(), overalls.rend());
+        const std::string shown = stats->sides[s].playerName->GetText();
+        const auto chosen = std::find_if(team->Players.begin(), team->Players.begin() + 11,
+                                         [&shown](const auto& p) { return p->Name == shown; });
+        ASSERT_NE(chosen, team->Players.begin() + 11) << shown;
+        EXPECT_GE((*chosen)->Overall(), overalls[3]) << "one of the four best";
+        EXPECT_EQ(stats->sides[s].stats->GetText(), std::to_string((*chosen)->height) + " cm");
+        EXPECT_EQ(stats->sides[s].overallText->GetText(), std::to_string((*chosen)->Overall()));
+    }
 }
 
 TEST_F(PanelsTest, PreMatchScreenShowsTheRecordAndResetsTheKits) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "core/events/UpcomingMatchEvent.hpp"
 #include "engine/ui/Text.hpp"
 #include "match/events/MatchEvents.hpp"
 #include "screens/statistics/LiveFigures.hpp"
@@ -26,7 +27,8 @@ public:
 
     std::array<Side, 2> sides;
     Engine::Ref<Engine::Text> infoText;
-    /// Player names by match id (0-10 home, 11-21 away), set by whoever knows the squads.
+    /// Player names and overalls by match id (0-10 home, 11-21 away); without it, the squads of the match's
+    /// record answer.
     std::function<std::pair<std::string, int>(int id)> playerById;
     /// Whether the match is in open play; without it, draws are never tried.
     std::function<bool()> isPlaying;
@@ -50,11 +52,23 @@ protected:
     void OnDisappeared() override;
 
 private:
+    struct SquadPlayer {
+        std::string name;
+        int overall = 0;
+        int height = 0;  ///< Centimetres.
+    };
+
+    void Upcoming(const std::shared_ptr<MatchThemes::MatchEvents::UpcomingMatchEvent>& record);
+    /// Of each side's four best by overall, one at random.
+    void ChoosePlayersToWatch();
+    std::pair<std::string, int> Player(int id) const;
     void FirstWhistle(const std::shared_ptr<MatchEngine::Events::FirstWhistleEvent>& record);
     void FinalWhistle(const std::shared_ptr<MatchEngine::Events::FinalWhistleEvent>& record);
     Engine::Task<> CloseLater();
 
     StatisticsChoice choice_;
+    std::array<std::vector<SquadPlayer>, 2> squads_;  ///< In team order, as the match numbers its players.
+    std::array<int, 2> watched_{-1, -1};              ///< Index in each squad, or -1.
     double nextCheck_ = 0.0;
     bool isBusy_ = true;  ///< Until the first whistle's pop-up has closed.
 };
