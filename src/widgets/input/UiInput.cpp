@@ -73,11 +73,9 @@ std::unique_ptr<UiListener> UiInput::Listen(const std::string& actionMap, int pl
 }
 
 void UiInput::Follow() {
-    const std::vector<GameListener*> live = GameListener::Live();  // Copied: a handler may add listeners.
-    for (GameListener* listener : live) {
-        if (std::find(GameListener::Live().begin(), GameListener::Live().end(), listener) != GameListener::Live().end())
-            listener->Follow();
-    }
+    // Runs every frame: no copy. Following makes no listener of this kind, so the list holds still meanwhile.
+    auto& live = GameListener::Live();
+    for (size_t i = 0; i < live.size(); ++i) live[i]->Follow();
 }
 
 std::string UiInput::ControlScheme() {
