@@ -243,11 +243,12 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     manager.playerNameInput = &field.Get<Engine::TextField>();
     manager.messageText = &message.Get<Engine::Text>();
     manager.cashText = &cash.Get<Engine::Text>();
-    Ui::Node toast = Ui::Panel(canvas, "ProfileToast").Anchor(Align::Bottom, {0, 22}).Size(220, 44).Active(false);
+    // Over the message line, inside the panel: below it the toast would cover the grids on wide screens.
+    Ui::Node toast = Ui::Panel(left, "ProfileToast").Anchor(Align::Top, {0, -210}).Size(230, 34).Active(false);
     toast.Add(Ui::Text("")
                   .Name("ProfileToastText")
                   .Bold()
-                  .Size(18)
+                  .Size(17)
                   .TextColor(Ui::Hex(kAccent))
                   .Align(Align::Center)
                   .Stretch());
