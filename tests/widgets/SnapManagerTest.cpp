@@ -145,6 +145,18 @@ TEST_F(SnapManagerTest, ADialogOnAHigherLayerCapturesTheCursorAndGivesItBack) {
     EXPECT_EQ(snap->CurrentPointed(), &screen);
 }
 
+TEST_F(SnapManagerTest, TheFirstPushAfterAnAutomaticSnapMovesEvenWhileTheGameStandsStill) {
+    Spot& cancel = MakeSpot("cancel", {400, 100});
+    Spot& leave = MakeSpot("leave", {100, 100});
+    Engine::Time::SetTimeScale(0.0f);  // A pause page opening on a paused match.
+    Register({&leave, &cancel}, 2, {&cancel});
+    Frames(1);
+    ASSERT_EQ(snap->CurrentPointed(), &cancel);
+    Fire("Navigate", {-1, 0});  // A key pressed from rest: no release comes first.
+    Frames(1);
+    EXPECT_EQ(snap->CurrentPointed(), &leave);
+}
+
 TEST_F(SnapManagerTest, AnAutomaticSnapThatFindsNothingGivesUpAndReportsFalse) {
     Spot& asleep = MakeSpot("asleep", {100, 100});
     asleep.snappable = false;

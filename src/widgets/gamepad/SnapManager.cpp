@@ -369,6 +369,9 @@ Engine::Task<bool> SnapManager::AutoSnap(ISnappable* snapTo, bool force) {
         if (!manager) co_return false;
     }
     manager->Snap(Engine::Time::GameTime(), *target);
+    // The repeat delay paces a held stick; after a snap the stick did not make, the first push moves at once.
+    // Otherwise a page that opens on a paused game (game time stands still) would swallow every first push.
+    manager->nextSnap_ = 0.0;
     co_return true;
 }
 
