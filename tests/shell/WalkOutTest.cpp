@@ -2,6 +2,7 @@
 // and it reports its end once.
 #include "ShellFixture.hpp"
 #include "engine/assets/Templates.hpp"
+#include "engine/input/Gamepads.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
@@ -26,6 +27,7 @@ protected:
     }
     static void Frame(const std::function<void()>& feed) {
         Engine::RawInput::BeginFrame();
+        Engine::Gamepads::BeginFrame();
         feed();
         Engine::Runtime::RunFrame(false);
     }
@@ -65,6 +67,9 @@ TEST_F(WalkOutTest, AnyPressSkipsItOnce) {
             Engine::RawInput::PointerDown(Engine::Pointer::MouseId, {10, 10});
         },
         [] { Engine::RawInput::SetKey("Space", true); },
+        [] {
+            Engine::Gamepads::SetButton(Engine::Gamepads::Connect("pad", false), Engine::GamepadButton::South, true);
+        },
     };
     int expected = 0;
     for (const auto& press : presses) {

@@ -5,6 +5,7 @@
 #include "engine/animation/timeline/TimelinePlayer.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Templates.hpp"
+#include "engine/input/Gamepads.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Material.hpp"
@@ -135,6 +136,10 @@ void WalkOutDirector::Update() {
     if (finished_) return;
     bool pressed = RawInput::KeyDown("Space") || RawInput::KeyDown("Return") || RawInput::KeyDown("Escape");
     for (const Pointer& pointer : RawInput::Pointers()) pressed = pressed || pointer.phase == PointerPhase::Began;
+    // Any button of any pad, too: a player holding a gamepad can skip as one at the keyboard can.
+    for (const GamepadState& pad : Gamepads::All()) {
+        for (const bool down : pad.pressed) pressed = pressed || down;
+    }
     if (pressed) Finish();
 }
 
