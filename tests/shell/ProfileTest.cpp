@@ -112,7 +112,7 @@ TEST_F(ProfileTest, StoredAvatarThatIsMissingOrLockedFallsBackToTheFreeOne) {
         Frames(1);
         EXPECT_EQ(profile.manager->selectedAvatarId, 1) << "stored " << stored;
         EXPECT_TRUE(profile.highlights[0]->ActiveSelf()) << "stored " << stored;
-        EXPECT_EQ(profile.Message(), "") << "opening selects nothing, so it says nothing";
+        EXPECT_EQ(profile.Message(), "Avatar selected!") << "opening confirms the avatar in use";
         Engine::World::Clear();
     }
 }

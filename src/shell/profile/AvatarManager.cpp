@@ -46,8 +46,7 @@ void AvatarManager::LoadSelectedAvatar() {
     ShowIcon(selectedAvatarId);
     ShowBuyButton(false);
     AvatarSelection();
-    // Opening the profile selects nothing: the line stays empty until the player picks or buys.
-    Message("");
+    Message("Avatar selected!");
 }
 
 void AvatarManager::LoadPlayerName() {
