@@ -27,7 +27,8 @@
 
 namespace MatchTests {
 
-/// An outfield player whose list is the input behaviours alone, stepping his body as a role does.
+/// An outfield player whose list is the input behaviours alone, stepping his body as a role does. The shot
+/// is left out: this pitch's goals have no aim points.
 class InputPlayer final : public PlayerBase {
 public:
     InputPlayer(GameTeam* side, Morwick::MatchEngine::MatchPlayer record)
@@ -38,7 +39,6 @@ public:
         list.push_back(std::make_unique<InputCrossBehaviour>());
         list.push_back(std::make_unique<InputShortPassBehaviour>());
         list.push_back(std::make_unique<InputThroughtPassBehaviour>());
-        list.push_back(std::make_unique<Players::Behaviours::InputShootBehaviour>());
         list.push_back(std::make_unique<InputBlockRestBehaviour>());
         SetBaseBehaviours(std::move(list));
     }
