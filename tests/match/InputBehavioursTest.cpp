@@ -1,4 +1,4 @@
-// The input behaviours driven by the human side: what the pass along the stick keeps, and the tackle.
+// The input behaviours driven by the human side: what the pass and the shot keep, and the tackle.
 #include <cmath>
 
 #include "InputFixture.hpp"
@@ -53,6 +53,21 @@ TEST_F(InputScene, APassThatCouldNotRunForgetsItsTargetSoTheNextGoesWhereTheStic
     ASSERT_FALSE(ball->HolderPlayer);
     const Vector3 flight = ball->Velocity();
     EXPECT_GT(flight.x, 3.0f * std::abs(flight.z)) << "toward the man ahead, not the old place out wide";
+}
+
+TEST_F(InputScene, AShotThatLosesTheBallWhileTurningForgetsItsAim) {
+    auto& control = Listener();
+    PlayerBase& shooter = Outfield(1);
+    const auto& shot = dynamic_cast<const Players::Behaviours::InputShootBehaviour&>(*shooter.Behaviours()[4]);
+    ball->Hold(shooter);
+    Frames(30);
+    ASSERT_EQ(control.ActivePlayer(), &shooter);
+    shooter.PlayerController->SetInstantRotation(Engine::Math::LookRotation({-1, 0, 0}));  // His back to the goal.
+    Key("D", true);
+    ASSERT_TRUE(shot.HasStoredAim()) << "aimed, and turning toward the goal";
+    ball->ResetBall(shooter.Position() + Vector3(-4.0f, 0.0f, 0.0f));
+    Key("D", false);
+    EXPECT_FALSE(shot.HasStoredAim()) << "the attempt is over, and so is its aim";
 }
 
 TEST_F(InputScene, ATackleSlidesAtAHolderRunningInCloseAndIsRefusedWhileAttacking) {

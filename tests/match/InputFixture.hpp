@@ -27,8 +27,7 @@
 
 namespace MatchTests {
 
-/// An outfield player whose list is the input behaviours alone, stepping his body as a role does. The shot
-/// is left out: this pitch's goals have no aim points.
+/// An outfield player whose list is the input behaviours alone, stepping his body as a role does.
 class InputPlayer final : public PlayerBase {
 public:
     InputPlayer(GameTeam* side, Morwick::MatchEngine::MatchPlayer record)
@@ -39,6 +38,7 @@ public:
         list.push_back(std::make_unique<InputCrossBehaviour>());
         list.push_back(std::make_unique<InputShortPassBehaviour>());
         list.push_back(std::make_unique<InputThroughtPassBehaviour>());
+        list.push_back(std::make_unique<Players::Behaviours::InputShootBehaviour>());
         list.push_back(std::make_unique<InputBlockRestBehaviour>());
         SetBaseBehaviours(std::move(list));
     }
@@ -96,6 +96,11 @@ protected:
         ball = &MakeBall({30.6f, BallRadius, 30.0f});
         own = &MakeGoal(0.0f, 90.0f);
         target = &MakeGoal(85.0f, -90.0f);
+        for (const float z : {27.5f, 30.0f, 32.5f}) {  // Aim points in the attacked goal's mouth.
+            Engine::GameObject& aim = Engine::GameObject::Create("Aim");
+            aim.GetTransform().SetPosition({85.0f, 1.2f, z});
+            target->goalPoints.emplace_back(&aim.GetTransform());
+        }
         GameTeam::MakeRole = [](GameTeam& team, const MatchPlayer& record, std::shared_ptr<Engine::Material>) {
             return std::unique_ptr<PlayerBase>(std::make_unique<InputPlayer>(&team, record));
         };

@@ -80,10 +80,16 @@ TEST_F(OnScreenControls, TheMouseWorksThemToo) {
     const Engine::Vector2 pass = CentreOf("Pass");
     const auto& disc = *Control("Pass").Owner().GetComponent<Engine::Image>();
     const Engine::Color rest = disc.GetColor();
+    const auto towardAccent = [&] {
+        const Engine::Vector3 accent(Engine::Ui::CurrentStyle().accent);
+        return glm::distance(Engine::Vector3(rest), accent) - glm::distance(Engine::Vector3(disc.GetColor()), accent);
+    };
     Frame([&] { Engine::RawInput::PointerMove(mouse, pass); });
-    EXPECT_NE(disc.GetColor(), rest) << "hovered";
+    const Engine::Color hovered = disc.GetColor();
+    EXPECT_NE(hovered, rest) << "hovered";
     Frame([&] { Engine::RawInput::PointerDown(mouse, pass); });
-    EXPECT_EQ(Engine::Vector3(disc.GetColor()), Engine::Vector3(Engine::Ui::CurrentStyle().accent)) << "pressed";
+    EXPECT_GT(towardAccent(), 0.3f) << "pressed: the accent shows";
+    EXPECT_NE(disc.GetColor(), hovered);
     Frame([&] { Engine::RawInput::PointerUp(mouse, pass); });
     for (int frame = 0; frame < 60 && ball->HolderPlayer; ++frame) Frame();
     EXPECT_FALSE(ball->HolderPlayer) << "a click on pass plays the pass";

@@ -1,5 +1,6 @@
 #include "core/joystick/InputMobile.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/assets/Templates.hpp"
@@ -133,7 +134,9 @@ void PressLook::Update() {
     const Engine::Ui::Style& style = Engine::Ui::CurrentStyle();
     switch (look) {
         case Look::Held:
-            image->SetColor(Engine::Color(Engine::Vector3(style.accent), 0.75f));
+            // Toward the accent, still see-through: a held stick's base is large.
+            image->SetColor(Engine::Color(glm::mix(Engine::Vector3(rest_), Engine::Vector3(style.accent), 0.7f),
+                                          std::min(rest_.a + 0.15f, 1.0f)));
             break;
         case Look::Hovered:
             image->SetColor(
