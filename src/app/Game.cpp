@@ -36,8 +36,8 @@ void SeedRandom(uint64_t seed) {
 
 bool Session::Open(const CommonOptions& options, const GameOptions* windowOptions) {
     Engine::Platform::Install();
-    Engine::UiSystem::Install();  // After the platform, so pointers are read once the events are in.
-    if (!Engine::Prefs::Open(options.prefs)) return false;
+    Engine::UiSystem::Install();         // After the platform, so pointers are read once the events are in.
+    Engine::Prefs::Open(options.prefs);  // Without a folder the game still plays; it just forgets.
     Engine::Audio::Open();
     if (windowOptions) {
         Engine::WindowSettings settings;

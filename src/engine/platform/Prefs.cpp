@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -38,6 +40,7 @@ State& S() {
 }
 
 fs::path FilePath() { return S().folder / "prefs.json"; }
+fs::path PreviousPath() { return S().folder / "prefs.json.previous"; }
 
 std::string Serialise() {
     nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
@@ -55,22 +58,48 @@ std::string Serialise() {
     return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-bool Deserialise(const std::string& text, std::map<std::string, Value, std::less<>>& out) {
+/// Reads the file's values into `out`; on failure `why` names the key and what was expected. A value the
+/// game never writes (a string among the integers, an integer beyond 32 bits) means the file is not one of
+/// ours, so the whole file is refused rather than half of it believed.
+bool Deserialise(const std::string& text, std::map<std::string, Value, std::less<>>& out, std::string& why) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) return false;
+    if (root.is_discarded()) {
+        why = text.empty() ? "the file is empty" : "not JSON, or cut short";
+        return false;
+    }
+    if (!root.is_object()) {
+        why = "expected an object at the top";
+        return false;
+    }
+    constexpr auto kInt = std::numeric_limits<int>::min(), kIntMax = std::numeric_limits<int>::max();
     for (const char* section : {"ints", "floats", "strings"}) {
         auto found = root.find(section);
         if (found == root.end()) continue;
-        if (!found->is_object()) return false;
+        if (!found->is_object()) {
+            why = fmt::format("{}: expected an object of values", section);
+            return false;
+        }
         for (const auto& [key, value] : found->items()) {
-            if (section[0] == 'i' && value.is_number_integer())
+            if (section[0] == 'i' && value.is_number_integer()) {
+                const bool fits = value.is_number_unsigned()
+                                      ? value.get<uint64_t>() <= uint64_t(kIntMax)
+                                      : value.get<int64_t>() >= kInt && value.get<int64_t>() <= kIntMax;
+                if (!fits) {
+                    why = fmt::format("{}.{}: {} is beyond a 32-bit integer", section, key, value.dump());
+                    return false;
+                }
                 out[key] = value.get<int>();
-            else if (section[0] == 'f' && value.is_number())
+            } else if (section[0] == 'f' && value.is_number() && std::isfinite(value.get<double>()) &&
+                       std::abs(value.get<double>()) <= double(std::numeric_limits<float>::max())) {
                 out[key] = value.get<float>();
-            else if (section[0] == 's' && value.is_string())
+            } else if (section[0] == 's' && value.is_string()) {
                 out[key] = value.get<std::string>();
-            else
+            } else {
+                const char* expected = section[0] == 'i' ? "an integer" : section[0] == 'f' ? "a float" : "a string";
+                why = fmt::format("{}.{}: expected {}, got {}", section, key, expected,
+                                  value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
                 return false;
+            }
         }
     }
     return true;
@@ -105,6 +134,12 @@ bool WriteAtomically(const fs::path& path, const std::string& text, std::string&
     ok = ok && ::fsync(fd) == 0;
     if (!ok) why = std::strerror(errno);
     ok = ::close(fd) == 0 && ok;
+    // The complete file being replaced stays as the previous save, for when the new one is found damaged.
+    // Killed between the two renames, the reader finds only the previous save and takes it.
+    if (ok && ::rename(path.c_str(), PreviousPath().c_str()) != 0 && errno != ENOENT) {
+        why = std::strerror(errno);
+        ok = false;
+    }
     if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
         why = std::strerror(errno);
         ok = false;
@@ -123,25 +158,41 @@ bool WriteAtomically(const fs::path& path, const std::string& text, std::string&
     return true;
 }
 
-void SetAsideDamaged(const fs::path& path) {
-    const fs::path aside = path.string() + ".damaged";
+enum class Read { Absent, Good, Damaged };
+
+/// Reads the values of `path`; a damaged file is set aside as .damaged, with `why` saying what is wrong.
+Read ReadValues(const fs::path& path, std::map<std::string, Value, std::less<>>& values, std::string& why) {
     std::error_code error;
-    fs::rename(path, aside, error);
-    Log::Warning("[Prefs] {} could not be read; set aside as {}, starting from defaults", path.string(),
-                 aside.string());
+    if (!fs::exists(path, error)) return Read::Absent;
+    std::string text;
+    why = "could not be read";
+    if (ReadWhole(path, text) && Deserialise(text, values, why)) return Read::Good;
+    values.clear();
+    fs::rename(path, path.string() + ".damaged", error);
+    return Read::Damaged;
 }
 
 void Load() {
-    const fs::path path = FilePath();
-    std::error_code error;
-    if (!fs::exists(path, error)) return;
-    std::string text;
     std::map<std::string, Value, std::less<>> values;
-    if (!ReadWhole(path, text) || !Deserialise(text, values)) {
-        SetAsideDamaged(path);
+    std::string why, previousWhy;
+    const Read current = ReadValues(FilePath(), values, why);
+    if (current == Read::Good) {
+        S().values = std::move(values);
         return;
     }
-    S().values = std::move(values);
+    // Absent with a previous save beside it: the last write was cut off between its two renames.
+    const Read previous = ReadValues(PreviousPath(), values, previousWhy);
+    if (previous == Read::Good) {
+        S().values = std::move(values);
+        S().dirty = true;  // Written back as prefs.json at the end of the first frame.
+    }
+    if (current == Read::Damaged) {
+        Log::Warning("[Prefs] {}: {}; set aside as prefs.json.damaged, {}", FilePath().string(), why,
+                     previous == Read::Good ? "going back to the previous save" : "starting from defaults");
+    }
+    if (previous == Read::Damaged) {
+        Log::Warning("[Prefs] {}: {}; set aside as prefs.json.previous.damaged", PreviousPath().string(), previousWhy);
+    }
 }
 
 std::optional<fs::path> PlatformFolder() {

@@ -3,10 +3,13 @@
 //
 // Values live in memory and are written whole to prefs.json in the preferences folder at the end of a
 // frame that changed them, so writes made together (cash and an unlocked avatar) land together. A write
-// goes to a temporary file that is synced and then renamed over the old one: a crash leaves the old file
-// or the new, never half of one. A write that fails keeps the old file and the values in memory, warns
-// once and is retried about once a second. A file that cannot be read is renamed to prefs.json.damaged
-// with a warning, and the game starts from defaults.
+// goes to a temporary file that is synced; the file it replaces becomes prefs.json.previous and the new
+// one is renamed into place: a crash leaves a complete save, never half of one. A write that fails keeps
+// the old file and the values in memory, warns once and is retried about once a second.
+//
+// A file that cannot be read (cut short, not JSON, a value of the wrong type or beyond its type's range)
+// is renamed prefs.json.damaged with a warning naming the key, and the game goes back to the previous
+// save, or to defaults when there is none.
 //
 // A key holds one type at a time: setting it with another type replaces it, and reading it as another
 // type gives the fallback.
@@ -21,7 +24,7 @@ class Prefs {
 public:
     /// Reads the preferences of `folder`, or of the platform's preferences folder when none is given, and
     /// saves at the end of every frame that changed them. False (after a warning) when no folder can be
-    /// had: the values then live in memory only.
+    /// had: the values then live in memory only, and the game plays on.
     static bool Open(const std::optional<std::filesystem::path>& folder);
     /// Saves what is pending and forgets everything; for shutdown and tests.
     static void Close();
