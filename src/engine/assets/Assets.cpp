@@ -1,9 +1,12 @@
 #include "engine/assets/Assets.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
+#include "engine/assets/Json.hpp"
 #include "engine/log/Log.hpp"
 
 namespace Engine {
@@ -26,6 +29,12 @@ struct CacheKey {
 std::map<CacheKey, std::weak_ptr<const void>>& Cache() {
     static std::map<CacheKey, std::weak_ptr<const void>> cache;
     return cache;
+}
+
+// Paths that failed to load, so each is reported once rather than by every holder that asks for it.
+std::set<CacheKey>& Failures() {
+    static std::set<CacheKey> failures;
+    return failures;
 }
 
 bool IsAssetsFolder(const fs::path& path) {
@@ -82,6 +91,7 @@ bool Assets::FindRoot(const std::optional<fs::path>& given, const char* programP
 void Assets::SetRoot(fs::path path) {
     root = std::move(path);
     Cache().clear();
+    Failures().clear();
 }
 
 const fs::path& Assets::Root() { return root; }
@@ -152,10 +162,23 @@ void Assets::Remember(std::type_index type, std::string_view resourcePath, std::
 std::optional<AssetFile> Assets::Open(std::string_view resourcePath, std::span<const std::string_view> extensions) {
     auto path = Locate(resourcePath, extensions);
     if (!path) {
-        Log::Error("[Assets] no asset at {}", resourcePath);
+        const std::string expected =
+            extensions.size() == 1 ? std::string(extensions[0]) : fmt::format("{{{}}}", fmt::join(extensions, ","));
+        Log::Error("{}{}: file not found", resourcePath, expected);
         return std::nullopt;
     }
-    return ReadFile(path->lexically_relative(root).generic_string());
+    auto file = ReadFile(path->lexically_relative(root).generic_string());
+    if (!file) Log::Error("{}: cannot be read", path->string());
+    return file;
+}
+
+bool Assets::HasFailed(std::type_index type, std::string_view resourcePath) {
+    return Failures().contains(CacheKey{type, std::string(resourcePath)});
+}
+
+void Assets::Fail(std::type_index type, std::string_view resourcePath) {
+    Failures().insert(CacheKey{type, std::string(resourcePath)});
+    DataErrors::Count(1);
 }
 
 }  // namespace Engine

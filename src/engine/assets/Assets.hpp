@@ -57,15 +57,20 @@ public:
     static std::vector<std::string> List(std::string_view folder, std::span<const std::string_view> extensions,
                                          bool recursive = false);
 
-    /// The asset at `resourcePath`, or null after logging an error.
+    /// The asset at `resourcePath`, or null. A missing or unreadable file is a data error (the app ends
+    /// before play): it is logged once, in one line that names the file, and later loads of the same path
+    /// give null without another line until the root changes. Use `Locate` to ask whether a file exists.
     template <class T>
     static AssetPtr<T> Load(std::string_view resourcePath) {
         const std::type_index type(typeid(T));
         if (auto cached = Cached(type, resourcePath)) return std::static_pointer_cast<const T>(cached);
+        if (HasFailed(type, resourcePath)) return nullptr;
         auto file = Open(resourcePath, AssetReader<T>::extensions);
-        if (!file) return nullptr;
-        std::shared_ptr<const T> asset = AssetReader<T>::Read(*file);
-        if (asset) Remember(type, resourcePath, asset);
+        std::shared_ptr<const T> asset = file ? AssetReader<T>::Read(*file) : nullptr;
+        if (asset)
+            Remember(type, resourcePath, asset);
+        else
+            Fail(type, resourcePath);
         return asset;
     }
 
@@ -92,6 +97,9 @@ public:
 private:
     static std::shared_ptr<const void> Cached(std::type_index type, std::string_view resourcePath);
     static void Remember(std::type_index type, std::string_view resourcePath, std::shared_ptr<const void> asset);
+    static bool HasFailed(std::type_index type, std::string_view resourcePath);
+    /// Counts a failed load as a data error; its line was written by `Open` or the reader.
+    static void Fail(std::type_index type, std::string_view resourcePath);
     static std::optional<AssetFile> Open(std::string_view resourcePath, std::span<const std::string_view> extensions);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/assets/Json.hpp"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 #include "engine/assets/Assets.hpp"
 #include "engine/log/Log.hpp"
@@ -224,8 +226,13 @@ int DataErrors::Count() { return errorCount; }
 
 void DataErrors::Add(std::string_view where, std::string_view message) {
     ++errorCount;
-    Log::Error("{}: {}", where, message);
+    // Several holders asking for the same broken file give one line, not one each.
+    static std::set<std::string, std::less<>> reported;
+    std::string line = fmt::format("{}: {}", where, message);
+    if (reported.insert(line).second) Log::Error("{}", line);
 }
+
+void DataErrors::Count(int errors) { errorCount += errors; }
 
 void DataErrors::Reset() { errorCount = 0; }
 

@@ -93,7 +93,10 @@ private:
 class DataErrors {
 public:
     static int Count();
+    /// Logs "where: message" as an error and counts it.
     static void Add(std::string_view where, std::string_view message);
+    /// Counts errors whose line was already written by whoever found them (a picture or font reader).
+    static void Count(int errors);
     static void Reset();
 };
 

@@ -92,10 +92,12 @@ void ReadProperty(Material& material, const std::string& key, const JsonNode& va
     if (value.IsNumber()) {
         material.SetFloat(key, value.Float());
     } else if (value.IsString()) {
-        if (auto texture = Assets::Load<Texture>(TexturePath(value.String())))
-            material.SetTexture(key, std::const_pointer_cast<Texture>(texture));
-        else
+        // A missing picture is named with this key; a damaged one is named by the picture reader.
+        const std::string path = TexturePath(value.String());
+        if (!Assets::Locate(path, AssetReader<Texture>::extensions))
             value.Fail("expected a picture below assets/");
+        else if (auto texture = Assets::Load<Texture>(path))
+            material.SetTexture(key, std::const_pointer_cast<Texture>(texture));
     } else if (value.IsArray() && (value.Size() == 3 || value.Size() == 4)) {
         Vector4 v(0.0f, 0.0f, 0.0f, 1.0f);
         for (size_t i = 0; i < value.Size(); ++i) v[static_cast<int>(i)] = value[i].Float();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/Assets.hpp"
+#include "engine/assets/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Shader.hpp"
 
@@ -48,17 +49,28 @@ std::string Header(uint32_t variants, const char* stage) {
     return header;
 }
 
-GLuint Compile(GLenum stage, const std::string& source, std::string_view name) {
+std::string_view FirstLine(std::string_view log) {
+    while (!log.empty() && (log.front() == '\n' || log.front() == ' ')) log.remove_prefix(1);
+    return log.substr(0, log.find('\n'));
+}
+
+/// Compiles the shared code and one stage's file, marked as sources 1 and 2 so that the driver's message
+/// points into the file that holds the fault; that file is named in the one line reporting it.
+GLuint Compile(GLenum stage, const std::string& header, const std::string& common, const std::string& source,
+               const std::string& file) {
     GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
+    const std::string whole = header + "#line 1 1\n" + common + "\n#line 1 2\n" + source;
+    const char* text = whole.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        char log[2048];
+        char log[2048] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error("Shader {} ({}): {}", name, stage == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
+        const std::string_view first = FirstLine(log);
+        DataErrors::Add(first.starts_with("1:") ? "shaders/common.glsl" : file,
+                        fmt::format("does not compile ({}): {}", file, first));
         glDeleteShader(shader);
         return 0;
     }
@@ -122,12 +134,25 @@ void FindUniforms(Program& program, std::string_view sources) {
 }
 
 std::unique_ptr<Program> Build(const std::string& shader, uint32_t variants) {
-    auto common = ReadSource("shaders/common.glsl");
-    auto vert = ReadSource("shaders/" + shader + ".vert");
-    auto frag = ReadSource("shaders/" + shader + ".frag");
-    if (!common || !vert || !frag) return nullptr;
-    GLuint vs = Compile(GL_VERTEX_SHADER, Header(variants, "#define VERTEX 1\n") + *common + *vert, shader);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, Header(variants, "#define FRAGMENT 1\n") + *common + *frag, shader);
+    const std::string files[] = {"shaders/common.glsl", "shaders/" + shader + ".vert", "shaders/" + shader + ".frag"};
+    auto common = ReadSource(files[0]);
+    auto vert = ReadSource(files[1]);
+    auto frag = ReadSource(files[2]);
+    if (!common || !vert || !frag) {
+        DataErrors::Add(files[!common ? 0 : !vert ? 1 : 2], "file not found");
+        return nullptr;
+    }
+    // The driver would read a zero byte as the end of the text and blame a later file.
+    for (int i = 0; i < 3; ++i) {
+        const std::string& text = i == 0 ? *common : i == 1 ? *vert : *frag;
+        if (auto zero = text.find('\0'); zero != std::string::npos) {
+            DataErrors::Add(files[i], fmt::format("not text (a zero byte at {})", zero));
+            return nullptr;
+        }
+    }
+    GLuint vs = Compile(GL_VERTEX_SHADER, Header(variants, "#define VERTEX 1\n"), *common, *vert, files[1]);
+    GLuint fs =
+        vs ? Compile(GL_FRAGMENT_SHADER, Header(variants, "#define FRAGMENT 1\n"), *common, *frag, files[2]) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -149,7 +174,7 @@ std::unique_ptr<Program> Build(const std::string& shader, uint32_t variants) {
     if (!ok) {
         char log[2048];
         glGetProgramInfoLog(program->id, sizeof log, nullptr, log);
-        Log::Error("Shader {}: {}", shader, log);
+        DataErrors::Add(files[1], fmt::format("does not link with {}: {}", files[2], FirstLine(log)));
         glDeleteProgram(program->id);
         return nullptr;
     }
@@ -166,7 +191,7 @@ Program* GetProgram(std::string_view shader, uint32_t variants) {
     }
     std::string name(shader);
     if (!Shader::Exists(name) && name != "standard") {
-        Log::Error("Shader {}: no shaders/{}.vert and .frag; drawing it as standard", name, name);
+        DataErrors::Add("shaders/" + name + ".vert", "file not found; drawn as standard");
         Program* fallback = GetProgram("standard", variants);
         entries.push_back({name, variants, nullptr});
         // Remember the fallback under the missing name so the error shows once.

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/assets/Json.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -109,6 +110,25 @@ struct Font::Impl {
     }
 };
 
+namespace {
+/// True when each table of a TrueType or OpenType file's directory lies inside the file.
+bool TablesFit(const std::vector<uint8_t>& bytes) {
+    auto read = [&](size_t at, int size) {
+        uint32_t value = 0;
+        for (int i = 0; i < size; ++i) value = value << 8 | bytes[at + static_cast<size_t>(i)];
+        return value;
+    };
+    if (bytes.size() < 12) return false;
+    const size_t tables = read(4, 2);
+    if (bytes.size() < 12 + tables * 16) return false;
+    for (size_t i = 0; i < tables; ++i) {
+        const uint64_t offset = read(12 + i * 16 + 8, 4), length = read(12 + i * 16 + 12, 4);
+        if (offset + length > bytes.size()) return false;
+    }
+    return true;
+}
+}  // namespace
+
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
@@ -118,7 +138,13 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<uint8_t> bytes, std::string n
     impl->bytes = std::move(bytes);
     if (!Library() || FT_New_Memory_Face(Library(), impl->bytes.data(), static_cast<FT_Long>(impl->bytes.size()), 0,
                                          &impl->face) != 0) {
-        Log::Error("{}: not a font FreeType can read", impl->name);
+        impl->face = nullptr;
+        DataErrors::Add(impl->name, "not a font FreeType can read");
+        return nullptr;
+    }
+    // FreeType opens a file cut short and fails only later, glyph by glyph; every table must be there whole.
+    if (!TablesFit(impl->bytes) || FT_Load_Char(impl->face, 'A', FT_LOAD_DEFAULT) != 0) {
+        DataErrors::Add(impl->name, "a font cut short or damaged");
         return nullptr;
     }
     return std::shared_ptr<Font>(new Font(std::move(impl)));
