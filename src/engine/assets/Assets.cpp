@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.hpp"
 
+#include <SDL.h>
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <cstdlib>
@@ -52,6 +54,19 @@ bool IsInside(std::string_view relative) {
     return true;
 }
 
+/// Where the running program lies. Asked of the system first: a program started through PATH has only its
+/// bare name in argv[0], which would be taken for a file in the working directory.
+std::optional<fs::path> ProgramFolder(const char* programPath) {
+    std::error_code error;
+    if (char* base = SDL_GetBasePath()) {
+        fs::path folder = fs::weakly_canonical(fs::path(base), error);
+        SDL_free(base);
+        if (!error && !folder.empty()) return folder.has_filename() ? folder : folder.parent_path();
+    }
+    if (!programPath) return std::nullopt;
+    return fs::weakly_canonical(fs::path(programPath), error).parent_path();
+}
+
 }  // namespace
 
 bool Assets::FindRoot(const std::optional<fs::path>& given, const char* programPath) {
@@ -65,9 +80,8 @@ bool Assets::FindRoot(const std::optional<fs::path>& given, const char* programP
             candidates.push_back(dir / "assets");
             if (dir == dir.parent_path()) break;
         }
-        if (programPath) {
-            fs::path exe = fs::weakly_canonical(fs::path(programPath), error);
-            for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (auto programFolder = ProgramFolder(programPath)) {
+            for (fs::path dir = *programFolder; !dir.empty(); dir = dir.parent_path()) {
                 candidates.push_back(dir / "assets");
                 candidates.push_back(dir / "share" / "morwick" / "assets");
                 if (dir == dir.parent_path()) break;
