@@ -166,6 +166,9 @@ std::shared_ptr<const Font> FindFace(std::string_view style) {
     const std::string resource = "fonts/RobotoCondensed-" + std::string(style);
     if (!Assets::Root().empty()) {
         if (auto path = Assets::Locate(resource, extensions)) return Font::FromFile(*path);
+        // The game's assets ship their faces: one missing is damaged data, not a reason to borrow the system's.
+        DataErrors::Add(resource + ".ttf", "file not found");
+        return nullptr;
     }
     // Where Debian's fonts-roboto-unhinted puts the face, for runs without the game's assets.
     const std::filesystem::path system =
