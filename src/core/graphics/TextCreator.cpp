@@ -60,8 +60,10 @@ TextCreator& TextCreator::Create(Engine::Transform* parent, Settings settings) {
     canvasSettings.mode = Engine::Canvas::RenderMode::World;
     canvasSettings.worldPixelsPerUnit = settings.pixelsPerUnit;
     Engine::GameObject& canvasObject = Engine::GameObject::Create("TextCreatorCanvas", &root.GetTransform());
+    // Added here rather than left to the canvas's waking: under an object still being built it has not woken.
+    auto& square = canvasObject.AddComponent<Engine::RectTransform>();
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>(canvasSettings);
-    canvasObject.GetComponent<Engine::RectTransform>()->SetSizeDelta(Engine::Vector2(settings.pictureUnits));
+    square.SetSizeDelta(Engine::Vector2(settings.pictureUnits));
     canvas.SetEnabled(false);
 
     Engine::GameObject& textObject = Engine::GameObject::Create("Text", &canvasObject.GetTransform());

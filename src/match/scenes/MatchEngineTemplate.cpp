@@ -5,6 +5,9 @@
 #include <array>
 #include <string>
 
+#include "core/graphics/CameraTransition.hpp"
+#include "core/graphics/TextCreator.hpp"
+#include "core/graphics/cameras/AbstractCamera.hpp"
 #include "core/input/ScenePlayerInput.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -135,6 +138,8 @@ void BuildCamera(Transform& parent, const MatchEngineSettings& s) {
     camera.farClip = 900.0f;  // The sky dome is 600 m round the centre spot.
     camera.clearFlags = Engine::Camera::Clear::Sky;
     object.AddComponent<Engine::AudioListener>();
+    // After the camera component: the transition's still and the name overlays find the camera through it.
+    object.AddComponent<Morwick::Graphics::Cameras::MainCamera>();
     Camera::AddCameraSystem(object);
 }
 
@@ -180,6 +185,10 @@ GameObject& BuildMatchEngine(Transform* parent, const MatchEngineSettings& s) {
     GameObject& sound = GameObject::Create("MatchAudio", &at);
     sound.AddComponent<MatchAudio>();
     BuildCamera(at, s);
+    // Restarts and the end of a goal celebration hide their cut behind a fading still of this camera.
+    Morwick::CameraTransition::Create(&at);
+    // Prints the names and numbers on the backs of the shirts, for as long as the match is loaded.
+    Morwick::Graphics::RenderTextureCreators::TextCreator::Create(&at);
     Graphics::BuildMatchGraphics(&at);
     GameObject::Create("MatchStarter", &at).AddComponent<MatchStarter>();
 

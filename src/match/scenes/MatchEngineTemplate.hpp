@@ -5,8 +5,8 @@
 //
 // It holds the match manager with both sides, the ball, both goal frames (posts and bar, nets the ball
 // cannot pass, aim points and the dead-ball catchers), the pitch volumes, the ground, the markers, the
-// match sounds, the main camera with the camera system, the graphics singletons and the starter, which
-// starts the remembered match once the object is in the scene.
+// match sounds, the main camera with the camera system, the camera transition, the shirt printer, the
+// graphics singletons and the starter, which starts the remembered match once the object is in the scene.
 #include <string_view>
 
 #include "engine/scene/GameObject.hpp"
