@@ -13,6 +13,20 @@ std::shared_ptr<Engine::Material> PlatformDependentMaterialSwitcher::Choose(std:
     return defaultMaterial;
 }
 
+PlatformDependentMaterialSwitcher& PlatformDependentMaterialSwitcher::ForPhones(
+    Engine::GameObject& object, std::shared_ptr<Engine::Material> phoneMaterial) {
+    // Added asleep, or it would wake with no materials and clear the renderer's.
+    const bool active = object.ActiveSelf();
+    object.SetActive(false);
+    auto& switcher = object.AddComponent<PlatformDependentMaterialSwitcher>();
+    if (const auto* renderer = object.GetComponent<Engine::MeshRenderer>())
+        switcher.defaultMaterial = renderer->SharedMaterial();
+    for (std::string_view phone : PHONES) switcher.overrides.push_back({std::string(phone), phoneMaterial});
+    object.SetActive(active);
+    if (!active) switcher.Apply();  // Wakes later; the choice holds from now.
+    return switcher;
+}
+
 void PlatformDependentMaterialSwitcher::Apply() {
     if (auto* renderer = Owner().GetComponent<Engine::MeshRenderer>())
         renderer->SetSharedMaterial(Choose(Engine::Platform::Name()));

@@ -20,6 +20,14 @@ public:
     std::shared_ptr<Engine::Material> defaultMaterial;
     std::vector<MaterialEntry> overrides;
 
+    /// The running systems that draw on a phone's small screen.
+    static constexpr std::string_view PHONES[] = {"Android", "iOS"};
+
+    /// Puts a switcher on `object` that gives its renderer `phoneMaterial` on the phones and its present
+    /// material elsewhere, choosing at once.
+    static PlatformDependentMaterialSwitcher& ForPhones(Engine::GameObject& object,
+                                                        std::shared_ptr<Engine::Material> phoneMaterial);
+
     void Awake() override { Apply(); }
     /// Sets the renderer's material again: after the settings were changed.
     void Apply();

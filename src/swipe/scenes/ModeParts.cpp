@@ -1,5 +1,7 @@
 #include "swipe/scenes/ModeParts.hpp"
 
+#include "core/graphics/PlatformDependentMaterialSwitcher.hpp"
+#include "core/utilities/Rotate.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -37,6 +39,8 @@ constexpr float postRadius = 0.06f;
 constexpr float halfGoal = 3.66f;  ///< m from the centre to a post's inner face.
 constexpr float barHeight = 2.44f;
 constexpr float netDepth = 2.0f;
+const Vector3 skyCentre{42.5f, 0.0f, 30.0f};  ///< The stadium model's centre spot, in its own space.
+constexpr float skyDegreesPerSecond = 0.5f;   ///< A turn in twelve minutes: drifting, never racing.
 
 GameObject& Solid(std::string name, Vector3 at, Vector3 size, std::string tag, Transform* parent = nullptr) {
     GameObject& object = GameObject::Create(std::move(name), parent);
@@ -140,6 +144,31 @@ std::shared_ptr<Engine::Material> OwnBoards(GameObject& stadium) {
     return own;
 }
 
+/// Phones draw the grass blades over a shorter reach: on their small screens farther blades are too fine to see.
+void DressPitchGrass(GameObject& stadium) {
+    if (Transform* pitch = stadium.GetTransform().FindDeep("Pitch"))
+        Graphics::PlatformDependentMaterialSwitcher::ForPhones(pitch->Owner(), Engine::Material::Load("grass_phone"));
+}
+
+/// The sky is left out of the merged scenery, so that it can turn.
+Engine::MeshRenderer* KeepSkyApart(GameObject& stadium) {
+    Transform* sky = stadium.GetTransform().FindDeep("Sky");
+    auto* renderer = sky ? sky->Owner().GetComponent<Engine::MeshRenderer>() : nullptr;
+    if (renderer) renderer->SetEnabled(false);
+    return renderer;
+}
+
+/// The clouds drift: the dome turns slowly about the upright through the centre spot it is built round.
+void TurnSky(GameObject& stadium, Engine::MeshRenderer& sky) {
+    sky.SetEnabled(true);
+    GameObject& pivot = GameObject::Create("SkyPivot", &stadium.GetTransform());
+    pivot.GetTransform().SetLocalPosition(skyCentre);
+    sky.GetTransform().SetParent(&pivot.GetTransform(), true);
+    auto& turn = pivot.AddComponent<Utilities::Rotate>();
+    turn.speed = skyDegreesPerSecond;
+    turn.axis = Math::Up;
+}
+
 }  // namespace
 
 PitchParts BuildPitch() {
@@ -148,7 +177,10 @@ PitchParts BuildPitch() {
     // wants that goal's line on z = 0, centred on x = 0, with the pitch at negative z.
     if (GameObject* stadium = Engine::SpawnModel("models/stadium")) {
         stadium->GetTransform().SetPositionAndRotation({-30.0f, 0.0f, 0.0f}, Math::Euler(0.0f, 90.0f, 0.0f));
+        DressPitchGrass(*stadium);
+        Engine::MeshRenderer* sky = KeepSkyApart(*stadium);
         Engine::CombineStatic(*stadium);
+        if (sky) TurnSky(*stadium, *sky);
         parts.boards = OwnBoards(*stadium);
     }
     GameObject& sun = GameObject::Create("Sun");
