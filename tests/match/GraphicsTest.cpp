@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/CoreTestSupport.hpp"
+#include "core/graphics/PlatformDependentMaterialSwitcher.hpp"
 #include "core/graphics/timeofday/TimeOfDaySystem.hpp"
+#include "core/utilities/Rotate.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/render/Material.hpp"
@@ -149,6 +151,21 @@ TEST_F(GraphicsTest, TheStadiumLoadsLitAndUnloadsToTheDefaultScene) {
     ASSERT_TRUE(lights);
     EXPECT_TRUE(lights->MainLight);
     EXPECT_EQ(lights->SpotLight.size(), 4u);
+    // The sky is drawn on its own and drifts about the centre spot; the grass is the one for this system.
+    ASSERT_TRUE(lights->SkyRenderer);
+    EXPECT_TRUE(lights->SkyRenderer->Enabled());
+    auto* turn = lights->SkyRenderer->GetTransform().Parent()->Owner().GetComponent<Morwick::Utilities::Rotate>();
+    ASSERT_NE(turn, nullptr);
+    EXPECT_LT(Engine::Math::Distance(turn->GetTransform().Position(), {42.5f, 0.0f, 30.0f}), 1e-3f);
+    const Vector3 facing = lights->SkyRenderer->GetTransform().Forward();
+    Settle(60);
+    EXPECT_NEAR(std::abs(Yaw({}, lights->SkyRenderer->GetTransform().Forward()) - Yaw({}, facing)), turn->speed, 0.05f);
+    Engine::Transform* pitch = lights->GetTransform().FindDeep("Pitch");
+    ASSERT_NE(pitch, nullptr);
+    auto* grass = pitch->Owner().GetComponent<Morwick::Graphics::PlatformDependentMaterialSwitcher>();
+    ASSERT_NE(grass, nullptr);
+    EXPECT_EQ(grass->Choose("Android"), Engine::Material::Load("grass_phone"));
+    EXPECT_EQ(grass->Choose("Linux"), Engine::Material::Load("grass"));
 
     loaders->UnloadStadium();
     Settle();

@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "core/graphics/PlatformDependentMaterialSwitcher.hpp"
 #include "core/graphics/timeofday/TimeOfDaySystem.hpp"
+#include "core/utilities/Rotate.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
@@ -157,6 +159,18 @@ Engine::Light& Floodlight(Engine::Transform& parent, Engine::Vector3 at) {
     return light;
 }
 
+/// The clouds drift: the dome turns slowly about the upright through the centre spot it is built round.
+void TurnSky(Engine::GameObject& model, Engine::Renderer& sky) {
+    constexpr float DegreesPerSecond = 0.5f;  // A turn in twelve minutes: drifting, never racing.
+    sky.SetEnabled(true);
+    Engine::GameObject& pivot = Engine::GameObject::Create("SkyPivot", &model.GetTransform());
+    pivot.GetTransform().SetLocalPosition(CentreSpot);
+    sky.GetTransform().SetParent(&pivot.GetTransform(), true);
+    auto& turn = pivot.AddComponent<Morwick::Utilities::Rotate>();
+    turn.speed = DegreesPerSecond;
+    turn.axis = Engine::Math::Up;
+}
+
 }  // namespace
 
 void RegisterGraphicsTemplates() {
@@ -189,9 +203,16 @@ void BuildStadium() {
     Engine::GameObject& stadium = Engine::GameObject::Create("Stadium");
     auto& system = stadium.AddComponent<Morwick::Graphics::TimeOfDay::TimeOfDaySystem>();
     if (Engine::GameObject* model = Engine::SpawnModel("models/stadium", &stadium.GetTransform())) {
-        if (Engine::Transform* sky = model->GetTransform().FindDeep("Sky"))
-            system.SkyRenderer = sky->Owner().GetComponent<Engine::MeshRenderer>();
+        if (Engine::Transform* pitch = model->GetTransform().FindDeep("Pitch")) {
+            // Phones draw the blades over a shorter reach: on their small screens farther ones are too fine to see.
+            Morwick::Graphics::PlatformDependentMaterialSwitcher::ForPhones(pitch->Owner(),
+                                                                            Engine::Material::Load("grass_phone"));
+        }
+        Engine::Transform* sky = model->GetTransform().FindDeep("Sky");
+        if (sky) system.SkyRenderer = sky->Owner().GetComponent<Engine::MeshRenderer>();
+        if (system.SkyRenderer) system.SkyRenderer->SetEnabled(false);  // Kept out of the merge: it turns.
         Engine::CombineStatic(*model);
+        if (system.SkyRenderer) TurnSky(*model, *system.SkyRenderer);
     }
     Engine::GameObject& sun = Engine::GameObject::Create("Sun", &stadium.GetTransform());
     auto& light = sun.AddComponent<Engine::Light>();
