@@ -58,6 +58,10 @@ bool Graphics::Available() { return Gl::HasContext(); }
 
 const FrameStats& Graphics::LastFrame() { return Detail::Pipeline::LastStats(); }
 
+void Graphics::Finish() {
+    if (Gl::HasContext()) glFinish();
+}
+
 std::vector<uint8_t> Graphics::ReadPixels(int& width, int& height) {
     width = height = 0;
     if (!Gl::HasContext()) return {};

@@ -25,6 +25,8 @@ public:
     static bool Available();
     /// Counts of the last drawn frame, for the bench.
     static const FrameStats& LastFrame();
+    /// Waits until everything drawn so far is done, so the time of a frame's drawing can be read.
+    static void Finish();
 
     /// Reads what has been drawn into the back buffer (call before the frame is presented) and writes it
     /// as a PNG. False, after logging, without a context or when the file cannot be written.
