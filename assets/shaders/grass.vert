@@ -19,13 +19,14 @@ void main() {
     v_Normal = normal;
     v_Uv = a_Uv0;
     // A shell shows nothing beyond its reach (the fragment shader drops it there), so its far vertices are
-    // pulled in to a circle just outside that reach: the far part of the floor then costs no pixels. The
-    // margin must exceed a mesh cell, so that a triangle pulled in had no visible part to lose.
+    // pulled in to a circle on the ground just outside that reach: the far part of the floor then costs no
+    // pixels. The margin is ground metres and must exceed a mesh cell's diagonal, so that a triangle pulled
+    // in had no visible part to lose; measured on the ground, it stays tight under a high camera.
     vec3 drawn = position;
     if (gl_InstanceID > 0) {
-        float reach = _ShellDistance * (1.0 - 0.6 * v_Layer) + _ShellMargin;
+        float reach = _ShellDistance * (1.0 - 0.6 * v_Layer);
         float height = u_CameraPos.y - position.y;
-        float across = sqrt(max(reach * reach - height * height, 0.0));
+        float across = sqrt(max(reach * reach - height * height, 0.0)) + _ShellMargin;
         vec2 offset = position.xz - u_CameraPos.xz;
         float ground = length(offset);
         if (ground > across) drawn.xz = u_CameraPos.xz + offset * (across / ground);

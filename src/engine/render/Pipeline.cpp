@@ -96,18 +96,19 @@ GLuint MultisampleTarget() {
     return resources.msaaFramebuffer;
 }
 
+// After the opaque scene, at the far plane: only the pixels nothing covers run the sky's shader, which on a
+// software rasteriser saves a full-screen pass whenever the stadium's dome or stands fill the view.
 void DrawSky(const PassState& pass) {
     Program* program = GetProgram("sky", FullScreen);
     if (!program) return;
     glUseProgram(program->id);
     BindPassValues(*program, pass);
-    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(resources.emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_DEPTH_TEST);
     ResetDrawCache();
     ++stats.drawCalls;
     ++stats.triangles;
@@ -115,10 +116,9 @@ void DrawSky(const PassState& pass) {
 
 void Clear(const Camera& camera, const PassState& pass) {
     switch (camera.clearFlags) {
-        case Camera::Clear::Sky:
+        case Camera::Clear::Sky:  // The sky itself follows the opaque draws.
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(pass);
             break;
         case Camera::Clear::Color: {
             // The screen takes encoded colour; an sRGB texture encodes what it is given.
@@ -217,6 +217,7 @@ void DrawCamera(Camera& camera, GLuint screenFramebuffer) {
     Collect(camera, pass);
     ResetDrawCache();
     for (const DrawItem& item : opaque) DrawRenderer(pass, *item.renderer, *item.material, false);
+    if (camera.clearFlags == Camera::Clear::Sky) DrawSky(pass);
     for (const DrawItem& item : transparent) DrawRenderer(pass, *item.renderer, *item.material, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

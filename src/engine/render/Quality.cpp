@@ -39,7 +39,7 @@ constexpr std::array<QualityLevel, 5> levels{{
      .shadowMapSize = 2048,
      .shadowDistance = 60.0f,
      .msaaSamples = 0,
-     .anisotropy = 2.0f,
+     .anisotropy = 1.0f,  // Even 2x made every read of the frame, the grass's explicit levels too, twice as dear.
      .grassLayers = 14,
      .lodDistance = 45.0f},
     {.name = "Ultra",

@@ -1,6 +1,7 @@
 #pragma once
 // Five graphics quality levels, 0 (cheapest) to 4. On a software rasteriser at 1280x720 the sun's shadow
-// map costs 20 to 30 ms a frame, 4x multisampling 45 and anisotropic filtering 80, so they come in late.
+// map costs 20 to 30 ms a frame, 4x multisampling 45 and anisotropic filtering 80, so they come in late:
+// anisotropy only at the top level, where it more than doubled the cost of drawing open play.
 #include <span>
 #include <string_view>
 
