@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/Quality.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
@@ -37,7 +38,9 @@ constexpr float Keep = 1.5f;  ///< m between a player's middle and the ball he r
 
 }  // namespace
 
-QuadFloor::QuadFloor() {
+QuadFloor::QuadFloor() : savedQuality_(Engine::Quality::Level()) {
+    // The plainest drawing: no multisampling, no anisotropic reads, no shadow map.
+    Engine::Quality::SetLevel(0);
     for (Engine::Camera* camera : Engine::Camera::All()) {
         if (!camera->Enabled()) continue;
         paused_.emplace_back(camera);
@@ -65,6 +68,7 @@ QuadFloor::~QuadFloor() {
     GameObject::Destroy(root_);
     for (auto& camera : paused_)
         if (camera) camera->SetEnabled(true);
+    Engine::Quality::SetLevel(savedQuality_);
 }
 
 namespace {

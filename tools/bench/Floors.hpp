@@ -12,7 +12,8 @@ class GameObject;
 
 namespace Morwick::Bench {
 
-/// One textured quad filling a 1280x720 screen, seen by a camera of its own; nothing else is drawn.
+/// One textured quad filling a 1280x720 screen, seen by a camera of its own, at the plainest quality level;
+/// nothing else is drawn.
 class QuadFloor {
 public:
     QuadFloor();
@@ -23,6 +24,7 @@ public:
 private:
     Engine::GameObject* root_ = nullptr;
     std::vector<Engine::Ref<Engine::Camera>> paused_;  ///< Other cameras, off while the floor runs.
+    int savedQuality_ = 0;
 };
 
 /// The match's bodies and nothing else: the ground, 22 kinematic player capsules and the ball, with the
