@@ -19,7 +19,9 @@ MATERIALS = {
         "_SkinColor": [0.8, 0.56, 0.42, 1], "_BootColor": [0.08, 0.08, 0.09, 1],
         "_SockAccessoriesColor": [1, 1, 1, 1], "_GKGlovesColor": [0.2, 0.8, 0.3, 0], "_FakeClothPower": 1.0,
         "_Glossiness": 0.25}, **FLAT},
-    "eyes": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.8}, **FLAT},
+    # The eyes sit inside the head's shadow: casting their own would only cost a draw a figure.
+    "eyes": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.8}, **FLAT,
+             "castShadows": False},
     "hair": {"shader": "hair", "color": [1, 1, 1, 1], "properties": {"_Color": [0.12, 0.08, 0.05, 1], "_Glossiness": 0.3},
              **FLAT},
     "flag": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.1},
