@@ -30,6 +30,7 @@ void MeasureDrawing(benchmark::State& state) {
     const Engine::FrameStats& stats = Engine::Graphics::LastFrame();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["shadow_casters"] = stats.shadowCasters;
 }
 
 void ReportGameSeconds(benchmark::State& state, double perIteration) {
