@@ -22,8 +22,9 @@ MATERIALS = {
     # The eyes sit inside the head's shadow: casting their own would only cost a draw a figure.
     "eyes": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.8}, **FLAT,
              "castShadows": False},
+    # Hair and beards add a few centimetres to the head's shadow, unseen from the stands, for a draw each.
     "hair": {"shader": "hair", "color": [1, 1, 1, 1], "properties": {"_Color": [0.12, 0.08, 0.05, 1], "_Glossiness": 0.3},
-             **FLAT},
+             **FLAT, "castShadows": False},
     "flag": {"shader": "standard", "color": [1, 1, 1, 1], "properties": {"_Glossiness": 0.1},
              "transparent": False, "doubleSided": True},
 }
