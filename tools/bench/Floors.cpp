@@ -82,6 +82,13 @@ public:
 
     void FixedUpdate() override {
         const float step = Engine::Time::FixedDeltaTime();
+        // A ball a capsule has pressed through the ground, or that left the stadium, is put back in play,
+        // as the match restarts it; falling for ever, it would run every step at the most sub-steps.
+        if (const Vector3 at = ball->Position(); at.y < -0.5f || std::abs(at.x - PitchLength * 0.5f) > 100.0f ||
+                                                 std::abs(at.z - PitchWidth * 0.5f) > 80.0f) {
+            ball->SetPosition({PitchLength * 0.5f, BallRadius, PitchWidth * 0.5f});
+            ball->SetVelocity(Vector3(0.0f));
+        }
         const Vector3 target = ball->Position();
         for (size_t i = 0; i < players.size(); ++i) {
             // Each player keeps to his spot but leans toward the ball, the nearer ones hard onto it.
