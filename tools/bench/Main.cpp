@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     App::RegisterGame();
 
     Morwick::Bench::RegisterFloorStages();
+#ifdef MORWICK_BENCH_MATCH
+    Morwick::Bench::RegisterMatchStages();
+#endif
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
