@@ -10,6 +10,7 @@ namespace Morwick::Bench {
 namespace {
 
 constexpr int LogicFrames = 3000;  ///< 50 s of real time, 75 of game time.
+constexpr int DrawnFrames = 20;    ///< Per quality level, one logic frame apart.
 
 OpenPlay& Match() {
     static OpenPlay match;
@@ -51,23 +52,28 @@ void UseQuality(int level) {
 
 void MatchDraw(benchmark::State& state) {
     if (!InOpenPlay(state)) return;
-    // Every level draws the same moment of play: nothing runs between the draws.
     const int previous = Engine::Quality::Level();
     UseQuality(static_cast<int>(state.range(0)));
-    MeasureDrawing(state);
+    // Play goes on, untimed, between the draws, so a stage measures a stretch of open play and not one
+    // moment that happened to be crowded or empty.
+    MeasureDrawing(state, [] {
+        Engine::Runtime::RunFrame(false);
+        return OpenPlay::Playing() || Match().Reach(1.0);
+    });
     UseQuality(previous);
 }
 
 }  // namespace
 
 void RegisterMatchStages() {
-    // A fixed count, so the moment the drawing stages show depends on the command line alone.
+    // Fixed counts, so every run measures as much play.
     benchmark::RegisterBenchmark("Match/LogicFrame", MatchLogicFrame)
         ->Iterations(LogicFrames)
         ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Match/Draw", MatchDraw)
         ->DenseRange(0, Engine::Quality::Count() - 1)
+        ->Iterations(DrawnFrames)
         ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMillisecond);
 }

@@ -1,5 +1,7 @@
 #include "bench/Measure.hpp"
 
+#include <algorithm>
+
 #include "bench/Allocations.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Graphics.hpp"
@@ -21,16 +23,36 @@ void DrawFrame() {
     Engine::Graphics::Finish();
 }
 
-void MeasureDrawing(benchmark::State& state) {
+void MeasureDrawing(benchmark::State& state, const std::function<bool()>& between) {
     // The first frames build programs, shadow maps and buffers; an ordinary frame does not.
     for (int i = 0; i < 3; ++i) DrawFrame();
-    const AllocationMeter allocations;
-    for (auto _ : state) DrawFrame();
+    AllocationMeter allocations;
+    double draws = 0.0, triangles = 0.0, casters = 0.0;
+    int most = 0;
+    for (auto _ : state) {
+        if (between) {
+            state.PauseTiming();
+            allocations.Pause();
+            const bool ready = between();
+            allocations.Resume();
+            state.ResumeTiming();
+            if (!ready) {
+                state.SkipWithError("no frame to draw");
+                break;
+            }
+        }
+        DrawFrame();
+        const Engine::FrameStats& stats = Engine::Graphics::LastFrame();
+        draws += stats.drawCalls;
+        triangles += static_cast<double>(stats.triangles);
+        casters += stats.shadowCasters;
+        most = std::max(most, stats.drawCalls);
+    }
     allocations.Report(state);
-    const Engine::FrameStats& stats = Engine::Graphics::LastFrame();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["triangles"] = static_cast<double>(stats.triangles);
-    state.counters["shadow_casters"] = stats.shadowCasters;
+    state.counters["draw_calls"] = Counter(draws, Counter::kAvgIterations);
+    state.counters["draw_calls_max"] = most;
+    state.counters["triangles"] = Counter(triangles, Counter::kAvgIterations);
+    state.counters["shadow_casters"] = Counter(casters, Counter::kAvgIterations);
 }
 
 void ReportGameSeconds(benchmark::State& state, double perIteration) {

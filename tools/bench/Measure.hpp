@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace Morwick::Bench {
 
@@ -22,8 +23,10 @@ private:
 
 /// A drawn frame as the game draws it: cameras and interface, shown, and waited for.
 void DrawFrame();
-/// Times `DrawFrame` after a few frames of warming up, with the allocations, draw_calls and triangles.
-void MeasureDrawing(benchmark::State& state);
+/// Times `DrawFrame` after a few frames of warming up, with the allocations and the frames' average
+/// draw_calls, triangles and shadow_casters and their most draw calls. `between`, when given, runs untimed
+/// before each draw; false from it ends the stage as failed.
+void MeasureDrawing(benchmark::State& state, const std::function<bool()>& between = {});
 /// Sets the `game_seconds` counter: game seconds played per second of CPU time.
 void ReportGameSeconds(benchmark::State& state, double perIteration);
 
