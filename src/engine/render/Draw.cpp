@@ -184,8 +184,15 @@ void BindPassValues(Program& program, const PassState& pass) {
 
 void DrawRenderer(const PassState& pass, Renderer& renderer, const Material& material, bool skipMaterial) {
     const Mesh* mesh = renderer.DrawMesh();
-    if (!mesh || mesh->IndexCount() == 0 || !mesh->NativeVertexArray()) return;
-    const auto bones = renderer.BoneRows();
+    if (!mesh) return;
+    DrawMesh(pass, {*mesh, renderer.DrawMatrix(), renderer.BoneRows(), renderer.receiveShadows}, material,
+             skipMaterial);
+}
+
+void DrawMesh(const PassState& pass, const MeshDraw& draw, const Material& material, bool skipMaterial) {
+    const Mesh* mesh = &draw.mesh;
+    if (mesh->IndexCount() == 0 || !mesh->NativeVertexArray()) return;
+    const auto bones = draw.bones;
     const bool skinned = mesh->Skinned() && !bones.empty();
     const std::string_view shader =
         pass.shadowPass ? std::string_view("depth") : std::string_view(material.ShaderName());
@@ -206,14 +213,14 @@ void DrawRenderer(const PassState& pass, Renderer& renderer, const Material& mat
     }
     ApplyStates(pass, material);
 
-    const Matrix4 model = renderer.DrawMatrix();
+    const Matrix4& model = draw.model;
     glUniformMatrix4fv(program->Location(Std::Model), 1, GL_FALSE, &model[0][0]);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix3fv(program->Location(Std::NormalMatrix), 1, GL_FALSE, &normalMatrix[0][0]);
     if (skinned) glUniform4fv(program->Location(Std::Bones), static_cast<GLsizei>(bones.size()), &bones[0].x);
     if (!pass.shadowPass) {
         const ShadowState& shadow = Pipeline::Shadow();
-        const float strength = shadow.active && renderer.receiveShadows ? shadow.strength : 0.0f;
+        const float strength = shadow.active && draw.receiveShadows ? shadow.strength : 0.0f;
         glUniform4f(program->Location(Std::ShadowParams), strength, shadow.texel, 0.0f, 0.0f);
     }
 

@@ -28,14 +28,6 @@ namespace Engine::Detail {
 
 namespace {
 
-struct DrawItem {
-    Renderer* renderer;
-    const Material* material;
-    const Program* program;
-    float distance;
-    uint32_t order;  ///< Place in the renderer list: the last key, so a plain sort is stable and allocates nothing.
-};
-
 struct Resources {
     std::shared_ptr<Texture> white, clear;
     GLuint emptyVertexArray = 0;
@@ -216,9 +208,9 @@ void DrawCamera(Camera& camera, GLuint screenFramebuffer) {
     Clear(camera, pass);
     Collect(camera, pass);
     ResetDrawCache();
-    for (const DrawItem& item : opaque) DrawRenderer(pass, *item.renderer, *item.material, false);
+    DrawItems(pass, opaque);
     if (camera.clearFlags == Camera::Clear::Sky) DrawSky(pass);
-    for (const DrawItem& item : transparent) DrawRenderer(pass, *item.renderer, *item.material, false);
+    DrawItems(pass, transparent);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -323,6 +315,7 @@ void ReleaseDeviceObjects() {
     }
     resources = {};
     ShadowMap::Release();
+    ReleaseMergedMeshes();
     ReleaseInterface();
     ReleasePrograms();
     TextureRegistry::Clear();

@@ -1,12 +1,14 @@
 #pragma once
 // Private to the render module: drawing cameras, the sun's shadow map and the frame's order.
 #include <cstdint>
+#include <span>
 #include "engine/math/Math.hpp"
 #include "engine/render/Graphics.hpp"
 
 namespace Engine {
 class Camera;
 class Material;
+class Mesh;
 class Renderer;
 }  // namespace Engine
 
@@ -47,8 +49,31 @@ uint32_t ClearTexture();
 uint64_t NextStamp();
 }  // namespace Pipeline
 
+/// A mesh as one draw sees it: where it stands and, when skinned, its bones.
+struct MeshDraw {
+    const Mesh& mesh;
+    Matrix4 model{1.0f};
+    std::span<const Vector4> bones;  ///< Three rows a bone; empty for a rigid mesh.
+    bool receiveShadows = true;
+};
+
+/// One renderer as a camera's pass draws it.
+struct DrawItem {
+    Renderer* renderer;
+    const Material* material;
+    const struct Program* program;
+    float distance;
+    uint32_t order;  ///< Place in the renderer list: the last key, so a plain sort is stable and allocates nothing.
+};
+
+/// Draws `items` in their order; runs of small rigid meshes that share a material go as one draw.
+void DrawItems(const PassState& pass, std::span<const DrawItem> items);
+/// Frees the merged meshes' GL objects, before the context goes.
+void ReleaseMergedMeshes();
+
 /// Draws one renderer with one material under `pass`. Used by the camera and shadow passes.
 void DrawRenderer(const PassState& pass, Renderer& renderer, const Material& material, bool skipMaterial);
+void DrawMesh(const PassState& pass, const MeshDraw& draw, const Material& material, bool skipMaterial);
 /// Sets the program's shared values for `pass` if they are not set yet.
 void BindPassValues(struct Program& program, const PassState& pass);
 void ResetDrawCache();

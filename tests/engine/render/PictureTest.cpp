@@ -104,13 +104,14 @@ protected:
         figure->GetComponent<ModelInstance>()->FindNode("RightArm")->SetLocalRotation(Math::Euler(0.0f, 0.0f, 100.0f));
     }
 
-    void AddMesh(const char* name, MeshPrimitiveData data, std::shared_ptr<Material> material, Vector3 position,
-                 Quaternion rotation = Math::Identity) {
+    MeshRenderer& AddMesh(const char* name, MeshPrimitiveData data, std::shared_ptr<Material> material,
+                          Vector3 position, Quaternion rotation = Math::Identity) {
         GameObject& object = GameObject::Create(name);
         object.GetTransform().SetPositionAndRotation(position, rotation);
         auto& renderer = object.AddComponent<MeshRenderer>();
         renderer.mesh = Mesh::Create(std::move(data));
         renderer.SetSharedMaterial(std::move(material));
+        return renderer;
     }
 
     Picture Draw(const std::string& file) {
@@ -233,6 +234,31 @@ TEST_F(PictureTest, TransparentSurfacesBlendBackToFront) {
     const Picture picture = Draw("transparent.png");
     const Vector3 overlap = picture.At(ScreenOf(markerPosition + toCamera * 1.2f));
     EXPECT_GT(overlap.b, overlap.r + 0.1f) << "the near blue pane is drawn last, over the red";
+}
+
+TEST_F(PictureTest, SmallMeshesSharingAMaterialDrawAsOneAndLookTheSame) {
+    // Contact blobs over the ground, each turned its own way, in a shared see-through material.
+    auto blob = std::make_shared<Material>("unlit");
+    blob->SetColor(Color(0.1f, 0.0f, 0.4f, 0.7f));
+    blob->blend = Material::Blend::Transparent;
+    std::vector<MeshRenderer*> blobs;
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 at(-1.6f + 0.55f * static_cast<float>(i), 0.01f, -1.2f + 0.2f * static_cast<float>(i % 2));
+        blobs.push_back(&AddMesh("Blob", Meshes::Plane(0.45f, 0.3f), blob, at,
+                                 Math::Euler(0.0f, 25.0f * static_cast<float>(i), 0.0f)));
+    }
+    const Picture merged = Draw("merged.png");
+    const int mergedDraws = Graphics::LastFrame().drawCalls;
+    // The same blobs, each with a material of its own, can only be drawn one by one.
+    for (MeshRenderer* renderer : blobs) renderer->SetMaterial(blob->Clone());
+    const Picture apart = Draw("apart.png");
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, mergedDraws + 5);
+    int worst = 0;
+    for (size_t i = 0; i < merged.pixels.size(); ++i)
+        worst = std::max(worst, std::abs(merged.pixels[i] - apart.pixels[i]));
+    EXPECT_LE(worst, 2) << "merging moved or changed what is drawn";
+    const Vector3 first = merged.At(ScreenOf({-1.6f, 0.01f, -1.2f}));
+    EXPECT_GT(first.b, first.g + 0.1f) << "the blobs are drawn where they stand";
 }
 
 TEST_F(PictureTest, SpotLightsLightTheirConeAndFogTakesTheDistance) {
