@@ -35,10 +35,13 @@ std::shared_ptr<Engine::Texture> Picture(const char* path) {
     return std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>(path));
 }
 
-/// A soft blob drawn over the grass; `alpha` is its darkest.
-std::shared_ptr<Engine::Material> ShadowMaterial(float alpha) {
+/// A soft blob drawn over the grass; `alpha` is its darkest. Blobs of one kind go in a queue of their own,
+/// ahead of the other see-through things as the grass under them is: black over black blends the same in
+/// any order, and so each kind is drawn in one go.
+std::shared_ptr<Engine::Material> ShadowMaterial(float alpha, int queue) {
     auto material = std::make_shared<Engine::Material>("shadow");
     material->blend = Engine::Material::Blend::Transparent;
+    material->renderQueue = queue;
     material->SetColor(Engine::Color(0.0f, 0.0f, 0.0f, alpha));
     material->SetMainTexture(Picture("textures/effects/shadow"));
     material->depthOffset = 1.0f;
@@ -84,11 +87,11 @@ const std::shared_ptr<Engine::Material>& TackleMaterial() {
     return material;
 }
 const std::shared_ptr<Engine::Material>& BodyShadowMaterial() {
-    static const auto material = ShadowMaterial(0.75f);
+    static const auto material = ShadowMaterial(0.75f, -2);
     return material;
 }
 const std::shared_ptr<Engine::Material>& FootShadowMaterial() {
-    static const auto material = ShadowMaterial(0.65f);
+    static const auto material = ShadowMaterial(0.65f, -1);
     return material;
 }
 
