@@ -48,9 +48,7 @@ int main(int argc, char** argv) {
     App::RegisterGame();
 
     Morwick::Bench::RegisterFloorStages();
-#ifdef MORWICK_BENCH_MATCH
     Morwick::Bench::RegisterMatchStages();
-#endif
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
