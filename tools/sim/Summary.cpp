@@ -54,20 +54,25 @@ std::string Summary::Table() const {
     const double n = matches_ > 0 ? matches_ : 1;
     std::string out =
         fmt::format("\n{} matches, {} with faults; {} clubs took part\n", matches_, faulty_, teams_.size());
-    auto row = [&](const char* name, std::string value) { out += fmt::format("  {:<28} {}\n", name, value); };
-    row("goals per match", fmt::format("{:.2f}", goals_ / n));
-    row("draws", fmt::format("{:.1f} %", Share(draws_, n)));
-    row("margin of four or more", fmt::format("{:.1f} %", Share(wideMargins_, n)));
-    row("home / away sides scored", fmt::format("{} / {} matches", homeScored_, awayScored_));
-    row("shots per match", fmt::format("{:.1f}", shots_ / n));
-    row("shots on target", fmt::format("{:.1f} %", Share(onTarget_, shots_)));
-    row("goals per shot on target", fmt::format("{:.2f}", onTarget_ > 0 ? goals_ / onTarget_ : 0.0));
-    row("passes per match", fmt::format("{:.1f}", passes_ / n));
-    row("passes completed", fmt::format("{:.1f} %", Share(completed_, passes_)));
+    // Each mean beside the range the tuning aims for, over a batch of matches between random clubs.
+    auto row = [&](const char* name, std::string value, const char* target) {
+        out += fmt::format("  {:<28} {:<12} {}\n", name, value, target);
+    };
+    row("goals per match", fmt::format("{:.2f}", goals_ / n), "2.2 to 3.4");
+    row("draws", fmt::format("{:.1f} %", Share(draws_, n)), "17 to 33 %");
+    row("margin of four or more", fmt::format("{:.1f} %", Share(wideMargins_, n)), "at most 12 %");
+    row("home / away sides scored", fmt::format("{} / {}", homeScored_, awayScored_), "matches");
+    row("shots per match", fmt::format("{:.1f}", shots_ / n), "10 to 26");
+    row("shots on target", fmt::format("{:.1f} %", Share(onTarget_, shots_)), "35 to 60 %");
+    row("goals per shot on target", fmt::format("{:.2f}", onTarget_ > 0 ? goals_ / onTarget_ : 0.0), "0.25 to 0.50");
+    row("passes per match", fmt::format("{:.1f}", passes_ / n), "at least 70");
+    row("passes completed", fmt::format("{:.1f} %", Share(completed_, passes_)), "70 to 88 %");
     row("corners / throw-ins / goal kicks",
-        fmt::format("{:.1f} / {:.1f} / {:.1f}", corners_ / n, throwIns_ / n, goalKicks_ / n));
-    row("saves per match", fmt::format("{:.1f}", saves_ / n));
-    row("game seconds per CPU second", fmt::format("{:.1f}", cpuSeconds_ > 0 ? gameSeconds_ / cpuSeconds_ : 0.0));
+        fmt::format("{:.1f} / {:.1f} / {:.1f}", corners_ / n, throwIns_ / n, goalKicks_ / n),
+        "at least 1 / 2 / 1.5, at most 16 together");
+    row("saves per match", fmt::format("{:.1f}", saves_ / n), "");
+    row("game seconds per CPU second", fmt::format("{:.1f}", cpuSeconds_ > 0 ? gameSeconds_ / cpuSeconds_ : 0.0), "");
+    out += "  (the trace measures and the check: tools/plots/match_report.py, run by scripts/soak)\n";
     return out;
 }
 
