@@ -1,0 +1,340 @@
+#!/usr/bin/env python3
+"""Measures a batch of morwick-sim matches against the football the game aims for.
+
+Reads the result lines (standard output of morwick-sim) and, when given, the trace folder of the same batch.
+Prints every measure beside its target and exits with status 1 when one misses.
+
+  match_report.py RESULTS.jsonl [--traces DIR] [--bounds full|wide] [--plots DIR] [--fairness KIND]
+
+With --fairness the batch is one pairing played many times, and only its share is checked:
+  self      a club against itself: the home side takes 45 to 55 % of the points
+  mismatch  the best club at home to the worst: home wins 65 to 90 %
+  levels    the same club, Legendary at home to Amateur: home wins at least 70 %
+"""
+import argparse
+import json
+import math
+import sys
+from pathlib import Path
+
+PLAYING = 4
+BOX_DEPTH, BOX_WIDTH = 14.0, 34.5  # the keeper's protected area, which is the penalty box
+ATTACKERS = {"ST", "ST_R", "ST_L", "LW", "RW"}
+DEFENDERS = {"CB", "CB_R", "CB_L", "LB", "RB"}
+SHOTS = ("PlayerShootEvent", "PlayerChipShootEvent")
+
+# name: (low, high, low_wide, high_wide); None means no bound on that side.
+BOUNDS = {
+    "goals": (2.2, 3.4, 1.2, 5.0),
+    "draws %": (17, 33, 5, 50),
+    "margin of four or more %": (None, 12, None, 25),
+    "shots": (10, 26, 5, 40),
+    "shots on target %": (35, 60, 20, 75),
+    "goals per shot on target": (0.25, 0.50, 0.12, 0.75),
+    "shots from inside the box %": (45, 80, 30, 92),
+    "passes": (70, None, 35, None),
+    "passes completed %": (70, 88, 50, 95),
+    "corners": (1, None, 0.3, None),
+    "throw-ins": (2, None, 0.8, None),
+    "goal kicks": (1.5, None, 0.5, None),
+    "restarts together": (None, 16, None, 24),
+    "goals by strikers and wingers %": (40, 80, 25, 92),
+    "goals by defenders %": (None, 20, None, 35),
+    "play in the outer fifths %": (20, 50, 10, 60),
+    "players within 5 m of the ball": (None, 3, None, 4.5),
+    "width in possession %": (50, 80, 40, 88),
+    "width in possession minus out %": (0, None, -2, None),
+    "length %": (25, 55, 18, 65),
+    "home share of points %": (None, None, None, None),
+    "matches with faults": (None, 0, None, 0),
+}
+
+
+FAIRNESS = {
+    "self": ("home share of points %", 45, 55),
+    "mismatch": ("home wins %", 65, 90),
+    "levels": ("home wins %", 70, None),
+}
+
+
+def results(path):
+    out = []
+    for line in Path(path).read_text().splitlines():
+        line = line.strip()
+        if line:
+            try:
+                out.append(json.loads(line))
+            except json.JSONDecodeError:
+                out.append({"faults": ["unreadable"]})
+    return out
+
+
+def from_results(rows):
+    n = max(1, len(rows))
+    tot = {k: 0.0 for k in ("goals", "shots", "on_target", "passes", "passes_completed", "corners", "throw_ins",
+                            "goal_kicks")}
+    draws = wide = faulty = home_wins = 0
+    home_points = points = 0
+    for r in rows:
+        if r.get("faults"):
+            faulty += 1
+        if "home" not in r:
+            continue
+        h, a = r["home"], r["away"]
+        for side in (h, a):
+            for k in tot:
+                tot[k] += side.get(k, 0)
+        hg, ag = h.get("goals", 0), a.get("goals", 0)
+        draws += hg == ag
+        home_wins += hg > ag
+        wide += abs(hg - ag) >= 4
+        home_points += 3 if hg > ag else 1 if hg == ag else 0
+        points += 2 if hg == ag else 3
+    m = {
+        "goals": tot["goals"] / n,
+        "draws %": 100 * draws / n,
+        "margin of four or more %": 100 * wide / n,
+        "shots": tot["shots"] / n,
+        "shots on target %": 100 * tot["on_target"] / max(1, tot["shots"]),
+        "goals per shot on target": tot["goals"] / max(1, tot["on_target"]),
+        "passes": tot["passes"] / n,
+        "passes completed %": 100 * tot["passes_completed"] / max(1, tot["passes"]),
+        "corners": tot["corners"] / n,
+        "throw-ins": tot["throw_ins"] / n,
+        "goal kicks": tot["goal_kicks"] / n,
+        "restarts together": (tot["corners"] + tot["throw_ins"] + tot["goal_kicks"]) / n,
+        "home share of points %": 100 * home_points / max(1, points),
+        "home wins %": 100 * home_wins / n,
+        "matches with faults": faulty,
+    }
+    return m
+
+
+class TraceTotals:
+    """Sums over every trace of a batch; also keeps the points the plots draw."""
+
+    def __init__(self):
+        self.shots = self.shots_in_box = 0
+        self.goals = self.goals_attack = self.goals_defence = 0
+        self.frames = self.outer = 0
+        self.near = 0.0
+        self.width_in = self.width_out = self.length = 0.0
+        self.side_frames = 0
+        self.ball_points = []
+        self.shot_points = []  # (distance-to-goal x, z, home?)
+        self.pass_points = []
+        self.snapshot = None
+
+    def add(self, path):
+        lines = Path(path).read_text().splitlines()
+        if not lines:
+            return
+        head = json.loads(lines[0])
+        length, width = head["pitch"]
+        positions = head["positions"]
+        last_side = None
+        for raw in lines[1:]:
+            try:
+                rec = json.loads(raw)
+            except json.JSONDecodeError:  # a match cut short leaves half a line
+                break
+            if "event" in rec:
+                self.event(rec, positions, length, width)
+                continue
+            holder = rec.get("holder")
+            if holder is not None:
+                last_side = 0 if holder < 11 else 1
+            if rec["status"] != PLAYING:
+                continue
+            self.frame(rec, last_side, positions, length, width)
+
+    def event(self, rec, positions, length, width):
+        p = rec["player"]
+        bx, _, bz = rec["ball"]
+        if rec["event"] in SHOTS and p is not None:
+            self.shots += 1
+            home = p < 11
+            depth = length - bx if home else bx
+            if depth <= BOX_DEPTH and abs(bz - width / 2) <= BOX_WIDTH / 2:
+                self.shots_in_box += 1
+            self.shot_points.append((depth, bz if home else width - bz))
+        elif rec["event"] == "GoalScoredEvent":
+            self.goals += 1
+            if p is not None:
+                self.goals_attack += positions[p] in ATTACKERS
+                self.goals_defence += positions[p] in DEFENDERS
+        elif rec["event"] in ("PlayerPassEvent", "PlayerCrossEvent") and p is not None:
+            home = p < 11
+            self.pass_points.append((bx if home else length - bx, bz if home else width - bz))
+
+    def frame(self, rec, side, positions, length, width):
+        bx, _, bz = rec["ball"]
+        players = rec["players"]
+        self.frames += 1
+        self.outer += bz < 0.2 * width or bz > 0.8 * width
+        self.near += sum(1 for x, z in players if math.hypot(x - bx, z - bz) < 5.0)
+        if len(self.ball_points) < 200000:
+            self.ball_points.append((bx, bz))
+        for s in (0, 1):
+            field = [players[i] for i in range(11 * s, 11 * s + 11) if positions[i] != "GK"]
+            xs = [x for x, _ in field]
+            zs = [z for _, z in field]
+            self.length += (max(xs) - min(xs)) / length
+            spread = (max(zs) - min(zs)) / width
+            if side is None:
+                continue
+            if s == side:
+                self.width_in += spread
+            else:
+                self.width_out += spread
+        if side is not None:
+            self.side_frames += 1
+        if self.snapshot is None and rec["t"] > 120 and rec.get("holder") is not None:
+            self.snapshot = (rec, length, width)
+
+    def measures(self):
+        f = max(1, self.frames)
+        s = max(1, self.side_frames)
+        return {
+            "shots from inside the box %": 100 * self.shots_in_box / max(1, self.shots),
+            "goals by strikers and wingers %": 100 * self.goals_attack / max(1, self.goals),
+            "goals by defenders %": 100 * self.goals_defence / max(1, self.goals),
+            "play in the outer fifths %": 100 * self.outer / f,
+            "players within 5 m of the ball": self.near / f,
+            "width in possession %": 100 * self.width_in / s,
+            "width in possession minus out %": 100 * (self.width_in - self.width_out) / s,
+            "length %": 100 * self.length / (2 * f),
+        }
+
+
+def verdict(value, bounds):
+    lo, hi = bounds
+    if lo is not None and value < lo:
+        return False
+    if hi is not None and value > hi:
+        return False
+    return True
+
+
+def target_text(bounds):
+    lo, hi = bounds
+    if lo is None and hi is None:
+        return "-"
+    if lo is None:
+        return f"at most {hi:g}"
+    if hi is None:
+        return f"at least {lo:g}"
+    return f"{lo:g} to {hi:g}"
+
+
+def plots(totals, folder):
+    import matplotlib
+
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    import numpy as np
+
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    length, width = 85, 60
+
+    def pitch(ax):
+        ax.set_xlim(0, length)
+        ax.set_ylim(0, width)
+        ax.set_aspect("equal")
+        ax.plot([length / 2, length / 2], [0, width], color="white", lw=1)
+        for gx in (0, length):
+            x0 = gx if gx == 0 else gx - BOX_DEPTH
+            ax.add_patch(plt.Rectangle((x0, width / 2 - BOX_WIDTH / 2), BOX_DEPTH, BOX_WIDTH, fill=False,
+                                       ec="white", lw=1))
+        ax.set_facecolor("#2f7d32")
+        ax.set_xticks([])
+        ax.set_yticks([])
+
+    if totals.ball_points:
+        pts = np.array(totals.ball_points)
+        fig, ax = plt.subplots(figsize=(5.6, 4))
+        heat, _, _ = np.histogram2d(pts[:, 0], pts[:, 1], bins=[34, 24], range=[[0, length], [0, width]])
+        ax.imshow(heat.T, origin="lower", extent=[0, length, 0, width], cmap="magma", aspect="equal")
+        ax.set_title("where the ball is in play")
+        ax.set_xticks([])
+        ax.set_yticks([])
+        fig.tight_layout()
+        fig.savefig(folder / "ball_heat.png", dpi=80)
+        plt.close(fig)
+    if totals.shot_points:
+        fig, ax = plt.subplots(figsize=(5.6, 4))
+        pitch(ax)
+        sp = np.array(totals.shot_points)
+        ax.scatter(length - sp[:, 0], sp[:, 1], s=6, c="#ffd54f", alpha=0.6, label="shots")
+        if totals.pass_points:
+            pp = np.array(totals.pass_points[:3000])
+            ax.scatter(pp[:, 0], pp[:, 1], s=2, c="#90caf9", alpha=0.25, label="passes")
+        ax.set_title("passes and shots, attacking to the right")
+        ax.legend(loc="lower left", fontsize=7)
+        fig.tight_layout()
+        fig.savefig(folder / "pass_shot_map.png", dpi=80)
+        plt.close(fig)
+    if totals.snapshot:
+        rec, length, width = totals.snapshot
+        fig, ax = plt.subplots(figsize=(5.6, 4))
+        pitch(ax)
+        pl = np.array(rec["players"])
+        ax.scatter(pl[:11, 0], pl[:11, 1], s=30, c="#e53935", label="home")
+        ax.scatter(pl[11:, 0], pl[11:, 1], s=30, c="#1e88e5", label="away")
+        ax.scatter([rec["ball"][0]], [rec["ball"][2]], s=20, c="white", edgecolors="black", label="ball")
+        ax.set_title(f"both sides at {rec['t']:.0f} s")
+        ax.legend(loc="lower left", fontsize=7)
+        fig.tight_layout()
+        fig.savefig(folder / "snapshot.png", dpi=80)
+        plt.close(fig)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("results")
+    ap.add_argument("--traces")
+    ap.add_argument("--bounds", choices=["full", "wide"], default="full")
+    ap.add_argument("--plots")
+    ap.add_argument("--fairness", choices=sorted(FAIRNESS))
+    args = ap.parse_args()
+
+    rows = results(args.results)
+    m = from_results(rows)
+    if args.fairness:
+        name, lo, hi = FAIRNESS[args.fairness]
+        ok = verdict(m[name], (lo, hi)) and m["matches with faults"] == 0
+        print(f"{len(rows)} matches, {args.fairness}: {name} {m[name]:.1f} (target {target_text((lo, hi))}), "
+              f"{m['matches with faults']} with faults  {'ok' if ok else 'MISS'}")
+        return 0 if ok else 1
+    totals = None
+    if args.traces:
+        totals = TraceTotals()
+        seeds = {r["seed"] for r in rows if "seed" in r}
+        for seed in sorted(seeds):
+            f = Path(args.traces) / f"{seed}.jsonl"
+            if f.exists():
+                totals.add(f)
+        m.update(totals.measures())
+    wide = args.bounds == "wide"
+    print(f"{len(rows)} matches, {args.bounds} bounds")
+    print(f"  {'measure':<34} {'target':<16} {'value':>8}")
+    failed = []
+    for name, b in BOUNDS.items():
+        if name not in m:
+            continue
+        bounds = b[2:] if wide else b[:2]
+        ok = verdict(m[name], bounds)
+        if not ok:
+            failed.append(name)
+        print(f"  {name:<34} {target_text(bounds):<16} {m[name]:>8.2f}  {'ok' if ok else 'MISS'}")
+    if args.plots and totals:
+        plots(totals, args.plots)
+    if failed:
+        print("missed: " + ", ".join(failed))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
