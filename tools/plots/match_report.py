@@ -255,8 +255,9 @@ def plots(totals, folder):
         pts = np.array(totals.ball_points)
         fig, ax = plt.subplots(figsize=(5.6, 4))
         heat, _, _ = np.histogram2d(pts[:, 0], pts[:, 1], bins=[34, 24], range=[[0, length], [0, width]])
-        ax.imshow(heat.T, origin="lower", extent=[0, length, 0, width], cmap="magma", aspect="equal")
-        ax.set_title("where the ball is in play")
+        # Log scale: a ball held still at a restart spot would otherwise drown the rest.
+        ax.imshow(np.log1p(heat.T), origin="lower", extent=[0, length, 0, width], cmap="magma", aspect="equal")
+        ax.set_title("where the ball is in play (log scale)")
         ax.set_xticks([])
         ax.set_yticks([])
         fig.tight_layout()
