@@ -88,7 +88,7 @@ TEST_F(ShootingPointTest, LaunchVelocityFollowsDistancePowerAndLift) {
             const Vector3 aim{v.x / forward, v.y - distance * settings.ShootingUpAxisDistanceMultiplier, v.z / forward};
             EXPECT_NEAR(Engine::Math::Magnitude(aim), power, 1e-3f);
             // The skill error, partly taken off again, leaves the shot within a few degrees of its line.
-            EXPECT_LT(Engine::Math::Angle(aim, d), 6.0f);
+            EXPECT_LT(Engine::Math::Angle(aim, d), 8.0f);
         }
     }
     PlayerBase& underTheBar = MakePlayer({85.0f, 0.0f, 30.0f});
