@@ -115,7 +115,7 @@ TEST(SimBatch, LinesComeInSeedOrderAndACrashStillGetsOne) {
     const int failures = RunBatch(
         seeds, 3,
         [](uint64_t seed) -> std::string {
-            if (seed == 7) std::raise(SIGSEGV);
+            if (seed == 7) std::raise(SIGKILL);  // No sanitizer catches this one: it dies as a crash does.
             // Later seeds finish first, so the order must be restored.
             ::usleep(static_cast<useconds_t>((10 - seed) * 20000));
             return "line " + std::to_string(seed);
