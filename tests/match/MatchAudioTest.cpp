@@ -7,7 +7,9 @@
 #include "core/events/EventManager.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Time.hpp"
 #include "match/audio/MatchAudio.hpp"
+#include "match/scenes/CrowdBed.hpp"
 
 using namespace Morwick::MatchEngine;
 using Morwick::Events::EventManager;
@@ -92,3 +94,37 @@ TEST_F(MatchAudioTest, DisablingStopsEveryReaction) {
 }
 
 }  // namespace
+
+// The crowd under the match: the shipped loop, flat and looping, below the match sounds; a goal lifts it for a
+// few seconds and it settles back to the bed, paused game or not.
+TEST_F(MatchAudioTest, TheCrowdBedLoopsUnderTheMatchAndRoarsForAGoal) {
+    Engine::GameObject& object = Engine::GameObject::Create("CrowdBed", nullptr, false);
+    auto& source = object.AddComponent<Engine::AudioSource>();
+    auto& crowd = object.AddComponent<CrowdBed>();
+    object.SetActive(true);
+    ASSERT_TRUE(source.clip) << "the crowd loop is shipped";
+    EXPECT_TRUE(source.loop);
+    EXPECT_EQ(source.spatialBlend, 0.0f);
+    const CrowdBedSettings& s = crowd.settings;
+    EXPECT_LT(s.volume, 0.15f) << "under the quietest match sound";
+    EXPECT_FLOAT_EQ(source.volume, s.volume);
+
+    Engine::Time::SetTimeScale(0.0f);  // A goal just before a pause still roars.
+    Raise<Events::GoalEvent>(false);
+    Frames(static_cast<int>(s.riseSeconds * 60.0f) + 2);
+    EXPECT_NEAR(source.volume, s.goalVolume, 0.01f);
+    Frames(static_cast<int>(s.holdSeconds * 60.0f) - 10);
+    EXPECT_NEAR(source.volume, s.goalVolume, 0.01f);
+    Frames(static_cast<int>(s.fallSeconds * 60.0f * 0.5f) + 10);
+    EXPECT_GT(source.volume, s.volume);
+    EXPECT_LT(source.volume, s.goalVolume);
+    Frames(static_cast<int>(s.fallSeconds * 60.0f));
+    EXPECT_FLOAT_EQ(source.volume, s.volume);
+    Engine::Time::SetTimeScale(1.0f);
+
+    object.SetActive(false);  // Disabled, it hears no more goals.
+    Raise<Events::GoalEvent>(true);
+    object.SetActive(true);
+    Frames(30);
+    EXPECT_FLOAT_EQ(source.volume, s.volume);
+}

@@ -25,6 +25,7 @@
 #include "match/input/TeamInputListener.hpp"
 #include "match/manager/MatchEngineLoader.hpp"
 #include "match/manager/MatchManager.hpp"
+#include "match/scenes/CrowdBed.hpp"
 #include "match/scenes/IMatchScene.hpp"
 #include "match/settings/Tags.hpp"
 #include "match/team/GameTeam.hpp"
@@ -184,6 +185,9 @@ GameObject& BuildMatchEngine(Transform* parent, const MatchEngineSettings& s) {
     GameObject::Create("PlayerInput", &at).AddComponent<Morwick::Input::ScenePlayerInput>();
     GameObject& sound = GameObject::Create("MatchAudio", &at);
     sound.AddComponent<MatchAudio>();
+    GameObject& crowd = GameObject::Create("CrowdBed", &at);
+    crowd.AddComponent<Engine::AudioSource>();
+    crowd.AddComponent<CrowdBed>();
     BuildCamera(at, s);
     // Restarts and the end of a goal celebration hide their cut behind a fading still of this camera.
     Morwick::CameraTransition::Create(&at);
