@@ -25,6 +25,7 @@
 #include "screens/flow/MatchFigures.hpp"
 #include "screens/flow/MatchFlow.hpp"
 #include "shell/components/KitSurface.hpp"
+#include "shell/flow/PanelComponents.hpp"
 #include "shell/scenes/WalkOut.hpp"
 #include "widgets/gamepad/SnapManager.hpp"
 
@@ -191,6 +192,9 @@ void RegisterMatch() {
     UI::Flow::MatchFlow::startMatch = StartMatch;
     UI::Flow::MatchFlow::unloadMatch = UnloadMatch;
     UI::Flow::MatchFlow::switchCamera = SwitchCamera;
+    UI::Flow::MatchFlow::dressPauseView = [](Engine::GameObject& view) {
+        view.AddComponent<Shell::PausePanelEnabler>();
+    };
     UI::Flow::MatchFigures::source = Figures;
 }
 

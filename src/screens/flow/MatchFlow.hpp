@@ -11,6 +11,10 @@
 #include "core/events/UpcomingMatchEvent.hpp"
 #include "engine/task/Task.hpp"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Morwick::UI::Flow {
 
 using UpcomingMatch = UI::MatchThemes::MatchEvents::UpcomingMatchEvent;
@@ -27,6 +31,9 @@ struct MatchFlow {
 
     /// Cuts the match camera to a named view; unset while no camera system exists.
     static inline std::function<Engine::Task<>(std::string)> switchCamera;
+    /// Adds to the pause panel's view what must follow it in and out (the on-screen controls' switch);
+    /// unset, the view shows alone.
+    static inline std::function<void(Engine::GameObject&)> dressPauseView;
 
     static Engine::Task<> CreateMatch(Shared::Responses::MatchCreateRequest request);
     static Engine::Task<> StartMatch(std::shared_ptr<UpcomingMatch> record, Database::KitPtr home,

@@ -325,6 +325,8 @@ void BuildPause(Ui::Node& canvas, Ui::Node& covered) {
     wire(camera, pause.matchCameraSelector, pause.cameraText);
     wire(quality, pause.qualitySelector, pause.qualityText);
     pause.coveredOverlays = Ref<Engine::CanvasGroup>(&covered.Get<Engine::CanvasGroup>());
+    // The view is what shows and hides with the panel: the controls go while it shows.
+    if (Flow::MatchFlow::dressPauseView) Flow::MatchFlow::dressPauseView(view.Object());
     root.Object().SetActive(true);
 }
 
