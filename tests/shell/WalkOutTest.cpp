@@ -1,9 +1,11 @@
 // The walk-out before kick-off: it dresses both sides, ends by itself on unscaled time, any press skips it,
 // and it reports its end once.
 #include "ShellFixture.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/input/Gamepads.hpp"
 #include "engine/input/RawInput.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "shell/components/CharacterKitApplier.hpp"
@@ -46,7 +48,10 @@ TEST_F(WalkOutTest, EndsByItselfOnUnscaledTimeAndDressesBothSides) {
     Engine::Ref<GameObject> ref(walkOut);
     const auto colourOf = [&](const char* line) {
         auto* figure = Engine::World::FindRoot("IntroCutScene")->GetTransform().Find(line);
-        return figure->Owner().GetComponentInChildren<Engine::Renderer>()->SharedMaterial()->GetColor();
+        // The footballer's shader takes the kit's own colours and leaves its tint white.
+        const auto& material = figure->Owner().GetComponentInChildren<Engine::Renderer>()->SharedMaterial();
+        EXPECT_EQ(material->GetColor(), Engine::Color(1.0f));
+        return material->GetColor("_FirstColor");
     };
     EXPECT_EQ(colourOf("HomeLine"), home.Color1);
     EXPECT_EQ(colourOf("AwayLine"), away.Color1);
@@ -56,6 +61,40 @@ TEST_F(WalkOutTest, EndsByItselfOnUnscaledTimeAndDressesBothSides) {
     Seconds(0.2);
     EXPECT_FALSE(ref);
     EXPECT_EQ(ended, 1);
+}
+
+// The walk-out films with its own camera: every figure stays in view from the tunnel to the end, and the match
+// camera, off meanwhile, comes back.
+TEST_F(WalkOutTest, ItsCameraKeepsBothLinesInViewAndGivesTheScreenBack) {
+    GameObject& matchView = GameObject::Create("MainCamera");
+    matchView.SetTag("MainCamera");
+    auto& matchCamera = matchView.AddComponent<Engine::Camera>();
+    Engine::Ref<GameObject> ref(Engine::Templates::Instantiate("IntroCutScene"));
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(matchCamera.Enabled());
+    auto* camera = ref->GetTransform().Find("WalkOutCamera")->Owner().GetComponent<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    std::vector<Engine::Animator*> figures;
+    ref->GetComponentsInChildren(figures, true);
+    ASSERT_EQ(figures.size(), 10u);
+    double at = 0.0;
+    for (const double step : {0.1, 1.9, 1.8}) {  // Out of the tunnel, half-way, the last frames.
+        Seconds(step);
+        at += step;
+        for (Engine::Animator* figure : figures) {
+            for (const float height : {0.1f, 1.8f}) {  // Feet and head.
+                const Engine::Vector3 p = camera->WorldToViewportPoint(figure->Owner().GetTransform().Position() +
+                                                                       Engine::Vector3(0.0f, height, 0.0f));
+                EXPECT_GT(p.z, 3.0f) << at << " s";
+                EXPECT_TRUE(p.x > 0.05f && p.x < 0.95f && p.y > 0.05f && p.y < 0.95f)
+                    << at << " s: " << figure->Owner().Name() << " at " << p.x << ", " << p.y;
+            }
+        }
+    }
+    Seconds(0.4);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(matchCamera.Enabled());
+    GameObject::Destroy(&matchView);
 }
 
 TEST_F(WalkOutTest, AnyPressSkipsItOnce) {

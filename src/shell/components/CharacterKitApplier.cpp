@@ -25,6 +25,7 @@ void CharacterKitApplier::ApplyKitToCharacter(const Database::KitEntry& kit) {
         return;
     }
     characterRenderer->ApplyKit(Picture(kit.PreviewTexture), kit.Color1);
+    characterRenderer->ApplyPattern(kit.KitMaterial.empty() ? nullptr : Picture(kit.KitMaterial), kit);
     Engine::Log::Info("CharacterKitApplier: Kit applied using a new material instance.");
 }
 

@@ -25,6 +25,9 @@ public:
     virtual ~KitSurface() = default;
     virtual bool HasMaterial() const = 0;
     virtual void ApplyKit(std::shared_ptr<Engine::Texture> preview, Engine::Color color) = 0;
+    /// After `ApplyKit`: a surface drawn as the match draws its players also takes the kit's pattern and both
+    /// colours, so a figure wears what that side wears on the pitch. Others ignore it.
+    virtual void ApplyPattern(std::shared_ptr<Engine::Texture> /*pattern*/, const Database::KitEntry& /*kit*/) {}
 };
 
 }  // namespace Morwick::Shell

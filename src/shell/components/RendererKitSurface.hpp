@@ -13,6 +13,7 @@ public:
 
     bool HasMaterial() const override;
     void ApplyKit(std::shared_ptr<Engine::Texture> preview, Engine::Color color) override;
+    void ApplyPattern(std::shared_ptr<Engine::Texture> pattern, const Database::KitEntry& kit) override;
 };
 
 }  // namespace Morwick::Shell

@@ -1,13 +1,17 @@
 #include "shell/scenes/WalkOut.hpp"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include "engine/animation/Animator.hpp"
 #include "engine/animation/timeline/TimelinePlayer.hpp"
 #include "engine/assets/Assets.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/input/Gamepads.hpp"
 #include "engine/input/RawInput.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/Renderer.hpp"
@@ -34,7 +38,8 @@ std::shared_ptr<Timeline> WalkTimeline(const WalkOutSettings& settings) {
         track.local = true;
         track.rotate = false;
         const Vector3 start = settings.tunnel + Vector3(side == 0 ? -1.0f : 1.0f, 0.0f, 0.0f);
-        track.keys.push_back({0.0f, start, Quaternion(1, 0, 0, 0), Ease::OutQuad});
+        // An even pace, so the feet keep to the ground under one looping jog.
+        track.keys.push_back({0.0f, start, Quaternion(1, 0, 0, 0), Ease::Linear});
         track.keys.push_back({settings.seconds, start + Vector3(0.0f, 0.0f, settings.walk), Quaternion(1, 0, 0, 0)});
         timeline->transforms.push_back(track);
     }
@@ -46,7 +51,12 @@ GameObject& Figure(const WalkOutSettings& settings, Transform& line, int index) 
     GameObject* figure = SpawnModel(settings.playerModel, &line);
     if (!figure) figure = &GameObject::Create("Figure", &line);  // Missing model: logged, the walk-out goes on.
     figure->SetName("Player" + std::to_string(index + 1));
-    figure->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, -1.4f * index));
+    figure->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, -settings.spacing * static_cast<float>(index)));
+    // The model carries a linesman's flag for the referees; footballers leave it behind.
+    if (Transform* flag = figure->GetTransform().FindDeep("Flag")) flag->Owner().SetActive(false);
+    auto& animator = figure->AddComponent<Animator>();
+    animator.controller = Assets::Load<AnimatorController>(settings.animatorGraph);
+    animator.unscaledTime = true;  // As the timeline: the match's 1.5 must not hurry the legs.
     return *figure;
 }
 
@@ -63,12 +73,28 @@ void Dress(GameObject& figure, bool home) {
     }
 }
 
+void BuildCamera(const WalkOutSettings& settings, Transform& root, const std::array<Transform*, 2>& lines) {
+    GameObject& object = GameObject::Create("WalkOutCamera", &root);
+    auto& camera = object.AddComponent<Camera>();
+    camera.nearClip = 0.3f;
+    camera.farClip = 900.0f;
+    camera.clearFlags = Camera::Clear::Sky;
+    auto& follow = object.AddComponent<WalkOutCamera>();
+    follow.framing = settings.framing;
+    follow.home = lines[0];
+    follow.away = lines[1];
+    follow.lineHalfLength = settings.spacing * static_cast<float>(std::max(settings.playersPerSide - 1, 0)) * 0.5f;
+}
+
 GameObject& BuildWalkOut(const WalkOutSettings& settings, Transform* parent) {
     GameObject& root = GameObject::Create("IntroCutScene", parent, false);
+    std::array<Transform*, 2> lines{};
     for (int side = 0; side < 2; ++side) {
         GameObject& line = GameObject::Create(side == 0 ? "HomeLine" : "AwayLine", &root.GetTransform());
         for (int i = 0; i < settings.playersPerSide; ++i) Dress(Figure(settings, line.GetTransform(), i), side == 0);
+        lines[static_cast<size_t>(side)] = &line.GetTransform();
     }
+    BuildCamera(settings, root.GetTransform(), lines);
 
     auto& player = root.AddComponent<TimelinePlayer>();
     player.timeline = WalkTimeline(settings);
@@ -127,6 +153,14 @@ GameObject& BuildWalkOut(const WalkOutSettings& settings, Transform* parent) {
     handler.WhenEnabledEvent = [] { Log::Info("[WalkOut] the teams come out"); };
 
     root.SetActive(true);
+    // The graph's locomotion picks walk, jog or sprint by speed in m/s; the lines keep one pace throughout.
+    const float pace = settings.seconds > 0.0f ? settings.walk / settings.seconds : 0.0f;
+    std::vector<Animator*> animators;
+    root.GetComponentsInChildren(animators, true);
+    for (Animator* animator : animators) {
+        animator->SetFloat("MoveSpeed", std::max(pace, 0.5f));
+        animator->SetFloat("Vertical", pace > 0.0f ? 1.0f : 0.0f);
+    }
     return root;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Signal.hpp"
+#include "shell/scenes/WalkOutCamera.hpp"
 
 namespace Engine {
 class TimelinePlayer;
@@ -18,8 +19,11 @@ struct WalkOutSettings {
     float seconds = 4.0f;    ///< Length, unscaled: the match may run at 1.5.
     int playersPerSide = 5;  ///< Figures in each line.
     std::string playerModel = "models/footballer";
-    Engine::Vector3 tunnel{0.0f, 0.0f, -30.0f};  ///< m: where the lines start, facing +z.
-    float walk = 14.0f;                          ///< m: how far they come.
+    std::string animatorGraph = "animations/PlayerAnimator";  ///< Its locomotion moves the legs.
+    Engine::Vector3 tunnel{0.0f, 0.0f, -30.0f};               ///< m: where the lines start, facing +z.
+    float walk = 14.0f;                                       ///< m: how far they come.
+    float spacing = 1.4f;                                     ///< m between two figures of a line.
+    WalkOutFraming framing;
 };
 
 /// Ends the walk-out once: on the timeline's end or a skip. Lives on the cut-scene's root.
