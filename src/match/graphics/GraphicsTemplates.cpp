@@ -53,6 +53,9 @@ std::shared_ptr<Engine::Material> DirtMaterial(const char* picture) {
     auto material = std::make_shared<Engine::Material>("unlit");
     material->blend = Engine::Material::Blend::Transparent;
     material->SetMainTexture(Picture(picture));
+    // Scuffed turf, not paint: a dry, half-covering brown that the green shows through; fuller, the marks
+    // read as dark red smears against the grass.
+    material->SetColor(Engine::Color(0.9f, 0.95f, 0.72f, 0.55f));
     material->castShadows = false;
     return material;
 }
