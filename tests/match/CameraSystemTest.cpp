@@ -313,6 +313,31 @@ TEST_F(CelebrationCameraTest, NoDollyOfTheCelebrationOffsetsPassesThroughTheScor
     }
 }
 
+// With the look point a player body carries (at his chest), every style and offset keeps the whole scorer in
+// the picture, from his boots to the top of his head, throughout the celebration.
+TEST_F(CelebrationCameraTest, EveryStyleAndOffsetKeepsTheScorerHeadToFootInThePicture) {
+    Engine::GameObject& look = Engine::GameObject::Create("CameraLookAtTarget");
+    look.GetTransform().SetParent(scorer, false);
+    look.GetTransform().SetLocalPosition({0.0f, 1.3f, 0.0f});
+    const Vector3 offsets[] = {{-1.2f, 2.5f, 2.5f}, {1.2f, 2.5f, 2.5f}, {0.0f, 1.5f, 3.5f}, {3.0f, 2.0f, 0.5f}};
+    const CelebrationCamStyle styles[] = {CelebrationCamStyle::Orbit, CelebrationCamStyle::Dolly,
+                                          CelebrationCamStyle::Static};
+    for (const CelebrationCamStyle style : styles) {
+        for (const Vector3 offset : offsets) {
+            system->SetCelebrationCamStyle(scorer, style, offset, 2.0f);
+            for (int frame = 0; frame < 180; ++frame) {
+                RunFrames(1);
+                for (const float height : {0.05f, 1.85f}) {
+                    const Vector3 p = lens->WorldToViewportPoint(scorer->Position() + Vector3(0.0f, height, 0.0f));
+                    ASSERT_TRUE(p.z > 0.0f && p.y > 0.0f && p.y < 1.0f && p.x > 0.0f && p.x < 1.0f)
+                        << "style " << static_cast<int>(style) << ", offset " << offset.x << "," << offset.y << ","
+                        << offset.z << ", frame " << frame << ", height " << height << ": " << p.x << "," << p.y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CelebrationCameraTest, OrbitCirclesAtThreeMetresAndStaticBobsUntilTheClipPlays) {
     system->SetCelebrationCamStyle(scorer, CelebrationCamStyle::Orbit, {0, 0, 0}, 2.0f);
     for (int frame = 0; frame < 90; ++frame) {

@@ -86,8 +86,9 @@ public:
 
     /// Dolly paths that would pass closer than this to the head (metres) start in front of the player.
     static constexpr float HeadClearance = 0.6f;
-    static constexpr float HeadHeight = 1.65f;      ///< Above the player's feet, metres.
-    static constexpr float DollyFrontStart = 1.0f;  ///< Metres ahead of his face where such a dolly starts.
+    static constexpr float HeadHeight = 1.65f;  ///< Above the player's feet, metres.
+    static constexpr float DollyFrontStart =
+        2.2f;  ///< Metres ahead of his face where such a dolly starts: head to knees in view.
 
     void Start() override;
     void LateUpdate() override;

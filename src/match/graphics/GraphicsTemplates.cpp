@@ -98,6 +98,18 @@ const std::shared_ptr<Engine::Material>& FootShadowMaterial() {
     return material;
 }
 
+/// Lies on the grass under a point that may be in the air: it takes the point's x and z after it moved.
+class OnTheGrass : public Engine::Component {
+public:
+    static constexpr float Lift = 0.015f;  ///< m above the grass, clear of its depth.
+    Engine::Ref<Engine::Transform> follow;
+    void LateUpdate() override {
+        if (!follow) return;
+        const Engine::Vector3 at = follow->Position();
+        GetTransform().SetPosition({at.x, Lift, at.z});
+    }
+};
+
 void RegisterDecals() {
     auto add = [](std::string_view key, Engine::Templates::Builder builder) {
         if (!Engine::Templates::Has(key)) Engine::Templates::Register(std::string(key), std::move(builder));
@@ -178,6 +190,15 @@ void TurnSky(Engine::GameObject& model, Engine::Renderer& sky) {
 }
 
 }  // namespace
+
+std::shared_ptr<Engine::Material> AddBallShadow(Engine::Transform& parent, Engine::Transform& follow) {
+    auto material = ShadowMaterial(0.7f, -3);
+    // Its power is 0.6 less the ball's height: about a half on the grass, so doubled there, gone by 0.6 m.
+    material->SetFloat("_ConstantPower", 2.0f);
+    Engine::GameObject& shadow = Flat("BallShadowDecal", &parent, Engine::Meshes::Plane(0.5f, 0.5f), material);
+    shadow.AddComponent<OnTheGrass>().follow = Engine::Ref<Engine::Transform>(&follow);
+    return material;
+}
 
 void RegisterGraphicsTemplates() {
     RegisterDecals();

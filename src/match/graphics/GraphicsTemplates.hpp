@@ -4,7 +4,13 @@
 // and hold as the match shows him.
 #include <string_view>
 
+#include <memory>
+
 #include "engine/scene/GameObject.hpp"
+
+namespace Engine {
+class Material;
+}
 
 namespace Morwick::MatchEngine::Graphics {
 
@@ -29,6 +35,10 @@ Engine::GameObject& BuildMatchGraphics(Engine::Transform* parent);
 /// The stadium scene: the model (its static parts merged), the sun, four floodlights on the masts and
 /// the time-of-day system that lights them.
 void BuildStadium();
+
+/// A soft round shadow on the grass under `follow` (the ball's shadow point), made under `parent`; the
+/// returned material's "_Power" fades it as the ball rises. The shadow keeps to the ground at any height.
+std::shared_ptr<Engine::Material> AddBallShadow(Engine::Transform& parent, Engine::Transform& follow);
 
 /// Gives a player's body (the object of its animator) the head look, the keeper's hand IK and the drawn
 /// shadows, and points the body's animator front at the head look.

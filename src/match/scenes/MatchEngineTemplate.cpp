@@ -82,6 +82,8 @@ Ball& BuildBall(Transform& parent, const MatchEngineSettings& s) {
     ball.ballAssetPoint = &Marker(object.GetTransform(), "BallAssetPoint", object.GetTransform().Position());
     // The shadow and the cross marker lie on the grass, so they are not children of the spinning ball.
     ball.ballShadow = &Marker(parent, "BallShadow", {s.length * 0.5f, 0.0f, s.width * 0.5f});
+    // Drawn on the grass under it: where a lofted ball will come down is read from its shadow.
+    ball.shadowMaterial = Graphics::AddBallShadow(parent, *ball.ballShadow);
     GameObject& indicator = GameObject::Create("CrossIndicator", &parent, false);
     ball.crossIndicator = &indicator;
     return ball;

@@ -246,6 +246,9 @@ Engine::GameObject& BuildBody(Engine::Transform* parent) {
     front.animator = &animator;
     body.AddComponent<Utilities::PlayerEventReceiver>();
 
+    // What the goal celebration's camera looks at: his chest, so a close camera keeps his head and raised
+    // arms in the picture.
+    Child(body, "CameraLookAtTarget", {0.0f, 1.3f, 0.0f});
     Engine::GameObject& points = Child(body, "BallPoints", {0.0f, 0.0f, 0.0f}).Owner();
     auto& ballPoint = points.AddComponent<Utilities::PlayerBallPoint>();
     ballPoint.ballPoints = {&Child(points, "GK", {0.0f, 1.1f, 0.35f}), &Child(points, "ThrowIn", {0.0f, 2.25f, 0.05f}),
