@@ -114,7 +114,7 @@ protected:
         const auto& teams = Morwick::DatabaseService::LoadTeams();
         ASSERT_GE(teams.size(), 2u);
         Morwick::Shared::Responses::MatchCreateRequest request(*teams[0], *teams[1]);
-        request.userTeam = Morwick::Shared::Responses::MatchCreateRequest::UserTeam::None;
+        request.userTeam = userSide;
         request.aiLevel = Enums::AILevel::Legendary;
         MatchEventHolder::CurrentMatchEvent =
             std::make_shared<const Morwick::UI::MatchThemes::MatchEvents::UpcomingMatchEvent>(request);
@@ -181,6 +181,8 @@ protected:
     uint64_t NewErrors() const { return Engine::Log::ErrorCount() - errorsAtStart; }
 
     uint64_t errorsAtStart = 0;
+    Morwick::Shared::Responses::MatchCreateRequest::UserTeam userSide =
+        Morwick::Shared::Responses::MatchCreateRequest::UserTeam::None;
 };
 
 }  // namespace MatchTests

@@ -223,33 +223,46 @@ PassTarget PlayerBase::FindPassTarget(std::span<PlayerBase* const> teammates, Ve
 
 PassTarget PlayerBase::FindPassTargetInCone(Vector3 inputDirection, PassType passType,
                                             std::span<PlayerBase* const> teammates, float* cone) {
-    for (float halfAngle = START_CONE; halfAngle < 180.0f; halfAngle += CONE_STEP) {
-        PlayerBase* nearest = nullptr;
+    // A teammate with no point open to this pass is passed over for good: one standing at a line, where
+    // every point falls off the pitch, would otherwise stay the nearest and stop every pass along it.
+    std::vector<bool> passedOver(teammates.size(), false);
+    const size_t none = teammates.size();
+    const auto nearestInCone = [&](float halfAngle) {
+        size_t nearest = none;
         float nearestAngle = 0.0f;
-        for (PlayerBase* teammate : teammates) {
-            if (!teammate || teammate == this) continue;
+        for (size_t i = 0; i < teammates.size(); ++i) {
+            const PlayerBase* teammate = teammates[i];
+            if (!teammate || teammate == this || passedOver[i]) continue;
             const float angle = std::abs(YawAngle(inputDirection, Unit(teammate->Position() - Position())));
-            if (angle < halfAngle && (!nearest || angle < nearestAngle)) {
-                nearest = teammate;
+            if (angle < halfAngle && (nearest == none || angle < nearestAngle)) {
+                nearest = i;
                 nearestAngle = angle;
             }
         }
-        if (!nearest) continue;
-        const PassCandidate* chosen = nullptr;
-        const std::vector<PassCandidate> candidates = FindPassPositions(*nearest);
-        for (const PassCandidate& candidate : candidates) {
-            if (!candidate.EnableUserInput || !candidate.Allows(passType)) continue;
-            if (!chosen || candidate.Priority > chosen->Priority) chosen = &candidate;
+        return nearest;
+    };
+    for (float halfAngle = START_CONE; halfAngle < 180.0f; halfAngle += CONE_STEP) {
+        for (size_t index = nearestInCone(halfAngle); index != none; index = nearestInCone(halfAngle)) {
+            PlayerBase* receiver = teammates[index];
+            const PassCandidate* chosen = nullptr;
+            const std::vector<PassCandidate> candidates = FindPassPositions(*receiver);
+            for (const PassCandidate& candidate : candidates) {
+                if (!candidate.EnableUserInput || !candidate.Allows(passType)) continue;
+                if (!chosen || candidate.Priority > chosen->Priority) chosen = &candidate;
+            }
+            if (!chosen) {
+                passedOver[index] = true;
+                continue;
+            }
+            PassTarget result;
+            result.PassType = chosen->PassTypes->front();
+            result.OptionName = std::string(chosen->OptionName);
+            result.Position = chosen->Position;
+            result.ActualTarget = receiver;
+            result.PassPower = PassPower(Position(), receiver->Position(), chosen->Position);
+            if (cone) *cone = halfAngle;
+            return result;
         }
-        if (!chosen) continue;
-        PassTarget result;
-        result.PassType = chosen->PassTypes->front();
-        result.OptionName = std::string(chosen->OptionName);
-        result.Position = chosen->Position;
-        result.ActualTarget = nearest;
-        result.PassPower = PassPower(Position(), nearest->Position(), chosen->Position);
-        if (cone) *cone = halfAngle;
-        return result;
     }
     return {};
 }

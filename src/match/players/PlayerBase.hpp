@@ -160,7 +160,9 @@ public:
 
     /// The user's pass along the stick: the teammate nearest in angle to `inputDirection` inside a cone that
     /// starts at `START_CONE` and widens by `CONE_STEP` up to below 180°, then his highest-priority point
-    /// open to user input that allows `passType`. `cone` receives the half angle that found it.
+    /// open to user input that allows `passType`. A teammate with no such point is passed over and the next
+    /// nearest in angle is tried, so a pass fails only when nobody within 175° of the stick can take one.
+    /// `cone` receives the half angle that found it.
     PassTarget FindPassTargetInCone(Engine::Vector3 inputDirection, PassType passType,
                                     std::span<PlayerBase* const> teammates, float* cone = nullptr);
     static constexpr float START_CONE = 5.0f;  ///< Degrees.
