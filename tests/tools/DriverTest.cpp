@@ -8,12 +8,24 @@
 #include "engine/platform/Window.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Builder.hpp"
+#include "engine/ui/OnScreenControls.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace {
 
 using namespace Morwick::Drive;
 namespace fs = std::filesystem;
+
+/// Notes whether the on-screen button beside it was ever held.
+class HeldWatch final : public Engine::Component {
+public:
+    bool held = false;
+    void Update() override {
+        const auto* button = Owner().GetComponent<Engine::OnScreenButton>();
+        held = held || (button && button->IsHeld());
+    }
+};
 
 // A scene of one button, driven by a script through the system's event queue, as a player would.
 class DriverTest : public ::testing::Test {
@@ -28,8 +40,12 @@ protected:
         out = fs::temp_directory_path() / ("morwick-drive-test-" + std::to_string(::getpid()));
         fs::create_directories(out);
         Engine::Ui::Node canvas = Engine::Ui::Canvas("Menu");
-        canvas.Add(Engine::Ui::Text("Hello there").Name("Greeting"));
-        canvas.Add(Engine::Ui::Button("PLAY", [this] { ++clicks; }).Name("Play"));
+        Engine::Ui::Node greeting = Engine::Ui::Text("Hello there").Name("Greeting");
+        canvas.Add(greeting);
+        Engine::Text* said = &greeting.Get<Engine::Text>();
+        canvas.Add(Engine::Ui::Button("PLAY", [this, said] {
+                       said->SetText("clicked " + std::to_string(++clicks));
+                   }).Name("Play"));
     }
     void TearDown() override {
         Engine::World::Clear();
@@ -52,6 +68,26 @@ TEST_F(DriverTest, ControlsAreTappedByNameOrTextAndShotsAreWritten) {
     EXPECT_EQ(Run("until text Hello 2\ntap Play\ntap PLAY\nwait 0.5\nshot menu.png\nkey Space\n"), 0);
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(fs::exists(out / "menu.png"));
+}
+
+TEST_F(DriverTest, OnScreenButtonsAreControlsTooAndATapHoldsThem) {
+    Engine::Ui::Node pad = Engine::Ui::Canvas("Pad");
+    Engine::Ui::Node pass = Engine::Ui::Box("Pass").Size(80, 80).Background(Engine::Color(0.1f, 0.2f, 0.4f, 0.6f));
+    pad.Add(pass);
+    pass.Object().AddComponent<Engine::OnScreenButton>().control = "Pass";
+    auto& watch = pass.Object().AddComponent<HeldWatch>();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run("dump\ntap Pass\n"), 0);
+    const std::string dumped = testing::internal::GetCapturedStdout();
+    EXPECT_NE(dumped.find(R"("name":"Pass")"), std::string::npos) << dumped;
+    EXPECT_TRUE(watch.held) << "the tap held the button down";
+}
+
+TEST_F(DriverTest, AWaitCanRepeatACommandOnItsPeriodUntilItEnds) {
+    EXPECT_EQ(Run("until text \"clicked 3\" 5 every 0.5 tap Play\n"), 0);
+    EXPECT_EQ(clicks, 3) << "tapped at once, then every half second, until the text showed";
+    EXPECT_EQ(Run("until text \"clicked 9\" 0.6 every 0.25 tap Play\n"), 1) << "the wait still has its limit";
+    EXPECT_EQ(clicks, 6);
 }
 
 TEST_F(DriverTest, AFailedLineStopsTheScriptWithItsNumber) {

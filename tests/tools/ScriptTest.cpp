@@ -25,6 +25,12 @@ TEST(ScriptTest, EveryCommandReadsItsArguments) {
     EXPECT_EQ(std::get<TapControl>(command("tap StartMatch")).name, "StartMatch");
     EXPECT_EQ(std::get<TapControl>(command("tap \"Quick Match\"")).name, "Quick Match");
     EXPECT_EQ(std::get<TapPoint>(command("tap 0.25 0.75")).point, Engine::Vector2(0.25f, 0.75f));
+    EXPECT_EQ(std::get<TapControl>(command("tap Tackle down")).phase, Phase::Down);
+    EXPECT_EQ(std::get<TapControl>(command("tap Tackle")).phase, Phase::Press);
+    const Restart corner = std::get<Restart>(command("restart corner away"));
+    EXPECT_EQ(corner.kind, RestartKind::Corner);
+    EXPECT_FALSE(corner.home);
+    EXPECT_TRUE(std::get<Restart>(command("restart kickoff home")).home);
     Finger finger = std::get<Finger>(command("finger 2 move 0.5 0.5"));
     EXPECT_EQ(finger.id, 2);
     EXPECT_EQ(finger.phase, FingerPhase::Move);
@@ -36,6 +42,15 @@ TEST(ScriptTest, EveryCommandReadsItsArguments) {
     EXPECT_EQ(std::get<Resize>(command("resize 844x390")).height, 390);
     EXPECT_EQ(std::get<UntilScene>(command("until scene MainMenu")).seconds, 30.0);
     EXPECT_EQ(std::get<UntilText>(command("until text GOAL 5")).seconds, 5.0);
+    const UntilText pressing = std::get<UntilText>(command("until text \"BACK TO MENU\" 400 every 3 key S"));
+    EXPECT_EQ(pressing.seconds, 400.0);
+    ASSERT_TRUE(pressing.every);
+    EXPECT_EQ(pressing.every->seconds, 3.0);
+    EXPECT_EQ(std::get<Key>(pressing.every->command).name, "S");
+    const UntilScene tapping = std::get<UntilScene>(command("until scene every every 0.5 tap Pass"));
+    EXPECT_EQ(tapping.name, "every") << "a name may be the word itself";
+    EXPECT_EQ(tapping.seconds, 30.0);
+    EXPECT_EQ(std::get<TapControl>(tapping.every->command).name, "Pass");
     EXPECT_EQ(std::get<Monkey>(command("monkey 60")).seconds, 60.0);
     EXPECT_EQ(std::get<Shot>(command("shot menu.png")).file, "menu.png");
     EXPECT_TRUE(std::holds_alternative<Background>(command("background")));
@@ -62,8 +77,17 @@ TEST(ScriptTest, BlankAndCommentLinesAreNothingAndBadLinesSayWhy) {
         {"stick 2 0", "not a point from -1 to 1: 2 0"},
         {"resize big", "not a size such as 1280x720: big"},
         {"until time 3", "expected until scene or until text, not until time"},
+        {"until text GOAL 5 6",
+         "expected: until scene NAME [SECONDS] [every SECONDS COMMAND] or until text TEXT "
+         "[SECONDS] [every SECONDS COMMAND]"},
+        {"until text GOAL every 3", "expected: every SECONDS COMMAND"},
+        {"until text GOAL every 3 wait 1", "every cannot repeat wait"},
+        {"until text GOAL every soon key S", "not a number of seconds: soon"},
+        {"until text GOAL every 3 key S sideways", "expected down or up, not sideways"},
         {"shot picture.jpg", "a shot is a .png file: picture.jpg"},
         {"dump now", "expected: dump"},
+        {"restart penalty home", "expected: restart kickoff|throwin|corner|goalkick home|away"},
+        {"restart corner", "expected: restart kickoff|throwin|corner|goalkick home|away"},
         {"tap \"Play", "a quote is not closed"},
     };
     for (const Case& c : cases) {

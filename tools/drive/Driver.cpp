@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include "drive/Inspect.hpp"
+#include "drive/MatchRestart.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/input/VirtualGamepad.hpp"
 #include "engine/log/Log.hpp"
@@ -21,7 +22,8 @@ namespace Morwick::Drive {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kTapFinger = 9;  // Above the ids a script is likely to use for its own fingers.
+constexpr int kTapFinger = 9;   // Above the ids a script is likely to use for its own fingers.
+constexpr int kHoldFinger = 8;  // A control held down by name.
 
 int FramesOf(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
 
@@ -52,25 +54,43 @@ Engine::VirtualGamepad& Driver::Pad() {
     return *pad_;
 }
 
-void Driver::Frame(bool draw) { Engine::Runtime::RunFrame(draw); }
+void Driver::Frame(bool draw) {
+    Engine::Runtime::RunFrame(draw);
+    ++frames_;
+}
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }
 
-bool Driver::WaitUntil(double seconds, const auto& condition) {
-    for (int frame = 0; frame <= FramesOf(seconds); ++frame) {
+bool Driver::WaitUntil(double seconds, const auto& condition, const Repeated* every) {
+    const uint64_t start = frames_;
+    const auto limit = static_cast<uint64_t>(FramesOf(seconds));
+    uint64_t next = start;
+    while (true) {
         if (condition()) return true;
+        if (frames_ - start >= limit) return false;
+        if (every && frames_ >= next) {
+            next = frames_ + static_cast<uint64_t>(std::max(1, FramesOf(every->seconds)));
+            if (!Execute(every->command)) return false;
+            continue;
+        }
         Frame();
     }
-    return false;
 }
 
 void Driver::Touch(int finger, Engine::Vector2 fromTopLeft, int phase) {
     Engine::SystemEvents::Finger(finger, static_cast<Engine::TouchAction>(phase), fromTopLeft);
 }
 
-bool Driver::Tap(const std::string& name) {
+bool Driver::Tap(const std::string& name, Phase phase) {
+    if (phase == Phase::Up && held_) {
+        // Let go where the finger went down, whatever covers the control by now.
+        Touch(kHoldFinger, *held_, static_cast<int>(Engine::TouchAction::Up));
+        held_.reset();
+        Frame();
+        return true;
+    }
     const ControlInfo* found = nullptr;
     std::vector<ControlInfo> controls;
     const bool seen = WaitUntil(30.0, [&] {
@@ -84,10 +104,17 @@ bool Driver::Tap(const std::string& name) {
     }
     const Engine::Vector2 point(found->centre.x / static_cast<float>(Engine::Screen::Width()),
                                 1.0f - found->centre.y / static_cast<float>(Engine::Screen::Height()));
-    Touch(kTapFinger, point, static_cast<int>(Engine::TouchAction::Down));
-    Frames(2);
-    Touch(kTapFinger, point, static_cast<int>(Engine::TouchAction::Up));
-    Frames(2);
+    if (phase == Phase::Press) {
+        Touch(kTapFinger, point, static_cast<int>(Engine::TouchAction::Down));
+        Frames(2);
+        Touch(kTapFinger, point, static_cast<int>(Engine::TouchAction::Up));
+        Frames(2);
+        return true;
+    }
+    const auto action = phase == Phase::Down ? Engine::TouchAction::Down : Engine::TouchAction::Up;
+    Touch(kHoldFinger, point, static_cast<int>(action));
+    held_ = phase == Phase::Down ? std::optional<Engine::Vector2>(point) : std::nullopt;
+    Frame();
     return true;
 }
 
@@ -181,7 +208,7 @@ bool Driver::Execute(const Command& command) {
     };
     return std::visit(Overloaded{
                           [&](const Wait& c) { return Frames(FramesOf(c.seconds)), true; },
-                          [&](const TapControl& c) { return Tap(c.name); },
+                          [&](const TapControl& c) { return Tap(c.name, c.phase); },
                           [&](const TapPoint& c) {
                               Touch(kTapFinger, c.point, 0);
                               Frames(2);
@@ -254,7 +281,10 @@ bool Driver::Execute(const Command& command) {
                               return true;
                           },
                           [&](const UntilScene& c) {
-                              if (WaitUntil(c.seconds, [&] { return World::ActiveScene() == c.name; })) return true;
+                              if (WaitUntil(
+                                      c.seconds, [&] { return World::ActiveScene() == c.name; }, c.every.get()))
+                                  return true;
+                              if (!error_.empty()) return false;
                               error_ = "scene " + c.name + " not reached; the scene is " + World::ActiveScene();
                               return false;
                           },
@@ -265,7 +295,8 @@ bool Driver::Execute(const Command& command) {
                                   }
                                   return false;
                               };
-                              if (WaitUntil(c.seconds, shown)) return true;
+                              if (WaitUntil(c.seconds, shown, c.every.get())) return true;
+                              if (!error_.empty()) return false;
                               error_ = "text \"" + c.text + "\" did not show";
                               return false;
                           },
@@ -281,6 +312,11 @@ bool Driver::Execute(const Command& command) {
                               return true;
                           },
                           [&](const Drive::Dump&) { return Dump(), true; },
+                          [&](const Drive::Restart& c) {
+                              if (!SetUpRestart(c, error_)) return false;
+                              Frame();
+                              return true;
+                          },
                       },
                       command);
 }

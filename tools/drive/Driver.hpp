@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include "drive/Script.hpp"
 
@@ -35,8 +36,10 @@ private:
     bool Execute(const Command& command);
     void Frames(int count);
     void Frame(bool draw = false);
-    bool WaitUntil(double seconds, const auto& condition);
-    bool Tap(const std::string& name);
+    /// Runs frames until `condition` holds or `seconds` pass, running `every`'s command on its period.
+    bool WaitUntil(double seconds, const auto& condition, const Repeated* every = nullptr);
+    /// Touches the named control: a tap, or one finger held down on it until `up`.
+    bool Tap(const std::string& name, Phase phase);
     void Touch(int finger, Engine::Vector2 fromTopLeft, int phase);
     bool Monkey(double seconds);
     void Dump();
@@ -45,6 +48,8 @@ private:
     DriveSettings settings_;
     std::string error_;
     std::unique_ptr<Engine::VirtualGamepad> pad_;
+    uint64_t frames_ = 0;                  ///< Frames run so far.
+    std::optional<Engine::Vector2> held_;  ///< Where a control held by name was touched.
 };
 
 }  // namespace Morwick::Drive

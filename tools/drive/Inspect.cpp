@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include "engine/platform/Screen.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/OnScreenControls.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
@@ -17,27 +19,43 @@
 
 namespace Morwick::Drive {
 
+namespace {
+
+/// The control on `object` as a player sees it, when it is visible and not covered.
+std::optional<ControlInfo> Describe(Engine::GameObject& object, const Engine::GameObject* focused, float height) {
+    if (!Engine::EventSystem::IsReachable(object)) return std::nullopt;
+    const auto* rect = object.GetComponent<Engine::RectTransform>();
+    if (!rect) return std::nullopt;
+    const Engine::UiRect box = rect->ScreenRect();
+    ControlInfo info;
+    info.name = object.Name();
+    if (const auto* label = object.GetComponentInChildren<Engine::Text>()) info.text = label->GetText();
+    info.rect = {static_cast<int>(std::lround(box.min.x)), static_cast<int>(std::lround(height - box.max.y)),
+                 static_cast<int>(std::lround(box.Width())), static_cast<int>(std::lround(box.Height()))};
+    info.focused = &object == focused;
+    info.object = &object;
+    info.centre = box.Center();
+    return info;
+}
+
+template <class T>
+void AddVisible(std::vector<ControlInfo>& controls, const Engine::GameObject* focused, float height) {
+    for (T* control : Engine::World::FindObjectsOfType<T>()) {
+        if (!control->IsActiveAndEnabled()) continue;
+        if (auto info = Describe(control->Owner(), focused, height)) controls.push_back(std::move(*info));
+    }
+}
+
+}  // namespace
+
 std::vector<ControlInfo> VisibleControls() {
     std::vector<ControlInfo> controls;
     const Engine::GameObject* focused = Engine::EventSystem::Focused();
     const float height = static_cast<float>(Engine::Screen::Height());
-    for (Engine::Selectable* control : Engine::World::FindObjectsOfType<Engine::Selectable>()) {
-        if (!control->IsActiveAndEnabled()) continue;
-        Engine::GameObject& object = control->Owner();
-        if (!Engine::EventSystem::IsReachable(object)) continue;
-        const auto* rect = object.GetComponent<Engine::RectTransform>();
-        if (!rect) continue;
-        const Engine::UiRect box = rect->ScreenRect();
-        ControlInfo info;
-        info.name = object.Name();
-        if (const auto* label = object.GetComponentInChildren<Engine::Text>()) info.text = label->GetText();
-        info.rect = {static_cast<int>(std::lround(box.min.x)), static_cast<int>(std::lround(height - box.max.y)),
-                     static_cast<int>(std::lround(box.Width())), static_cast<int>(std::lround(box.Height()))};
-        info.focused = &object == focused;
-        info.object = &object;
-        info.centre = box.Center();
-        controls.push_back(std::move(info));
-    }
+    AddVisible<Engine::Selectable>(controls, focused, height);
+    // A match's on-screen stick and buttons, named after the action each drives ("Stick", "Pass", ...).
+    AddVisible<Engine::OnScreenStick>(controls, focused, height);
+    AddVisible<Engine::OnScreenButton>(controls, focused, height);
     return controls;
 }
 

@@ -22,7 +22,8 @@ struct ControlInfo {
     Engine::Vector2 centre{0.0f};  ///< Pixels from the bottom left.
 };
 
-/// Every control that is active, enabled and not covered, in creation order.
+/// Every control that is active, enabled and not covered: the interface's selectables in creation order,
+/// then a match's on-screen stick and buttons, named after their actions.
 std::vector<ControlInfo> VisibleControls();
 /// Every active, non-empty text, in creation order.
 std::vector<std::string> VisibleTexts();

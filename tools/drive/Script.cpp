@@ -1,5 +1,6 @@
 #include "drive/Script.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -75,8 +76,9 @@ ParseResult Parse(const std::vector<std::string>& words) {
         return seconds ? Ok(Wait{*seconds}) : failed();
     }
     if (verb == "tap") {
-        if (!read.Count(1, 2, "tap NAME or tap X Y")) return failed();
+        if (!read.Count(1, 2, "tap NAME [down|up] or tap X Y")) return failed();
         if (words.size() == 2) return Ok(TapControl{words[1]});
+        if (words[2] == "down" || words[2] == "up") return Ok(TapControl{words[1], *read.PhaseAt(2)});
         auto point = read.Point(1, 0, 1);
         return point ? Ok(TapPoint{*point}) : failed();
     }
@@ -140,16 +142,47 @@ ParseResult Parse(const std::vector<std::string>& words) {
         return Ok(Resize{width, height});
     }
     if (verb == "until") {
-        if (!read.Count(2, 3, "until scene NAME [SECONDS] or until text TEXT [SECONDS]")) return failed();
+        constexpr std::string_view usage =
+            "until scene NAME [SECONDS] [every SECONDS COMMAND] or until text TEXT [SECONDS] [every SECONDS COMMAND]";
+        // The words before "every" are the wait's own; the name or text itself may be "every".
+        const auto every = std::find(words.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, words.size())),
+                                     words.end(), "every");
+        const auto own = static_cast<size_t>(every - words.begin());
+        if (own < 3 || own > 4) return Fail("expected: " + std::string(usage));
         double seconds = kDefaultUntil;
-        if (words.size() == 4) {
+        if (own == 4) {
             auto given = read.Seconds(3);
             if (!given) return failed();
             seconds = *given;
         }
-        if (words[1] == "scene") return Ok(UntilScene{words[2], seconds});
-        if (words[1] == "text") return Ok(UntilText{words[2], seconds});
+        std::shared_ptr<const Repeated> repeated;
+        if (every != words.end()) {
+            if (words.end() - every < 3) return Fail("expected: every SECONDS COMMAND");
+            auto period = read.Seconds(own + 1);
+            if (!period) return failed();
+            const std::vector<std::string> rest(every + 2, words.end());
+            if (rest[0] == "wait" || rest[0] == "until" || rest[0] == "monkey")
+                return Fail("every cannot repeat " + rest[0]);
+            ParseResult inner = Parse(rest);
+            if (!inner.command) return inner;
+            repeated = std::make_shared<const Repeated>(Repeated{*period, std::move(*inner.command)});
+        }
+        if (words[1] == "scene") return Ok(UntilScene{words[2], seconds, std::move(repeated)});
+        if (words[1] == "text") return Ok(UntilText{words[2], seconds, std::move(repeated)});
         return Fail("expected until scene or until text, not until " + words[1]);
+    }
+    if (verb == "restart") {
+        constexpr std::string_view usage = "restart kickoff|throwin|corner|goalkick home|away";
+        if (!read.Count(2, 2, usage)) return failed();
+        static constexpr std::pair<std::string_view, RestartKind> kinds[] = {{"kickoff", RestartKind::KickOff},
+                                                                             {"throwin", RestartKind::ThrowIn},
+                                                                             {"corner", RestartKind::Corner},
+                                                                             {"goalkick", RestartKind::GoalKick}};
+        const auto kind = std::find_if(std::begin(kinds), std::end(kinds),
+                                       [&](const auto& entry) { return entry.first == words[1]; });
+        if (kind == std::end(kinds) || (words[2] != "home" && words[2] != "away"))
+            return Fail("expected: " + std::string(usage));
+        return Ok(Restart{kind->second, words[2] == "home"});
     }
     if (verb == "monkey") {
         if (!read.Count(1, 1, "monkey SECONDS")) return failed();

@@ -1,6 +1,7 @@
 #pragma once
 // The language of morwick-drive: one command per line, words split by spaces, double quotes keep words
 // together, "#" starts a comment line. Points are fractions of the screen from its top left.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct Wait {
 };
 struct TapControl {
     std::string name;  ///< An object's name or a control's text.
+    Phase phase = Phase::Press;
 };
 struct TapPoint {
     Engine::Vector2 point;
@@ -51,13 +53,16 @@ struct Resize {
     int width;
     int height;
 };
+struct Repeated;
 struct UntilScene {
     std::string name;
     double seconds;
+    std::shared_ptr<const Repeated> every;  ///< Run while waiting, when given.
 };
 struct UntilText {
     std::string text;
     double seconds;
+    std::shared_ptr<const Repeated> every;
 };
 struct Monkey {
     double seconds;
@@ -66,9 +71,22 @@ struct Shot {
     std::string file;
 };
 struct Dump {};
+enum class RestartKind { KickOff, ThrowIn, Corner, GoalKick };
+/// A restart for one side of the match under way, set up by the match's own code.
+struct Restart {
+    RestartKind kind;
+    bool home;  ///< The side that restarts.
+};
 
 using Command = std::variant<Wait, TapControl, TapPoint, Finger, Swipe, Key, Pad, Stick, Type, Background, Foreground,
-                             Resize, UntilScene, UntilText, Monkey, Shot, Dump>;
+                             Resize, UntilScene, UntilText, Monkey, Shot, Dump, Restart>;
+
+/// `until ... every SECONDS COMMAND`: the command runs at once and again each time SECONDS have passed,
+/// until the wait ends. It may be any command but `wait`, `until` and `monkey`.
+struct Repeated {
+    double seconds;
+    Command command;
+};
 
 struct ParseResult {
     std::optional<Command> command;  ///< Empty for a blank or comment line, or after an error.
