@@ -97,6 +97,33 @@ TEST_F(OnScreenControls, TheMouseWorksThemToo) {
     EXPECT_EQ(disc.GetColor(), rest) << "left alone again";
 }
 
+TEST_F(OnScreenControls, TheTackleButtonHeldRunsHimAtTheBallWithTheStickLetGo) {
+    auto& control = Listener();
+    Frames(2);
+    ASSERT_NE(control.ActivePlayer(), nullptr);
+    PlayerBase& chaser = *control.ActivePlayer();
+    ball->ResetBall(chaser.Position() + Vector3(12.0f, 0.0f, 0.0f));
+    // A loose ball last played by the other side: a tackle may go for it.
+    for (SideStep* step : Engine::World::FindObjectsOfType<SideStep>())
+        step->situation = Tactics::TeamBehaviour::Defending;
+    // The thumb steers a little and lets go: the stick at rest now holds him where he stands.
+    const Engine::Vector2 stick = InputMobile::Joystick()->ScreenRect().Center();
+    Frame([&] { Engine::RawInput::PointerDown(0, stick); });
+    for (int i = 1; i <= 5; ++i)
+        Frame([&] { Engine::RawInput::PointerMove(0, stick + Engine::Vector2(0.0f, 8.0f * i)); });
+    Frame([&] { Engine::RawInput::PointerUp(0, stick + Engine::Vector2(0.0f, 40.0f)); });
+    Frames(30);
+    const Vector3 from = chaser.Position();
+    const Engine::Vector2 tackle = CentreOf("Tackle");
+    Frame([&] { Engine::RawInput::PointerDown(1, tackle); });
+    Frames(40);
+    const Vector3 to = chaser.Position();
+    Frame([&] { Engine::RawInput::PointerUp(1, tackle); });
+    EXPECT_GT(to.x - from.x, 2.0f) << "he sprints at the ball while the button is held";
+    Frames(30);
+    EXPECT_LT(Engine::Math::Distance(chaser.Position(), to), 1.5f) << "let go, he stops again";
+}
+
 TEST_F(OnScreenControls, OnAPhoneHeldSidewaysEveryControlIsAThumbsTargetWithItsKeyAndPadButton) {
     const Engine::Vector2 screen = Engine::Screen::Size();  // 844 x 390 points, one pixel each.
     std::vector<std::pair<std::string, Engine::UiRect>> placed;

@@ -313,6 +313,8 @@ bool Driver::Execute(const Command& command) {
                           },
                           [&](const Drive::Dump&) { return Dump(), true; },
                           [&](const Drive::Restart& c) {
+                              // A goal's celebration or a restart under way first plays out.
+                              WaitUntil(30.0, [] { return MatchInPlay(); });
                               if (!SetUpRestart(c, error_)) return false;
                               Frame();
                               return true;

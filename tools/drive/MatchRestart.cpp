@@ -20,6 +20,12 @@ MatchEngine::Players::PlayerBase* Toucher(MatchEngine::GameTeam& side) {
 
 }  // namespace
 
+bool MatchInPlay() {
+    const MatchEngine::MatchManager* manager = MatchEngine::MatchManager::Current();
+    if (!manager || !manager->ball) return false;
+    return manager->MatchFlags == MatchStatus::Playing || manager->MatchFlags == MatchStatus::WaitingForKickOff;
+}
+
 bool SetUpRestart(const Restart& restart, std::string& error) {
     MatchEngine::MatchManager* manager = MatchEngine::MatchManager::Current();
     MatchEngine::Ball* ball = manager ? manager->ball.Get() : nullptr;

@@ -8,6 +8,8 @@
 
 namespace Morwick::Drive {
 
+/// Whether a match is loaded and in play or waiting for a kick, so that a restart can be set up.
+bool MatchInPlay();
 /// Sets up `restart`; false, with `error` saying why, when no match is loaded or play is held by a scene.
 bool SetUpRestart(const Restart& restart, std::string& error);
 

@@ -217,7 +217,8 @@ void TeamInputListener::HoldStill(PlayerBase& player) {
     const Engine::Vector2 at = stick->AnchoredPosition();
     if (static_cast<double>(glm::dot(at, at)) > StickRestTolerance * StickRestTolerance) return;
     direction = Vector3(0.0f);
-    player.InstantStop();
+    // A tackle under way runs him at the ball with the thumb off the stick, as it does by keys or pad.
+    if (!IsInputBehaviour(player.ActiveBehaviour)) player.InstantStop();
 }
 
 void TeamInputListener::Steer(PlayerBase& player, float deltaTime) {

@@ -85,8 +85,8 @@ private:
     /// an input action of his is already under way.
     void ActivatePlayerBehaviour(std::string_view behaviourName);
     void DectivatePlayerBehaviour(std::string_view behaviourName);
-    /// Stops the player where he stands while the on-screen stick that steers him rests; in a scripted
-    /// scene the stick steers nobody.
+    /// Stops the player where he stands while the on-screen stick that steers him rests, unless an input
+    /// action of his is under way; in a scripted scene the stick steers nobody.
     void HoldStill(Players::PlayerBase& player);
     void Steer(Players::PlayerBase& player, float deltaTime);
     void PlacePointer(const Players::PlayerBase& player);
