@@ -124,7 +124,10 @@ bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
         Player->MoveTo(deltaTime, meet, low, MovementType::BestHeCanDo);
     } else {
         Player->CurrentAct = Acts::GoingToGetTheBall_WithCaution;
-        const float share = Rules::CautionShare(Player->PlayerFieldProgress);
+        // A ball lying still is taken where it lies: stopping goal-side of it, short of a touch, left it
+        // there for good, with nobody else sent for it.
+        const bool still = Engine::Math::Magnitude(ball->Velocity()) < Rules::STILL_BALL_SPEED;
+        const float share = still ? 0.0f : Rules::CautionShare(Player->PlayerFieldProgress);
         const Engine::Vector3 own = goalNet ? goalNet->Position() : meet;
         Player->MoveTo(deltaTime, meet + (own - meet) * share, low,
                        chasingAct.first == BallChasingResult::ChaserTrueButCaution ? MovementType::BestHeCanDo

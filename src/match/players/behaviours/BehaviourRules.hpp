@@ -72,6 +72,8 @@ float PressDot(float dot);
 bool ShouldTackleNow(float dot, float distance, bool holderStill = false);
 /// Below this speed, m/s, a holder counts as standing still for the pressers.
 inline constexpr float STILL_HOLDER_SPEED = 0.5f;
+/// Below this speed, m/s, a loose ball counts as lying still for a cautious chaser.
+inline constexpr float STILL_BALL_SPEED = 0.5f;
 
 // Off-ball positioning.
 MovementType RequiredMovementType(Engine::Vector3 start, Engine::Vector3 end);
