@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Plays each journey of this folder through morwick-drive, as a player would. Journeys named NAME_second_*.txt
-# run after NAME_*.txt on the same preferences, as a second launch. Usage: run_journeys.sh DRIVE
+# run after NAME_*.txt on the same preferences, as a second launch.
+#   run_journeys.sh DRIVE [JOURNEY...]     every journey, or only the named ones (file names without .txt)
 set -euo pipefail
 drive="$1"
+shift
 here="$(cd "$(dirname "$0")" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for journey in "$here"/*.txt; do
+journeys=("$here"/*.txt)
+if (($# > 0)); then journeys=("${@/#/$here/}") && journeys=("${journeys[@]/%/.txt}"); fi
+for journey in "${journeys[@]}"; do
   name=$(basename "$journey" .txt)
   [[ $name == *_second_* ]] && continue
   prefix=${name%%_*}
