@@ -124,7 +124,23 @@ bool Driver::Monkey(double seconds) {
     static constexpr const char* kButtons[] = {"a",    "b",      "x",      "y",       "start",        "back",
                                                "dpup", "dpdown", "dpleft", "dpright", "leftshoulder", "rightshoulder"};
     Engine::Random random(settings_.seed * 7919u + 17u);
-    auto point = [&] { return Engine::Vector2(random.Range(0.02f, 0.98f), random.Range(0.02f, 0.98f)); };
+    // A point anywhere but on the main menu's exit: the monkey plays, it never quits.
+    auto onExit = [](Engine::Vector2 at) {
+        const Engine::Vector2 pixel = at * Engine::Screen::Size();
+        for (const ControlInfo& control : VisibleControls()) {
+            const auto& r = control.rect;
+            if (control.name == "ExitGame" && pixel.x >= r[0] && pixel.x <= r[0] + r[2] && pixel.y >= r[1] &&
+                pixel.y <= r[1] + r[3])
+                return true;
+        }
+        return false;
+    };
+    auto point = [&] {
+        Engine::Vector2 at;
+        do at = Engine::Vector2(random.Range(0.02f, 0.98f), random.Range(0.02f, 0.98f));
+        while (onExit(at));
+        return at;
+    };
     const int end = FramesOf(seconds);
     for (int frame = 0; frame < end;) {
         const int pick = random.Range(0, 100);
