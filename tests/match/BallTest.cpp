@@ -206,6 +206,19 @@ TEST_F(BallScene, VolumesReportOnceTheWholeBallHasCrossedAtAnyHeight) {
     }
 }
 
+TEST_F(BallScene, ABallLyingOnTheGoalLineStaysInPlayAndCanBeTaken) {
+    // Touching the goal volume but not wholly over the line: still in play, and after the blocker of the last
+    // release has run out nothing may renew it.
+    Engine::Physics::SetSettings({.gravity = Vector3(0.0f)});
+    BuildPitchVolumes(nullptr);
+    Ball& ball = MakeBall({0.05f, BallRadius, 30.0f});
+    VolumeWatcher watcher(ball);
+    ball.Release();
+    RunFrames(30);
+    EXPECT_EQ(watcher.goals + watcher.outs + watcher.throwIns, 0);
+    EXPECT_FALSE(ball.IsHoldBlocked()) << "a ball on the line is free to be taken";
+}
+
 TEST_F(BallScene, TheNetsBulgeForAQuarterOfAGameSecondAfterAGoal) {
     for (const float scale : {1.0f, 1.5f}) {
         SCOPED_TRACE(scale);

@@ -11,6 +11,7 @@
 #include "core/database/DatabaseService.hpp"
 #include "core/database/MatchCreateRequest.hpp"
 #include "core/events/EventManager.hpp"
+#include "core/events/UIEvents.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/physics/Collider.hpp"
@@ -51,6 +52,7 @@ struct PlayLog {
         EventManager::Subscribe<Events::ThrowInEvent>(this, &PlayLog::ThrowIn);
         EventManager::Subscribe<Events::OutEvent>(this, &PlayLog::Out);
         EventManager::Subscribe<Events::FinalWhistleEvent>(this, &PlayLog::Final);
+        EventManager::Subscribe<Morwick::UI::Events::InfoboardEvent>(this, &PlayLog::Board);
     }
     ~PlayLog() {
         EventManager::UnSubscribe<Events::GoalScoredEvent>(this, &PlayLog::Goal);
@@ -58,6 +60,7 @@ struct PlayLog {
         EventManager::UnSubscribe<Events::ThrowInEvent>(this, &PlayLog::ThrowIn);
         EventManager::UnSubscribe<Events::OutEvent>(this, &PlayLog::Out);
         EventManager::UnSubscribe<Events::FinalWhistleEvent>(this, &PlayLog::Final);
+        EventManager::UnSubscribe<Morwick::UI::Events::InfoboardEvent>(this, &PlayLog::Board);
     }
     PlayLog(const PlayLog&) = delete;
     PlayLog& operator=(const PlayLog&) = delete;
@@ -73,6 +76,9 @@ struct PlayLog {
     void ThrowIn(const std::shared_ptr<Events::ThrowInEvent>&) { heard.emplace_back("throwin"); }
     void Out(const std::shared_ptr<Events::OutEvent>& record) { heard.push_back("out" + std::to_string(record->Part)); }
     void Final(const std::shared_ptr<Events::FinalWhistleEvent>&) { heard.emplace_back("final"); }
+    void Board(const std::shared_ptr<Morwick::UI::Events::InfoboardEvent>& record) {
+        heard.emplace_back(record ? "board" : "board closed");
+    }
 };
 
 inline MatchManager& Manager() { return *MatchManager::Current(); }

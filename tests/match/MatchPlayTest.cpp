@@ -293,6 +293,23 @@ TEST_F(MatchPlay, TheClockRunsOnlyInPlayAndTheFinalWhistleWaitsForTheMiddle) {
     EXPECT_EQ(NewErrors(), 0u);
 }
 
+TEST_F(MatchPlay, AGoalJustBeforeTheFinalWhistleLeavesTheFinalBoardOpen) {
+    PlayLog log;
+    Manager().SetMinutes(89.0f);
+    ScoreAt(Outfield(Home(), 9), Away(), 85.0f);
+    ASSERT_TRUE(RunUntil([&] { return !log.goals.empty(); }, 3.0f));
+    // The restart after the celebration opens the info board, just before the kick-off, and means to close it
+    // 4 s later; the whistle comes before that.
+    ASSERT_TRUE(RunUntil([&] { return log.kickOffs > 0; }, 40.0f));
+    ASSERT_NE(std::find(log.heard.begin(), log.heard.end(), "board"), log.heard.end());
+    Manager().SetMinutes(90.0f);
+    TheBall().ResetBall({42.5f, 0.0f, 30.0f});
+    Manager().MatchFlags = Enums::MatchStatus::Playing;
+    ASSERT_TRUE(RunUntil([&] { return log.heard.back() == "final"; }, 1.0f));
+    RunSeconds(6.0f);
+    EXPECT_EQ(log.heard.back(), "final") << "the restart's announcement must not close the final board";
+}
+
 /// A hash of the ball and every player, frame by frame.
 uint64_t PlayHash(float seconds) {
     uint64_t hash = 1469598103934665603ull;

@@ -374,8 +374,11 @@ void Ball::OnTriggerStay(Engine::Collider& other) {
                 std::make_shared<Events::ThrowInEvent>(Events::EndLine::ThrowInPosition(at, endY)));
         }
     }
-    // A dead ball behind a line goes back to physics, and the hold blocker keeps players off it.
-    Release();
+    // A dead ball behind a line goes back to physics, and the hold blocker keeps players off it. A ball that
+    // only touches a volume is still in play: releasing it there would renew the blocker every step, and a
+    // ball lying on the goal line could never be taken again.
+    const bool past = ((goal || out) && pastEndLine) || (throwIn && pastTouchLine);
+    if (past) Release();
 }
 
 void Ball::LateUpdate() {

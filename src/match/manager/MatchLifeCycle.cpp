@@ -123,6 +123,7 @@ Engine::Task<> MatchManager::CreateMatch(MatchTeam home, MatchTeam away) {
     ++matchId_;
     SetMinutes(0.0f);
     lastWholeMinute_ = 0.0f;
+    over_ = false;
     allPlayers_.clear();
     if (GameTeam1) GameTeam1->SetTeam(std::move(home));
     if (GameTeam2) GameTeam2->SetTeam(std::move(away));
@@ -329,6 +330,7 @@ void MatchManager::ClockStep(float frameTime) {
 void MatchManager::FinalWhistle() {
     SetMinutes(0.0f);
     lastWholeMinute_ = 0.0f;
+    over_ = true;
     Engine::Log::Info("[MatchManager] FinalWhistle");
     EventManager::Trigger<Events::RefereeLastWhistleEvent>(std::make_shared<Events::RefereeLastWhistleEvent>());
     const Database::TeamPtr home = CurrentMatchDetails ? CurrentMatchDetails->homeTeam : nullptr;

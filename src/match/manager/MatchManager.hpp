@@ -95,6 +95,8 @@ public:
     static std::span<Players::PlayerBase* const> AllPlayers();
 
     float minutes() const { return m_minutes; }
+    /// True from the final whistle until the next match is created.
+    bool IsOver() const { return over_; }
     /// Stores the clock and raises `GameTimeEvent` with it, every time.
     void SetMinutes(float value);
     Enums::MatchStatus Status() const override { return MatchFlags; }
@@ -173,6 +175,7 @@ private:
     /// ends without firing.
     uint64_t matchId_ = 0;
     float lastWholeMinute_ = 0.0f;
+    bool over_ = false;
 
     Engine::Task<> CreateReferees();
     Engine::Task<> Wait(float seconds, uint64_t matchId, std::function<void()> done);

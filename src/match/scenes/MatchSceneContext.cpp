@@ -31,12 +31,14 @@ Engine::Task<> AfterGameTime(double seconds, std::function<void()> done) {
     done();
 }
 
-// The restart's announcement: whistle and info board, which closes again after 4 s of real time.
+// The restart's announcement: whistle and info board, which closes again after 4 s of real time, unless the
+// final whistle came meanwhile: the board is then the final one, with the scorers, and stays.
 Engine::Task<> AnnounceRestart() {
     co_await Engine::GameTime(1.0);
     EventManager::Trigger<Events::RefereeShortWhistleEvent>(std::make_shared<Events::RefereeShortWhistleEvent>());
     EventManager::Trigger<UI::Events::InfoboardEvent>(std::make_shared<UI::Events::InfoboardEvent>());
     co_await Engine::RealTime(Engine::Milliseconds(4000));
+    if (const MatchManager* m = MatchManager::Current(); m && m->IsOver()) co_return;
     EventManager::Trigger<UI::Events::InfoboardEvent>(nullptr);
 }
 
