@@ -72,6 +72,16 @@ TEST(ChasingRulesTest, RequiredChasersStopAtTheFirstTooFar) {
     for (const Case& c : cases) EXPECT_EQ(RequiredChasers(c.distances), c.required) << c.distances.size();
 }
 
+TEST(ChasingRulesTest, AChaserRunsThroughABallLyingStillAndMeetsAMovingOneWhereItWillBe) {
+    // Through a still ball by more than any arrival radius, along the line he comes in on, on the grass.
+    const V through = ThroughAStillBall({10.0f, 0.0f, 10.0f}, {10.0f, 0.11f, 10.5f}, 0.0f);
+    EXPECT_NEAR(through.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(through.z, 10.5f + STILL_BALL_OVERRUN, 1e-5f);
+    EXPECT_GT(STILL_BALL_OVERRUN, 0.75f) << "beyond the widest player's arrival radius";
+    EXPECT_EQ(ThroughAStillBall({0, 0, 0}, {0, 0, 5}, STILL_BALL_SPEED), V(0, 0, 5));
+    EXPECT_EQ(ThroughAStillBall({3, 0, 4}, {3, 0.11f, 4}, 0.0f), V(3, 0.11f, 4)) << "already on it";
+}
+
 TEST(ChasingRulesTest, GiveWayRadiusCautionAndTackle) {
     EXPECT_FLOAT_EQ(ChaseGiveWayRadius(0.0f), 3.0f);
     EXPECT_FLOAT_EQ(ChaseGiveWayRadius(0.25f), 7.0f);

@@ -118,7 +118,8 @@ bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
         return false;
     }
     const bool low = ball->Position().y <= FOCUS_TO_BALL_AFTER_HEIGHT;
-    const Engine::Vector3 meet = ball->BallPosition(*Player, chasingAct.second);
+    const Engine::Vector3 meet = Rules::ThroughAStillBall(
+        Player->Position(), ball->BallPosition(*Player, chasingAct.second), Engine::Math::Magnitude(ball->Velocity()));
     if (chasingAct.first == BallChasingResult::ChaserTrue) {
         Player->CurrentAct = Acts::GoingToGetTheBall_BallChasing;
         Player->MoveTo(deltaTime, meet, low, MovementType::BestHeCanDo);
@@ -143,7 +144,9 @@ bool BallChasingWithoutCondition::Behave(bool isAlreadyActive) {
     const float relaxation = AmITheChaser().second;
     const bool low = ball->Position().y <= FOCUS_TO_BALL_AFTER_HEIGHT;
     Player->CurrentAct = Acts::GoingToGetTheBall_BallChasing;
-    Player->MoveTo(deltaTime, ball->BallPosition(*Player, relaxation), low, MovementType::BestHeCanDo);
+    const Engine::Vector3 meet = Rules::ThroughAStillBall(Player->Position(), ball->BallPosition(*Player, relaxation),
+                                                          Engine::Math::Magnitude(ball->Velocity()));
+    Player->MoveTo(deltaTime, meet, low, MovementType::BestHeCanDo);
     if (!low) Player->FocusToBall(deltaTime, *ball);
     chasingDistance = BallChasingDistance(*Player, *ball);
     return true;

@@ -175,6 +175,14 @@ bool ShouldTackleNow(float dot, float distance, bool holderStill) {
     return (holderStill || dot < -0.25f) && distance < 4.0f / 3.0f;
 }
 
+Engine::Vector3 ThroughAStillBall(Engine::Vector3 player, Engine::Vector3 meet, float ballSpeed) {
+    if (ballSpeed >= STILL_BALL_SPEED) return meet;
+    Engine::Vector3 away = meet - player;
+    away.y = 0.0f;
+    const float length = Engine::Math::Magnitude(away);
+    return length > 1e-4f ? meet + away / length * STILL_BALL_OVERRUN : meet;
+}
+
 MovementType RequiredMovementType(Engine::Vector3 start, Engine::Vector3 end) {
     const float d = Engine::Math::Distance(start, end);
     if (d > 4.0f) return MovementType::BestHeCanDo;

@@ -74,6 +74,13 @@ bool ShouldTackleNow(float dot, float distance, bool holderStill = false);
 inline constexpr float STILL_HOLDER_SPEED = 0.5f;
 /// Below this speed, m/s, a loose ball counts as lying still for a cautious chaser.
 inline constexpr float STILL_BALL_SPEED = 0.5f;
+/// How far beyond a ball lying still a chaser aims, m: past any player's arrival radius.
+inline constexpr float STILL_BALL_OVERRUN = 1.0f;
+/// Where a chaser at `player` runs to meet the ball at `meet`. A player stops once within his collider's
+/// radius of where he runs, and at the height of a ball on the grass his round-bottomed capsule reaches less
+/// far than that: run at a ball lying still, he would halt just short of it and nobody would touch it again.
+/// So at a still ball he runs through it, and takes it on the way.
+Engine::Vector3 ThroughAStillBall(Engine::Vector3 player, Engine::Vector3 meet, float ballSpeed);
 
 // Off-ball positioning.
 MovementType RequiredMovementType(Engine::Vector3 start, Engine::Vector3 end);
