@@ -22,8 +22,13 @@ using Morwick::UI::Events::CloseAllPanelsEvent;
 
 void ClosePanels() { EventManager::Trigger<CloseAllPanelsEvent>(std::make_shared<CloseAllPanelsEvent>()); }
 
-void SetCameraClear(Engine::Camera::Clear clear) {
-    if (Engine::Camera* camera = Engine::Camera::Main()) camera->clearFlags = clear;
+// The match camera clears to the sky and draws the layers the graphics loaders name (the dirt marks reach the
+// grass through the dirt camera, not directly).
+void SetUpMatchCamera(Engine::Camera::Clear clear, const Graphics::GraphicLoaders* graphics) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return;
+    camera->clearFlags = clear;
+    if (graphics) camera->cullingMask = graphics->renderLayer;
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ Engine::Task<> MatchEngineLoader::StartMatchEngine(
     if (auto* timeOfDay = Morwick::Graphics::TimeOfDay::TimeOfDaySystem::Current()) {
         co_await timeOfDay->LoadTemplate(details.dayTime);
     }
-    SetCameraClear(Engine::Camera::Clear::Sky);
+    SetUpMatchCamera(Engine::Camera::Clear::Sky, graphics);
     Engine::Log::Info("Loading ball...");
     if (graphics) co_await graphics->LoadRandomBall();
     EventManager::Trigger<BigLoadingEvent>(nullptr);
@@ -82,7 +87,7 @@ Engine::Task<> MatchEngineLoader::UnloadMatch() {
         Engine::Log::Warning("Match is not loaded to unload.");
         co_return;
     }
-    SetCameraClear(Engine::Camera::Clear::Color);
+    SetUpMatchCamera(Engine::Camera::Clear::Color, nullptr);
     ClosePanels();
     if (const auto* graphics = Graphics::GraphicLoaders::Current()) {
         graphics->UnloadBall();
