@@ -47,6 +47,35 @@ TEST_F(SnapManagerTest, TheStickPicksTheBestElementInItsDirectionAndSubmitClicks
     EXPECT_EQ(right.clicks, 1);
 }
 
+TEST_F(SnapManagerTest, TheFrameHidesWhenItMarksNothingThoughTheCursorStaysOn) {
+    // A page closes (its layer unregisters), then the match clears the table: the cursor stays on under the
+    // keyboard, but a frame left standing would be drawn over the play.
+    Spot& kickOff = MakeSpot("kickOff", {400, 60});
+    Register({&kickOff}, 1, {&kickOff});
+    Frames(1);
+    ASSERT_TRUE(cursorVisual->ActiveSelf());
+    Engine::Tasks::Start(SnapManager::UnRegister({&kickOff}, 1, true));
+    Frames(1);
+    EXPECT_TRUE(snap->IsEnabled());
+    EXPECT_FALSE(cursorVisual->ActiveSelf());
+
+    Spot& cancel = MakeSpot("cancel", {300, 200});
+    Register({&cancel}, 2, {&cancel});
+    Frames(1);
+    EXPECT_TRUE(cursorVisual->ActiveSelf());
+    SnapManager::Clear();
+    Frames(1);
+    EXPECT_FALSE(cursorVisual->ActiveSelf());
+
+    // A pointed element whose page is hidden marks nothing either.
+    Register({&cancel}, 2, {&cancel});
+    Frames(1);
+    ASSERT_TRUE(cursorVisual->ActiveSelf());
+    cancel.Owner().SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(cursorVisual->ActiveSelf());
+}
+
 TEST_F(SnapManagerTest, ACandidateAtSixtyDegreesCanBeChosenOneJustBeyondCannot) {
     const auto at = [](float degrees) {
         const float r = glm::radians(degrees);

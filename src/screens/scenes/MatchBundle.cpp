@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "core/events/EventManager.hpp"
 #include "engine/render/Quality.hpp"
 #include "engine/ui/Layout.hpp"
@@ -28,6 +31,24 @@ namespace {
 
 Ref<Engine::Text> TextOf(const Ui::Node& node) { return Ref<Engine::Text>(&node.Get<Engine::Text>()); }
 Ref<Engine::Image> ImageOf(const Ui::Node& node) { return Ref<Engine::Image>(&node.Get<Engine::Image>()); }
+
+// The statistics pop-up's place, top centre under the ad banner; the info board comes right under it.
+constexpr float StatisticsTop = TopBanner + 6;
+constexpr float StatisticsHeight = 64;
+
+// Shows `target` only while one of `texts` has something to say.
+class ShownWithText : public Engine::Component {
+public:
+    std::array<Ref<Engine::Text>, 2> texts;
+    Ref<Engine::GameObject> target;
+    void LateUpdate() override {
+        Engine::GameObject* object = target.Get();
+        if (!object) return;
+        const bool any = std::any_of(texts.begin(), texts.end(),
+                                     [](const Ref<Engine::Text>& t) { return t && !t->GetText().empty(); });
+        if (object->ActiveSelf() != any) object->SetActive(any);
+    }
+};
 
 // A number on a coloured block: the block and the text are two objects, as one object draws one graphic.
 Ui::Node Block(const Ui::Node& label, Color color, float width, float height) {
@@ -185,24 +206,36 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     Ui::Node root = ScreenKit::Root(canvas, "InfoBoard");
     auto& board = ScreenKit::MakePanel<BigScorePanel>(root);
     Ui::Node view = ScreenKit::View(root);
-    // Between the stick and the action buttons, under the statistics pop-up.
-    Ui::Node card = ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -126}).Pivot({0.5f, 1}).Size(320, 100);
+    // A score strip right under the statistics pop-up, so the middle of the pitch (the kick-off) stays in
+    // view; the scorers hang under the strip only while it lists some.
+    Ui::Node card = ScreenKit::Card("Card", true)
+                        .Anchor(Align::Top, {0, -(StatisticsTop + StatisticsHeight + 4)})
+                        .Pivot({0.5f, 1})
+                        .Size(360, 44);
+    card.Column(0, {10, 0, 10, 0}).Fit(false, true);
     view.Add(card);
-    Ui::Node top = Ui::Row(6).Stretch({10, 100 - 58, 10, 6});
-    Ui::Node homeLogo = ScreenKit::Crest(nullptr, 34);
-    Ui::Node homeName = ScreenKit::Label("", 12, true).Align(Align::Right).Wrap().Prefer(80, 52).Flexible(1, 0);
-    Ui::Node score = Ui::Row(0).Prefer(64, 40).Flexible(0, 0).Background(c.accent);
-    Ui::Node homeScore = ScreenKit::Label("0", 24, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 40);
-    Ui::Node awayScore = ScreenKit::Label("0", 24, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 40);
+    Ui::Node top = Ui::Row(6).Prefer(-1, 44);
+    Ui::Node homeLogo = ScreenKit::Crest(nullptr, 30);
+    Ui::Node homeName = ScreenKit::Label("", 13, true).Align(Align::Right).Wrap().Prefer(100, 40).Flexible(1, 0);
+    Ui::Node score = Ui::Row(0).Prefer(64, 34).Flexible(0, 0).Background(c.accent);
+    Ui::Node homeScore = ScreenKit::Label("0", 22, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 34);
+    Ui::Node awayScore = ScreenKit::Label("0", 22, true).TextColor(c.navyDeep).Align(Align::Center).Prefer(32, 34);
     score.Add(homeScore).Add(awayScore);
-    Ui::Node awayName = ScreenKit::Label("", 12, true).Align(Align::Left).Wrap().Prefer(80, 52).Flexible(1, 0);
-    Ui::Node awayLogo = ScreenKit::Crest(nullptr, 34);
+    Ui::Node awayName = ScreenKit::Label("", 13, true).Align(Align::Left).Wrap().Prefer(100, 40).Flexible(1, 0);
+    Ui::Node awayLogo = ScreenKit::Crest(nullptr, 30);
     top.Get<Engine::RowLayout>().childAlignment = Align::Center;
     top.Add(homeLogo).Add(homeName).Add(score).Add(awayName).Add(awayLogo);
     card.Add(top);
-    Ui::Node homeScorers = ScreenKit::Label("", 11).Stretch({10, 6, 164, 62}).Align(Align::TopRight).Wrap();
-    Ui::Node awayScorers = ScreenKit::Label("", 11).Stretch({164, 6, 10, 62}).Align(Align::TopLeft).Wrap();
-    card.Add(homeScorers).Add(awayScorers);
+    Ui::Node scorers = Ui::Row(16).Name("Scorers");
+    scorers.Get<Engine::RowLayout>().padding = {0, 8, 0, 2};
+    scorers.Get<Engine::RowLayout>().expandWidth = true;
+    Ui::Node homeScorers = ScreenKit::Label("", 12).Align(Align::TopRight).Wrap().Prefer(150, -1).Flexible(1, 0);
+    Ui::Node awayScorers = ScreenKit::Label("", 12).Align(Align::TopLeft).Wrap().Prefer(150, -1).Flexible(1, 0);
+    scorers.Add(homeScorers).Add(awayScorers);
+    card.Add(scorers);
+    auto& fold = card.Object().AddComponent<ShownWithText>();
+    fold.texts = {TextOf(homeScorers), TextOf(awayScorers)};
+    fold.target = Ref<Engine::GameObject>(&scorers.Object());
 
     board.homeTeamName = TextOf(homeName);
     board.awayTeamName = TextOf(awayName);
@@ -222,8 +255,10 @@ void BuildLiveStatistics(Ui::Node& canvas) {
     Ui::Node root = ScreenKit::Root(canvas, "LiveStatistics");
     auto& stats = ScreenKit::MakePanel<MatchThemes::LiveStatistics>(root);
     Ui::Node view = ScreenKit::View(root);
-    Ui::Node card =
-        ScreenKit::Card("Card", true).Anchor(Align::Top, {0, -(TopBanner + 6)}).Pivot({0.5f, 1}).Size(380, 64);
+    Ui::Node card = ScreenKit::Card("Card", true)
+                        .Anchor(Align::Top, {0, -StatisticsTop})
+                        .Pivot({0.5f, 1})
+                        .Size(380, StatisticsHeight);
     view.Add(card);
     Ui::Node caption = ScreenKit::Label("", 13, true)
                            .TextColor(c.accent)

@@ -112,7 +112,18 @@ bool SnapManager::IsInLayer(const ISnappable* snappable) const { return Layers()
 
 void SnapManager::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    if (Engine::GameObject* visual = gamepadCursorPanel.Get()) visual->SetActive(enabled);
+    UpdateVisual();
+}
+
+void SnapManager::UpdateVisual() {
+    Engine::GameObject* visual = gamepadCursorPanel.Get();
+    if (!visual) return;
+    // A frame that marks nothing would stay where the last page left it, over whatever comes next.
+    ISnappable* pointed = currentPointed_.Get();
+    const bool show = enabled_ && pointed && pointed->gObject().ActiveInHierarchy();
+    if (show == visual->ActiveSelf()) return;
+    visual->SetActive(show);
+    if (show) glideFrom_ = false;
 }
 
 void SnapManager::UpdateActiveLayer() {
@@ -149,6 +160,7 @@ void SnapManager::Update() {
         }
     }
 
+    UpdateVisual();
     const double time = Engine::Time::GameTime();
     SnapScrollRect(time);
     if (!enabled_) return;
@@ -216,8 +228,11 @@ void SnapManager::UpdateSnapPosition() {
         auto* rect = pointed->gObject().GetComponent<Engine::RectTransform>();
         Engine::Canvas* canvas = cursor->RootCanvas();
         if (rect && canvas && canvas->ScaleFactor() > 0.0f) {
-            // Unscaled: the cursor keeps gliding while the match is paused.
-            const float blend = std::clamp(Engine::Time::UnscaledDeltaTime() * CURSOR_SNAP_SPEED, 0.0f, 1.0f);
+            // Unscaled: the cursor keeps gliding while the match is paused. Once shown again it starts on the
+            // element, not where it was last seen.
+            const float blend =
+                glideFrom_ ? std::clamp(Engine::Time::UnscaledDeltaTime() * CURSOR_SNAP_SPEED, 0.0f, 1.0f) : 1.0f;
+            glideFrom_ = true;
             const Engine::UiRect screen = rect->ScreenRect();
             const float scale = canvas->ScaleFactor();
             cursor->SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(0.0f));

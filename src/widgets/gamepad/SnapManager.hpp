@@ -10,7 +10,8 @@
 //
 // The cursor is on while allowed (`Enable` / `Disable`) and the control scheme is a gamepad's, a joystick's
 // or the keyboard's; under "Touch" it stays off, though registrations still snap and "Submit" still clicks.
-// Its visual (`gamepadCursorPanel`) shows exactly while it is on. The graphic glides on unscaled time, so
+// Its visual (`gamepadCursorPanel`) shows while it is on and points at an element that is shown; it hides
+// between pages and in play, where nothing is pointed. The graphic glides on unscaled time, so
 // it keeps marking the element "Submit" will click while the match is paused; repeat timing and scroll
 // following use game time.
 //
@@ -104,10 +105,12 @@ private:
     bool Activatable() const;
     void MoveByStick(double time);
     void UpdateSnapPosition();
+    void UpdateVisual();
     void SnapScrollRect(double time);
     ISnappable* Nearest(const LAYER& layer, const ISnappable* except) const;
 
     bool enabled_ = false;
+    bool glideFrom_ = false;  ///< The frame stands where it was last drawn; false makes it jump to the element.
     SnapEntry currentPointed_;
     uint8_t currentPointedLayer_ = 0;
     Engine::Vector2 currentPointerPosition_{0.0f};
