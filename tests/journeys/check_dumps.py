@@ -1,9 +1,40 @@
 #!/usr/bin/env python3
 """Checks what a journey did: each line of it that starts with "#? " holds a Python expression that must be
 true of the journey's dumps. Names: d (the dump lines, in order, as dicts), sounds (every sound played, in
-order), last (the last dump). Usage: check_dumps.py JOURNEY DUMPS"""
+order), last (the last dump), and the readers below. Usage: check_dumps.py JOURNEY DUMPS"""
 import json
+import re
 import sys
+
+
+def after(dump, text, n=1):
+    """The n texts that follow the first one equal to text."""
+    t = dump["texts"]
+    i = t.index(text)
+    return t[i + 1:i + 1 + n]
+
+
+def before(dump, text, n=1):
+    """The n texts that come just before the first one equal to text."""
+    t = dump["texts"]
+    i = t.index(text)
+    return t[max(0, i - n):i]
+
+
+def clock(dump):
+    """The corner scoreboard's clock ("12:59"), or None while the board is hidden."""
+    return next((t for t in dump["texts"] if re.fullmatch(r"\d\d:\d\d", t)), None)
+
+
+def corner(dump):
+    """The corner scoreboard as [home, home goals, away, away goals]: its four texts before its clock."""
+    return before(dump, clock(dump), 4)
+
+
+def scorer_lines(dump):
+    """Line counts of the info board's scorer lists ("Name 37'" a line), home before away; a side without a
+    goal shows no list."""
+    return [t.count("\n") + 1 for t in dump["texts"] if t.endswith("'")]
 
 
 def main() -> int:
@@ -11,6 +42,9 @@ def main() -> int:
     with open(dumps, encoding="utf-8") as f:
         d = [json.loads(line) for line in f if line.startswith("{")]
     names = {"d": d, "last": d[-1] if d else {}, "sounds": [s for line in d for s in line.get("sounds", [])]}
+    builtins = {"len": len, "abs": abs, "any": any, "all": all, "min": min, "max": max, "sum": sum, "str": str, "int": int,
+                "range": range, "zip": zip}
+    readers = {"after": after, "before": before, "clock": clock, "corner": corner, "scorer_lines": scorer_lines}
     failed = 0
     with open(journey, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -18,8 +52,8 @@ def main() -> int:
                 continue
             check = line[3:].strip()
             try:
-                ok = bool(eval(check, {"__builtins__": {"len": len, "abs": abs, "any": any, "all": all,
-                                                        "min": min, "max": max, "sum": sum}}, names))
+                # One namespace, so that comprehensions and lambdas in a check see the dumps too.
+                ok = bool(eval(check, {"__builtins__": builtins, **readers, **names}))
             except Exception as error:  # A check that cannot be read is a failed check.
                 print(f"line {number}: {check}: {error}")
                 ok = False

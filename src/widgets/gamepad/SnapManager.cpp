@@ -116,14 +116,22 @@ void SnapManager::SetEnabled(bool enabled) {
 }
 
 void SnapManager::UpdateVisual() {
-    Engine::GameObject* visual = gamepadCursorPanel.Get();
-    if (!visual) return;
     // A frame that marks nothing would stay where the last page left it, over whatever comes next.
     ISnappable* pointed = currentPointed_.Get();
     const bool show = enabled_ && pointed && pointed->gObject().ActiveInHierarchy();
-    if (show == visual->ActiveSelf()) return;
-    visual->SetActive(show);
-    if (show) glideFrom_ = false;
+    if (Engine::GameObject* visual = gamepadCursorPanel.Get(); visual && visual->ActiveSelf() != show)
+        visual->SetActive(show);
+    if (show == shown_) return;
+    shown_ = show;
+    if (show) {
+        // It starts on the element, not where it was last seen; the focus (the control's own frame) joins it.
+        framed_ = currentPointed_;
+        glide_ = false;
+        Engine::EventSystem::SetFocused(&pointed->gObject());
+    } else if (Engine::GameObject* framed = framed_.Get() ? &framed_.Get()->gObject() : nullptr;
+               framed && Engine::EventSystem::Focused() == framed) {
+        Engine::EventSystem::SetFocused(nullptr);
+    }
 }
 
 void SnapManager::UpdateActiveLayer() {
@@ -228,11 +236,14 @@ void SnapManager::UpdateSnapPosition() {
         auto* rect = pointed->gObject().GetComponent<Engine::RectTransform>();
         Engine::Canvas* canvas = cursor->RootCanvas();
         if (rect && canvas && canvas->ScaleFactor() > 0.0f) {
-            // Unscaled: the cursor keeps gliding while the match is paused. Once shown again it starts on the
-            // element, not where it was last seen.
+            // It glides from one element to the next, on unscaled time so that it keeps moving while the match
+            // is paused; until the first move it sits on its element, following the page's layout.
+            if (framed_.Get() != pointed) {
+                framed_ = currentPointed_;
+                glide_ = true;
+            }
             const float blend =
-                glideFrom_ ? std::clamp(Engine::Time::UnscaledDeltaTime() * CURSOR_SNAP_SPEED, 0.0f, 1.0f) : 1.0f;
-            glideFrom_ = true;
+                glide_ ? std::clamp(Engine::Time::UnscaledDeltaTime() * CURSOR_SNAP_SPEED, 0.0f, 1.0f) : 1.0f;
             const Engine::UiRect screen = rect->ScreenRect();
             const float scale = canvas->ScaleFactor();
             cursor->SetAnchors(Engine::Vector2(0.0f), Engine::Vector2(0.0f));

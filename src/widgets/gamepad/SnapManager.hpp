@@ -110,7 +110,9 @@ private:
     ISnappable* Nearest(const LAYER& layer, const ISnappable* except) const;
 
     bool enabled_ = false;
-    bool glideFrom_ = false;  ///< The frame stands where it was last drawn; false makes it jump to the element.
+    bool shown_ = false;  ///< The visual shows.
+    bool glide_ = false;  ///< The frame moves toward `framed_` in steps rather than sitting on it.
+    SnapEntry framed_;    ///< The element the frame marks, or goes to.
     SnapEntry currentPointed_;
     uint8_t currentPointedLayer_ = 0;
     Engine::Vector2 currentPointerPosition_{0.0f};
