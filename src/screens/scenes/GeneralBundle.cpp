@@ -20,11 +20,13 @@ using Engine::Vector2;
 
 namespace {
 
+constexpr float CardWidth = 300;
+
 // One club's card: side caption, crest, name, rating bar and number, with the selector's arrows.
 Utilities::TeamSelectionTeam& TeamCard(Ui::Node& parent, const char* side, const char* name) {
     const ThemeSizes& s = Theme::Sizes();
     const ThemeColors& c = Theme::Colors();
-    Ui::Node card = ScreenKit::Card(name).Prefer(300, 208).Flexible(0, 0);
+    Ui::Node card = ScreenKit::Card(name).Prefer(CardWidth, 208).Flexible(0, 0);
     card.Column(6, {12, 12, 12, 12}, Align::Top);
     card.Get<Engine::ColumnLayout>().expandWidth = true;
     parent.Add(card);  // Under the hidden view first: the club choice wakes when the menu first shows.
@@ -77,7 +79,7 @@ void BuildSettings(Ui::Node& canvas, Panel*& shown) {
     Ui::Node view = ScreenKit::View(root);
     view.Add(Ui::Box("Shade").Stretch().Background(Engine::Color(0.0f, 0.0f, 0.02f, 0.6f)));
     Ui::Node card = ScreenKit::Card("Card").Anchor(Align::Center, {0, -TopBanner / 2}).Size(480, 292);
-    card.Column(8, {20, 16, 20, 16});
+    card.Column(8, {20, 16, 20, 16}).Fit(false, true);  // As tall as its rows, with no dead band under them.
     card.Get<Engine::ColumnLayout>().expandWidth = true;
     view.Add(card);
     card.Add(Header("MATCH SETTINGS"));
@@ -122,10 +124,11 @@ void BuildMenu(Ui::Node& canvas, Panel* settings) {
                      .Anchor({x, 0.0f}, {x + 1.0f / 6.0f, 1.0f}));
     }
     Ui::Node body = Ui::Box("Body").Stretch({24, 12, 24, TopBanner + 4});
-    body.Column(10, {}, Align::Center);  // Taller screens (4:3) centre the choice.
-    body.Get<Engine::ColumnLayout>().expandWidth = true;
+    body.Column(10, {}, Align::Center);                    // Taller screens (4:3) centre the choice.
+    body.Get<Engine::ColumnLayout>().expandWidth = false;  // Each row at its own width, centred.
     view.Add(body);
-    body.Add(Header("CHOOSE YOUR MATCH"));
+    // The heading spans the row of cards, so it lines up with the home card at every width.
+    body.Add(Header("CHOOSE YOUR MATCH").Prefer(CardWidth * 2 + 64 + 12 * 2, 40));
 
     Ui::Node teams = Ui::Row(12).Prefer(-1, 208);
     teams.Get<Engine::RowLayout>().childAlignment = Align::Center;
@@ -177,7 +180,7 @@ void BuildServicePanels(Ui::Node& canvas) {
         Ui::Node card = ScreenKit::Card("Card").Anchor(Align::Center).Size(300, 64);
         Ui::Node line = ScreenKit::Label("", Theme::Sizes().body, true).Stretch({16, 8, 16, 8}).Align(Align::Center);
         card.Add(line);
-        card.Add(ScreenKit::Strip("Rule", c.accent).Anchor({0, 0}, {1, 0}).Size(0, 3));
+        card.Add(ScreenKit::Strip("Rule", c.accent).Stretch({0, 0, 0, 61}));  // An accent line along its foot.
         view.Add(card);
         loading.loadingText = Engine::Ref<Engine::Text>(&line.Get<Engine::Text>());
         root.Object().SetActive(true);
@@ -206,7 +209,8 @@ Engine::GameObject& BuildGeneralBundle(Engine::Transform* parent) {
     if (parent) bundle.GetTransform().SetParent(parent, false);
     Ui::Node menus = CanvasUnder(bundle, "Menus", 10);
     Ui::Node dialogs = CanvasUnder(bundle, "Dialogs", 20);
-    Ui::Node service = CanvasUnder(bundle, "Service", 40);
+    // Above the match's pages too: the loading line shows over the line-ups, the pause and the statistics.
+    Ui::Node service = CanvasUnder(bundle, "Service", 70);
     Panel* settings = nullptr;
     BuildSettings(dialogs, settings);
     BuildMenu(menus, settings);

@@ -35,6 +35,7 @@ Ref<Engine::Image> ImageOf(const Ui::Node& node) { return Ref<Engine::Image>(&no
 // The statistics pop-up's place, top centre under the ad banner; the info board comes right under it.
 constexpr float StatisticsTop = TopBanner + 6;
 constexpr float StatisticsHeight = 64;
+constexpr float StatisticsWidth = 380;  ///< The info board takes the same width, so the two read as one stack.
 
 // Shows `target` only while one of `texts` has something to say.
 class ShownWithText : public Engine::Component {
@@ -74,9 +75,8 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     Ui::Node top = Ui::Row(8).Prefer(-1, 36);
     Ui::Node crest = ScreenKit::Crest(nullptr, 36);
     Ui::Node name = ScreenKit::Label("", 18, true).Align(Align::Left).Prefer(150, 36).Flexible(1, 0);
-    Ui::Node rating =
-        ScreenKit::Label("", 22, true).TextColor(c.accent).Align(Align::Right).Prefer(40, 36).Flexible(0, 0);
-    top.Add(crest).Add(name).Add(rating);
+    top.Get<Engine::RowLayout>().expandWidth = true;
+    top.Add(crest).Add(name);
     card.Add(top);
     Ui::Node bar = Themed::FillBar("TEAM RATING", 0.0f);
     card.Add(bar);
@@ -86,6 +86,7 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     Ui::Node list = Ui::Column(0).Prefer(200, 182).Flexible(1, 0);
     for (size_t i = 0; i < MatchThemes::TeamVisual::Rows; ++i) {
         Ui::Node row = Ui::Row(6).Prefer(-1, 16.5f);
+        row.Get<Engine::RowLayout>().expandWidth = true;  // The ratings line up at the right edge.
         if (i % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
         Ui::Node position =
             ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, 16.5f).Flexible(0, 0);
@@ -115,7 +116,6 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     card.Add(body);
 
     visual.nameText = TextOf(name);
-    visual.overallText = TextOf(rating);
     visual.logoImage = ImageOf(crest);
     visual.kit = Ref<Engine::GameObject>(&kit.Object());
     visual.kitText = TextOf(kitName);
@@ -211,7 +211,7 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     Ui::Node card = ScreenKit::Card("Card", true)
                         .Anchor(Align::Top, {0, -(StatisticsTop + StatisticsHeight + 4)})
                         .Pivot({0.5f, 1})
-                        .Size(360, 44);
+                        .Size(StatisticsWidth, 44);
     card.Column(0, {10, 0, 10, 0}).Fit(false, true);
     view.Add(card);
     Ui::Node top = Ui::Row(6).Prefer(-1, 44);
@@ -258,7 +258,7 @@ void BuildLiveStatistics(Ui::Node& canvas) {
     Ui::Node card = ScreenKit::Card("Card", true)
                         .Anchor(Align::Top, {0, -StatisticsTop})
                         .Pivot({0.5f, 1})
-                        .Size(380, StatisticsHeight);
+                        .Size(StatisticsWidth, StatisticsHeight);
     view.Add(card);
     Ui::Node caption = ScreenKit::Label("", 13, true)
                            .TextColor(c.accent)
@@ -335,7 +335,7 @@ void BuildPause(Ui::Node& canvas, Ui::Node& covered) {
     Ui::Node view = ScreenKit::View(root);
     view.Add(Ui::Box("Shade").Stretch().Background(Color(0.0f, 0.0f, 0.02f, 0.55f)));
     Ui::Node card = ScreenKit::Card("Card").Anchor(Align::Center, {0, -TopBanner / 2}).Size(440, 240);
-    card.Column(8, {20, 14, 20, 14});
+    card.Column(8, {20, 14, 20, 14}).Fit(false, true);
     view.Add(card);
     card.Add(Heading("PAUSED"));
     std::vector<std::string> levels;
@@ -372,14 +372,31 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
     Ui::Node view = ScreenKit::View(root);
     view.Add(Ui::Box("Backdrop").Stretch().Background(c.navyDeep));
     Ui::Node card = ScreenKit::Card("Card").Anchor(Align::Center, {0, -TopBanner / 2}).Size(560, 330);
-    card.Column(2, {20, 10, 20, 10});
+    card.Column(2, {20, 10, 20, 10}).Fit(false, true);
     view.Add(card);
-    Ui::Node top = Ui::Row(8).Prefer(-1, 52);
+    Ui::Node top = Ui::Row(8).Prefer(-1, 44);
+    Ui::Node ratings = Ui::Row(24).Prefer(-1, 28);
+    ratings.Get<Engine::RowLayout>().expandWidth = true;
     top.Get<Engine::RowLayout>().childAlignment = Align::Center;
+    // The rating bars are made first: the clubs, scores and figures then follow one another in reading order.
+    const auto rating = [&](MatchScreens::MatchStatisticsTeam& team) {
+        Ui::Node bar = Themed::FillBar("RATING", 0.0f).Flexible(1, 0);
+        // Two bars share the row: a short caption leaves the lanes their room.
+        bar.Object().GetTransform().Children().front()->Owner().GetComponent<Engine::LayoutElement>()->preferredSize.x =
+            56;
+        ratings.Add(bar);
+        team.overallFiller =
+            Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>(true));
+        team.overallText =
+            Ref<Engine::Text>(bar.Object().GetTransform().Children().back()->Owner().GetComponent<Engine::Text>());
+    };
+    rating(stats.homeTeam);
+    rating(stats.awayTeam);
     const auto side = [&](MatchScreens::MatchStatisticsTeam& team, bool home) {
         Ui::Node crest = ScreenKit::Crest(nullptr, 40);
-        Ui::Node name =
-            ScreenKit::Label("", 15, true).Align(home ? Align::Right : Align::Left).Prefer(150, 52).Flexible(1, 0);
+        // As wide as the name, so crest, name and score stay together in the middle; the longest club's
+        // name fits the half of the row that is left.
+        Ui::Node name = ScreenKit::Label("", 15, true).Align(home ? Align::Right : Align::Left).Prefer(-1, 44);
         Ui::Node score = ScreenKit::Label("0", 30, true).TextColor(c.navyDeep).Align(Align::Center);
         if (home) {
             top.Add(crest).Add(name).Add(Block(score, c.accent, 46, 44));
@@ -392,22 +409,22 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
     };
     side(stats.homeTeam, true);
     side(stats.awayTeam, false);
-    card.Add(top);
+    card.Add(top).Add(ratings);
     for (size_t r = 0; r < MatchScreens::MatchStatistics::RowCount; ++r) {
-        Ui::Node row = Ui::Row(6).Prefer(-1, 21);
+        Ui::Node row = Ui::Row(6).Prefer(-1, 18);
         row.Get<Engine::RowLayout>().expandWidth = true;
         if (r % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
-        Ui::Node home = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
+        Ui::Node home = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 18).Flexible(0, 0);
         Ui::Node caption = ScreenKit::Label(MatchScreens::MatchStatistics::Captions[r], 12)
                                .Align(Align::Center)
-                               .Prefer(200, 21)
+                               .Prefer(200, 18)
                                .Flexible(1, 0);
-        Ui::Node away = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 21).Flexible(0, 0);
+        Ui::Node away = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 18).Flexible(0, 0);
         row.Add(home).Add(caption).Add(away);
         card.Add(row);
         stats.rows[r] = {TextOf(home), TextOf(away)};
     }
-    card.Add(Ui::Box("Gap").Prefer(-1, 6));
+    card.Add(Ui::Box("Gap").Prefer(-1, 4));
     Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
     buttons.Get<Engine::RowLayout>().childAlignment = Align::Center;
     MatchScreens::MatchStatistics* panel = &stats;
