@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ScreensFixture.hpp"
+#include "core/data/FormationRules.hpp"
 #include "core/events/UIEvents.hpp"
 #include "match/events/MatchEvents.hpp"
 #include "screens/flow/MatchFlow.hpp"
@@ -11,6 +12,7 @@
 #include "screens/panels/MainMenuPanel.hpp"
 #include "screens/panels/ScoreboardPanel.hpp"
 #include "screens/panels/UpcomingMatchPanel.hpp"
+#include "widgets/interactive/SquadPosition.hpp"
 #include "widgets/panels/CancelCloses.hpp"
 
 using namespace ScreensTest;
@@ -124,12 +126,19 @@ TEST_F(PanelsTest, TheFirstWhistleShowsAPlayerToWatchOfEachSideFromItsFourBest) 
         for (size_t i = 0; i < 11; ++i) overalls.push_back(team->Players[i]->Overall());
         std::sort(overalls.rbegin(), overalls.rend());
         const std::string shown = stats->sides[s].playerName->GetText();
-        const auto chosen = std::find_if(team->Players.begin(), team->Players.begin() + 11,
-                                         [&shown](const auto& p) { return p->Name == shown; });
+        // Shown with his shirt number, which is his squad slot from 1.
+        int number = 0;
+        const auto chosen = std::find_if(team->Players.begin(), team->Players.begin() + 11, [&](const auto& p) {
+            return std::to_string(++number) + " " + p->Name == shown;
+        });
         ASSERT_NE(chosen, team->Players.begin() + 11) << shown;
         EXPECT_GE((*chosen)->Overall(), overalls[3]) << "one of the four best";
         EXPECT_EQ(stats->sides[s].stats->GetText(), std::to_string((*chosen)->height) + " cm");
         EXPECT_EQ(stats->sides[s].overallText->GetText(), std::to_string((*chosen)->Overall()));
+        const auto& slots = Morwick::Data::FormationRules::GetTeamFormation(team->Formation).Positions;
+        EXPECT_EQ(stats->sides[s].positionText->GetText(),
+                  Morwick::UI::SquadPosition::Label(Morwick::Data::PositionRules::GetBasePosition(
+                      slots[static_cast<size_t>(chosen - team->Players.begin())])));
     }
 }
 

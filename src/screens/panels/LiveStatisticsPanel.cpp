@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/FormationRules.hpp"
 #include "core/events/EventManager.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/math/Random.hpp"
@@ -9,6 +10,7 @@
 #include "engine/scene/Time.hpp"
 #include "engine/task/Waits.hpp"
 #include "screens/flow/MatchFigures.hpp"
+#include "widgets/interactive/SquadPosition.hpp"
 
 namespace Morwick::UI::MatchThemes {
 using Morwick::Events::EventManager;
@@ -46,9 +48,15 @@ void LiveStatistics::Upcoming(const std::shared_ptr<MatchEvents::UpcomingMatchEv
         if (!record) continue;
         const Database::TeamPtr& team = s == 0 ? record->details.homeTeam : record->details.awayTeam;
         if (!team) continue;
+        const Data::TeamFormation& formation = Data::FormationRules::GetTeamFormation(team->Formation);
         for (size_t i = 0; i < team->Players.size() && i < 11; ++i) {
             const auto& player = team->Players[i];
-            if (player) squads_[s].push_back({player->Name, player->Overall(), player->height});
+            if (!player) continue;
+            // The match numbers the shirts by squad slot, from 1.
+            const Data::Positions slot = i < formation.Positions.size() ? formation.Positions[i] : player->Position();
+            squads_[s].push_back({std::to_string(i + 1) + " " + player->Name,
+                                  SquadPosition::Label(Data::PositionRules::GetBasePosition(slot)), player->Overall(),
+                                  player->height});
         }
     }
 }
@@ -76,6 +84,13 @@ std::pair<std::string, int> LiveStatistics::Player(int id) const {
     return {squads_[side][index].name, squads_[side][index].overall};
 }
 
+std::string LiveStatistics::Position(int id) const {
+    const size_t side = id < 11 ? 0 : 1;
+    const size_t index = static_cast<size_t>(id < 11 ? id : id - 11);
+    if (id < 0 || index >= squads_[side].size()) return "";
+    return squads_[side][index].position;
+}
+
 bool LiveStatistics::OpenStatistics(StatisticsType type) {
     std::array<SideFigures, 2> figures = Flow::MatchFigures::Current();
     // The players to watch come from the squads when the match's numbers do not name them.
@@ -98,6 +113,7 @@ bool LiveStatistics::OpenStatistics(StatisticsType type) {
             const auto [name, overall] = Player(id);
             if (side.playerName) side.playerName->SetText(name);
             if (side.overallText) side.overallText->SetText(std::to_string(overall));
+            if (side.positionText) side.positionText->SetText(Position(id));
         }
         if (side.stats) side.stats->SetText(popup->figures[s]);
     }

@@ -22,7 +22,9 @@ public:
 
     struct Side {
         Engine::Ref<Engine::GameObject> faceHolder;  ///< The player block; hidden without a player.
-        Engine::Ref<Engine::Text> playerName, overallText, stats;
+        Engine::Ref<Engine::Text> playerName;        ///< Shirt number and name: "9 Segun Chukwudi".
+        Engine::Ref<Engine::Text> positionText;      ///< The position of his squad slot, "CB".
+        Engine::Ref<Engine::Text> overallText, stats;
     };
 
     std::array<Side, 2> sides;
@@ -53,7 +55,8 @@ protected:
 
 private:
     struct SquadPlayer {
-        std::string name;
+        std::string name;  ///< With the shirt number before it.
+        std::string position;
         int overall = 0;
         int height = 0;  ///< Centimetres.
     };
@@ -62,6 +65,7 @@ private:
     /// Of each side's four best by overall, one at random.
     void ChoosePlayersToWatch();
     std::pair<std::string, int> Player(int id) const;
+    std::string Position(int id) const;  ///< Empty without a squad to ask.
     void FirstWhistle(const std::shared_ptr<MatchEngine::Events::FirstWhistleEvent>& record);
     void FinalWhistle(const std::shared_ptr<MatchEngine::Events::FinalWhistleEvent>& record);
     Engine::Task<> CloseLater();

@@ -278,14 +278,23 @@ void BuildLiveStatistics(Ui::Node& canvas) {
         Ui::Node face = Ui::Column(0).Anchor({home ? 0.0f : 0.45f, 0}, {home ? 0.55f : 1.0f, 1});
         face.Rect().SetSizeDelta(Vector2(0.0f));
         Ui::Node name = ScreenKit::Label("", 12, true).Align(home ? Align::Left : Align::Right).Prefer(-1, 18);
-        Ui::Node overall =
-            ScreenKit::Label("", 11).TextColor(c.accent).Align(home ? Align::Left : Align::Right).Prefer(-1, 16);
-        face.Add(name).Add(overall);
+        // Position and rating on one line, mirrored for the away side: "CM 84" ... "84 CM".
+        Ui::Node line = Ui::Row(6).Prefer(-1, 16);
+        line.Get<Engine::RowLayout>().childAlignment = home ? Align::Left : Align::Right;
+        Ui::Node position = ScreenKit::Label("", 11, true).TextColor(c.accent).Prefer(-1, 16);
+        Ui::Node overall = ScreenKit::Label("", 11).Prefer(-1, 16);
+        if (home) {
+            line.Add(position).Add(overall);
+        } else {
+            line.Add(overall).Add(position);
+        }
+        face.Add(name).Add(line);
         half.Add(figure).Add(face);
         card.Add(half);
         stats.sides[s].faceHolder = Ref<Engine::GameObject>(&face.Object());
         stats.sides[s].playerName = TextOf(name);
         stats.sides[s].overallText = TextOf(overall);
+        stats.sides[s].positionText = TextOf(position);
         stats.sides[s].stats = TextOf(figure);
         face.Object().SetActive(false);
     }
