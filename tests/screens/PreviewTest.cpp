@@ -19,6 +19,7 @@
 #include "match/events/TeamChangedTactic.hpp"
 #include "screens/flow/MatchFigures.hpp"
 #include "screens/panels/LiveStatisticsPanel.hpp"
+#include "screens/panels/MainMenuPanel.hpp"
 #include "screens/panels/MatchPausePanel.hpp"
 #include "screens/panels/ScoreboardPanel.hpp"
 #include "screens/panels/TacticBanner.hpp"
@@ -53,12 +54,17 @@ void DrawScreens(int width, int height, const std::filesystem::path& out) {
     Frames(3);
 
     Raise(std::make_shared<UiEvents::MainMenuEvent>());
+    const auto match = LongestNamesMatch();
+    Frames(3);  // The club choice wakes with the menu and draws its own clubs first.
+    if (auto* menu = bundles.Get<Morwick::UI::Panels::MainMenuPanel>("MainMenu")) {
+        menu->homeTeam->SetTeam(match->details.homeTeam);
+        menu->awayTeam->SetTeam(match->details.awayTeam);
+    }
     Shot(out / "menu.png");
     bundles.Find("MatchSettings")->Appear();
     Shot(out / "settings.png");
     HideAll();
 
-    const auto match = LongestNamesMatch();
     Raise(match);
     Raise(std::make_shared<UiEvents::LoadingEvent>("PREPARING_MATCH"));
     Shot(out / "loading.png");
