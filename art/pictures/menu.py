@@ -136,6 +136,68 @@ def keeper_card():
     return canvas.result()
 
 
+def _standing(canvas, foot, height, shirt, shorts=(20, 24, 36, 255), skin=(225, 180, 140, 255)):
+    """A player facing out of the card, feet at `foot`, `height` pixels tall."""
+    x, y = foot
+    u = height / 100
+    canvas.ellipse((x - 16 * u, y - 4 * u, x + 16 * u, y + 4 * u), fill=(0, 0, 0, 70))
+    canvas.capsule((x - 5 * u, y - 34 * u), (x - 6 * u, y - 4 * u), 9 * u, shirt)  # legs, in socks of the shirt
+    canvas.capsule((x + 5 * u, y - 34 * u), (x + 6 * u, y - 4 * u), 9 * u, shirt)
+    canvas.rounded((x - 12 * u, y - 46 * u, x + 12 * u, y - 30 * u), 5 * u, shorts)
+    canvas.rounded((x - 14 * u, y - 80 * u, x + 14 * u, y - 44 * u), 7 * u, shirt)
+    canvas.capsule((x - 15 * u, y - 74 * u), (x - 9 * u, y - 50 * u), 8 * u, shirt)  # arms down: hands in front
+    canvas.capsule((x + 15 * u, y - 74 * u), (x + 9 * u, y - 50 * u), 8 * u, shirt)
+    canvas.circle((x - 3 * u, y - 48 * u), 5 * u, skin)
+    canvas.circle((x + 3 * u, y - 48 * u), 5 * u, skin)
+    canvas.circle((x, y - 90 * u), 10 * u, skin)
+    canvas.ellipse((x - 10 * u, y - 101 * u, x + 10 * u, y - 90 * u), fill=(40, 28, 20, 255))
+
+
+def _bezier(a, b, c, until, count=30):
+    return [((1 - t) ** 2 * a[0] + 2 * t * (1 - t) * b[0] + t * t * c[0],
+             (1 - t) ** 2 * a[1] + 2 * t * (1 - t) * b[1] + t * t * c[1]) for t in np.linspace(0, until, count)]
+
+
+def _flight(canvas, points, width=9):
+    for k in range(len(points) - 1):
+        alpha = int(60 + 190 * k / len(points))
+        canvas.line([points[k], points[k + 1]], (255, 198, 41, alpha), 3 + width * k / len(points))
+
+
+def free_shots_card():
+    """The swipe shot's free shots: the ball on the spot, the keeper on his line, the aim for a corner."""
+    canvas = _card_base(NAVY_LIGHT, NAVY)
+    w, h = CARD
+    canvas.polygon([(0, 250), (w, 250), (w, h), (0, h)], GRASS + (255,))
+    canvas.polygon([(150, 250), (490, 250), (540, 300), (100, 300)], (255, 255, 255, 22))  # the six-yard box
+    _goal(canvas, 150, 80, 490, 250)
+    _standing(canvas, (232, 250), 120, (60, 200, 120, 255))  # the keeper, guessing the other way
+    canvas.circle((434, 118), 30, outline=ACCENT + (255,), width=4)
+    canvas.circle((434, 118), 15, outline=ACCENT + (180,), width=3)
+    canvas.ellipse((288, 290, 312, 298), fill=(255, 255, 255, 200))  # the spot
+    points = _bezier((300, 290), (290, 130), (434, 118), 0.82)
+    _flight(canvas, points)
+    _ball(canvas, points[-1], 17)
+    _label(canvas, "FREE SHOTS", "Pick your spot, beat the keeper")
+    return canvas.result()
+
+
+def free_kicks_card():
+    """The swipe shot's free kicks: a wall of four in front of the goal and the ball curling over it."""
+    canvas = _card_base((30, 60, 120), NAVY_DEEP)
+    w, h = CARD
+    canvas.polygon([(0, 250), (w, 250), (w, h), (0, h)], GRASS + (255,))
+    _goal(canvas, 190, 90, 510, 250)
+    _standing(canvas, (440, 250), 92, (60, 200, 120, 255))  # the keeper, beside the wall
+    for k in range(4):
+        _standing(canvas, (200 + 46 * k, 300), 130, (216, 51, 47, 255))
+    points = _bezier((110, 350), (280, 20), (470, 120), 0.9)
+    _flight(canvas, points)
+    _ball(canvas, points[-1], 18)
+    _label(canvas, "FREE KICKS", "Curl it over the wall")
+    return canvas.result()
+
+
 def background():
     """Behind the main menu: night sky over a stadium's glowing rim, with floodlight flares."""
     w, h = 1280, 720
@@ -159,7 +221,7 @@ def background():
 
 def build(names):
     makers = {"title": title, "match": match_card, "shoot": shoot_card, "keeper": keeper_card,
-              "background": background}
+              "freeshots": free_shots_card, "freekicks": free_kicks_card, "background": background}
     for name, maker in makers.items():
         if names and name not in names:
             continue

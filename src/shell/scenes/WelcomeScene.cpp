@@ -12,12 +12,17 @@ using namespace Engine;
 
 namespace {
 
-// A picture card with its highlight frame; the frame is the choice's hover object.
+// A picture card with its highlight frame; the frame is the choice's hover object. The picture carries the
+// choice's title; the label is drawn only while pictures cannot be read.
 Ui::Node ChoiceCard(const char* name, const char* label, const char* picture, std::function<void()> onClick,
                     Ref<GameObject>& hover) {
-    Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(250, 190).Prefer(250, 190);
-    card.Add(Pieces::Picture(picture, Ui::Hex(0x1e3460)).Name(std::string(name) + "Picture").Stretch({8, 40, 8, 8}));
-    card.Add(Ui::Text(label).Bold().Size(20).Align(Align::Center).Anchor(Align::Bottom, {0, 8}).Size(234, 28));
+    Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(262, 170).Prefer(262, 170);
+    Ui::Node art =
+        Pieces::Picture(picture, Ui::Hex(0x1e3460)).Name(std::string(name) + "Picture").Stretch({6, 7, 6, 7});
+    card.Add(art);
+    if (!art.Get<Engine::Image>().GetTexture()) {
+        card.Add(Ui::Text(label).Bold().Size(20).Align(Align::Center).Anchor(Align::Center).Size(234, 28));
+    }
     Ui::Node frame = Ui::Box(std::string(name) + "Hover")
                          .Stretch({-4, -4, -4, -4})
                          .Sliced(Ui::FrameTexture(), {1, 1, 1, 1}, Ui::Hex(0xffc629));
@@ -25,21 +30,6 @@ Ui::Node ChoiceCard(const char* name, const char* label, const char* picture, st
     card.Add(frame);
     hover = &frame.Object();
     return card;
-}
-
-// Four defenders standing on the picture's grass, so the free-kick card reads apart from the free shots.
-void AddWall(Ui::Node& card) {
-    for (int i = 0; i < 4; ++i) {
-        const float x = -33.0f + 22.0f * static_cast<float>(i);
-        card.Add(Ui::Box("WallBody" + std::to_string(i + 1))
-                     .Anchor(Align::Bottom, {x, 84})
-                     .Size(15, 26)
-                     .Background(Ui::Hex(0xd8332f)));
-        card.Add(Ui::Image(Ui::Disc(), Ui::Hex(0xe8b58c))
-                     .Name("WallHead" + std::to_string(i + 1))
-                     .Anchor(Align::Bottom, {x, 110})
-                     .Size(11, 11));
-    }
 }
 
 }  // namespace
@@ -62,19 +52,17 @@ void BuildWelcome() {
     Ref<ModesHandler> ref(&modes);
     Ui::Node cards = Ui::Row(28).Name("Choices").Anchor(Align::Center, {0, 0}).Fit(true, true);
     cards.Add(ChoiceCard(
-        "SimpleMode", "FREE SHOTS", "textures/menu/shoot",
+        "SimpleMode", "FREE SHOTS", "textures/menu/freeshots",
         [ref] {
             if (ref) ref->SimpleMode();
         },
         modes.Hover[0]));
-    Ui::Node wallCard = ChoiceCard(
-        "WallMode", "FREE KICKS", "textures/menu/shoot",
+    cards.Add(ChoiceCard(
+        "WallMode", "FREE KICKS", "textures/menu/freekicks",
         [ref] {
             if (ref) ref->WallMode();
         },
-        modes.Hover[1]);
-    AddWall(wallCard);
-    cards.Add(wallCard);
+        modes.Hover[1]));
     canvas.Add(cards);
 
     Ui::Node bar = Ui::Row(12).Name("WelcomeBar").Anchor(Align::Bottom, {0, 16}).Fit(true, true);
