@@ -41,11 +41,16 @@ protected:
 };
 
 TEST_F(LocalAdsTest, BannersHaveTheirSizeInPointsAndPlaceAndShowOnlyOnceAskedAndLoaded) {
+    // A display that reports its density gets the true size; one that reports none (a desktop window, an
+    // offscreen run) gets the interface's unit, so the banner is as big a share of it as on a phone.
     struct Screen {
         int width, height;
         float pixelsPerPoint;
+        float pixelsPerAdPoint;
     };
-    for (Screen screen : {Screen{1280, 720, 1.0f}, Screen{2340, 1080, 3.0f}, Screen{1024, 768, 2.0f}}) {
+    for (Screen screen :
+         {Screen{1280, 720, 1.0f, 1280.0f / 844.0f}, Screen{2340, 1080, 1.0f, 1080.0f / 390.0f},
+          Screen{1024, 768, 1.0f, 1024.0f / 844.0f}, Screen{2340, 1080, 3.0f, 3.0f}, Screen{1024, 768, 2.0f, 2.0f}}) {
         SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
         Engine::World::Clear();
         Engine::Screen::Set(screen.width, screen.height, screen.pixelsPerPoint);
@@ -64,7 +69,7 @@ TEST_F(LocalAdsTest, BannersHaveTheirSizeInPointsAndPlaceAndShowOnlyOnceAskedAnd
         EXPECT_TRUE(banner->Visible());
         Frame();
 
-        const float p = screen.pixelsPerPoint;
+        const float p = screen.pixelsPerAdPoint;
         const auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
         const Engine::UiRect top = PixelsOf("BannerAd");
         EXPECT_NEAR(top.Width(), 320 * p, 0.5f);
@@ -81,6 +86,11 @@ TEST_F(LocalAdsTest, BannersHaveTheirSizeInPointsAndPlaceAndShowOnlyOnceAskedAnd
         EXPECT_FALSE(mrec->Visible());
         mrec.reset();
         EXPECT_EQ(Find("MediumRectangleAd"), nullptr) << "a dropped view leaves the screen";
+
+        // A window resized to the phone layout's own size: a point is a pixel again.
+        Engine::Screen::Set(844, 390, 1.0f);
+        Frame();
+        EXPECT_NEAR(PixelsOf("BannerAd").Width(), 320.0f, 0.5f);
     }
 }
 

@@ -2,12 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/assets/Assets.hpp"
 #include "engine/input/Gamepads.hpp"
 #include "engine/input/RawInput.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Builder.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -124,6 +128,34 @@ const char* KindLine(FullScreenKind kind) {
     return "Test ad";
 }
 
+/// Keeps a banner at its size in density-independent points. Where the display reports no density (a desktop
+/// window, an offscreen run), a point is taken as the interface's own unit, the layout made for a phone held
+/// sideways, so the banner keeps the share of the screen it has on a phone and reads at every size.
+class BannerScale final : public Component {
+public:
+    void OnEnable() override { Apply(); }
+    void Update() override {
+        if (seen_ != Screen::Version()) Apply();
+    }
+
+private:
+    void Apply() {
+        seen_ = Screen::Version();
+        auto* canvas = Owner().GetComponent<Canvas>();
+        if (!canvas) return;
+        Canvas::Settings settings = canvas->GetSettings();
+        const Vector2 reference = glm::max(settings.referenceSize, Vector2(1.0f));
+        const float layoutUnit = std::min(Screen::Size().x / reference.x, Screen::Size().y / reference.y);
+        const float density = std::max(Screen::PixelsPerPoint(), 1e-3f);
+        const float pointScale = std::max(1.0f, layoutUnit / density);
+        if (settings.pointScale == pointScale) return;
+        settings.pointScale = pointScale;
+        canvas->SetSettings(settings);
+    }
+
+    uint32_t seen_ = 0;
+};
+
 /// The action maps are off while an ad shows, so the ad reads its own keys: Escape (the back key on
 /// phones), Enter, and a gamepad's confirm or back button close it once its close button shows.
 class AdKeys final : public Component {
@@ -158,6 +190,7 @@ GameObject& BuildBannerPlaceholder(const LocalAdSettings& settings, AdSize size,
     canvas.sortOrder = settings.sortOrder;
     canvas.scaling = Canvas::Scaling::ConstantPoints;  // Ad sizes are display points, not layout units.
     Ui::Node root = Ui::Canvas(size.height < 100 ? "BannerAd" : "MediumRectangleAd", canvas);
+    root.Object().AddComponent<BannerScale>();
     const Ui::Style& style = Ui::CurrentStyle();
     Ui::Node card = Card(settings, "Ad", Opaque(style.panel));
     card.Anchor(AnchorOf(position)).Size(static_cast<float>(size.width), static_cast<float>(size.height));
