@@ -124,13 +124,43 @@ def corner_flags(mesh):
                              [(a / 0.4, 0), (b / 0.4, 0), (b / 0.4, 1), (a / 0.4, 1)])
 
 
+def _board(mesh, a, b, normal, u0, u1, tilt, back):
+    """One straight run of board from a to b (x, z): the printed face, leaning back by `tilt`, and its dark back."""
+    (ax, az), (bx, bz), (nx, nz) = a, b, normal
+    top_a = (ax - nx * tilt, L.BOARD_HEIGHT, az - nz * tilt)
+    top_b = (bx - nx * tilt, L.BOARD_HEIGHT, bz - nz * tilt)
+    mesh.quad("boards", [(ax, 0, az), (bx, 0, bz), top_b, top_a], [(u0, 0.5), (u1, 0.5), (u1, 0), (u0, 0)],
+              normal=(nx, 0.1, nz))
+    mesh.quad("board_back", [(ax - nx * back, 0, az - nz * back), (bx - nx * back, 0, bz - nz * back),
+                             (top_b[0] - nx * back, L.BOARD_HEIGHT, top_b[2] - nz * back),
+                             (top_a[0] - nx * back, L.BOARD_HEIGHT, top_a[2] - nz * back)],
+              [(0, 0)] * 4, normal=(-nx, 0, -nz))
+
+
+def _board_end(mesh, at, normal, facing, tilt, back):
+    """Closes a board's cut end, seen from the opening it faces along `facing` (x, z)."""
+    (x, z), (nx, nz) = at, normal
+    corners = [(x, 0, z), (x - nx * tilt, L.BOARD_HEIGHT, z - nz * tilt),
+               (x - nx * (tilt + back), L.BOARD_HEIGHT, z - nz * (tilt + back)), (x - nx * back, 0, z - nz * back)]
+    mesh.quad("board_back", corners, [(0, 0)] * 4, normal=(facing[0], 0, facing[1]))
+
+
+def _spans(a, b, length, opening):
+    """The stretches of a side, as distances from a, that carry board: all of it, or all but the opening."""
+    if opening is None:
+        return [(0.0, length)]
+    along = [abs(x - a[0]) for x in opening]
+    start, end = min(along), max(along)
+    return [(0.0, start), (end, length)]
+
+
 def boards(mesh):
     x0, z0 = -L.BOARD_GAP_END, -L.BOARD_GAP_SIDE
     x1, z1 = L.LENGTH + L.BOARD_GAP_END, L.WIDTH + L.BOARD_GAP_SIDE
     # Walked so that, seen from the pitch, the texture runs left to right on every side.
     corners = [(x0, z0), (x0, z1), (x1, z1), (x1, z0)]
     run = 0.0
-    tilt = 0.12
+    tilt, back = 0.12, 0.15
     for k in range(4):
         (ax, az), (bx, bz) = corners[k], corners[(k + 1) % 4]
         length = np.hypot(bx - ax, bz - az)
@@ -139,16 +169,19 @@ def boards(mesh):
         cx, cz = L.LENGTH / 2 - ax, L.WIDTH / 2 - az
         if nx * cx + nz * cz < 0:
             nx, nz = -nx, -nz
-        top_a = (ax - nx * tilt, L.BOARD_HEIGHT, az - nz * tilt)
-        top_b = (bx - nx * tilt, L.BOARD_HEIGHT, bz - nz * tilt)
-        u0, u1 = run / L.BOARD_REPEAT, (run + length) / L.BOARD_REPEAT
-        mesh.quad("boards", [(ax, 0, az), (bx, 0, bz), top_b, top_a], [(u0, 0.5), (u1, 0.5), (u1, 0), (u0, 0)],
-                  normal=(nx, 0.1, nz))
-        back = 0.15
-        mesh.quad("board_back", [(ax - nx * back, 0, az - nz * back), (bx - nx * back, 0, bz - nz * back),
-                                 (top_b[0] - nx * back, L.BOARD_HEIGHT, top_b[2] - nz * back),
-                                 (top_a[0] - nx * back, L.BOARD_HEIGHT, top_a[2] - nz * back)],
-                  [(0, 0)] * 4, normal=(-nx, 0, -nz))
+        dx, dz = (bx - ax) / length, (bz - az) / length
+        # The near side, under the main stand, is open in front of the tunnel.
+        near = az == z0 and bz == z0
+        opening = (L.TUNNEL_X - L.BOARD_OPENING / 2, L.TUNNEL_X + L.BOARD_OPENING / 2) if near else None
+        spans = _spans((ax, az), (bx, bz), length, opening)
+        for start, end in spans:
+            a, b = (ax + dx * start, az + dz * start), (ax + dx * end, az + dz * end)
+            # The texture keeps its place along the whole side, gap or not.
+            _board(mesh, a, b, (nx, nz), (run + start) / L.BOARD_REPEAT, (run + end) / L.BOARD_REPEAT, tilt, back)
+            if start > 0:
+                _board_end(mesh, a, (nx, nz), (-dx, -dz), tilt, back)
+            if end < length:
+                _board_end(mesh, b, (nx, nz), (dx, dz), tilt, back)
         run += length
 
 
@@ -171,7 +204,7 @@ def dugouts(mesh):
 
 
 def tunnel(mesh):
-    x_mid = L.LENGTH / 2
+    x_mid = L.TUNNEL_X
     z_back = L.BOWL[1]
     mesh.box("tunnel", (x_mid - 2.2, 0, z_back), (x_mid - 1.8, 2.8, z_back + 4), skip=("-y",))
     mesh.box("tunnel", (x_mid + 1.8, 0, z_back), (x_mid + 2.2, 2.8, z_back + 4), skip=("-y",))

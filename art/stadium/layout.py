@@ -25,6 +25,8 @@ MOWN = (-3.0, -3.0, LENGTH + 3.0, WIDTH + 3.0)       # Where the mower's stripes
 BOARD_GAP_SIDE, BOARD_GAP_END = 4.0, 5.0
 BOARD_HEIGHT = 0.9
 BOARD_REPEAT = 24.0   # Metres of board per repeat of the board texture.
+BOARD_OPENING = 5.0   # Metres left open in the near boards in front of the tunnel, for the teams to walk out.
+TUNNEL_X = LENGTH / 2  # The tunnel comes out under the main stand (z < 0), at the halfway line.
 
 # Stands: steps that climb away from the bowl's edge all round, mitred at the corners.
 STEP_DEPTH, STEP_RISE = 0.8, 0.45
