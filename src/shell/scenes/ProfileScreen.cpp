@@ -199,8 +199,10 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
                                    })
                          .Name("PlayerNameInput")
                          .Anchor(Align::Top, {0, -84})
-                         .Size(230, 44)
-                         .CharacterLimit(24);
+                         .Size(230, 44);
+    // No length limit: a limit would cut a longer stored name on its way back into the field, and the next
+    // save would keep the cut. A long name shrinks, and the field clips what still does not fit.
+    if (Engine::Text* value = field.Get<Engine::TextField>().text.Get()) value->SetOverflow(Text::Overflow::Shrink);
     left.Add(field);
     Ui::Node cashRow = Ui::Box("CashRow").Anchor(Align::Top, {0, -134}).Size(230, 26);
     cashRow.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent))
@@ -244,7 +246,12 @@ ProfileScreen BuildProfileScreen(float /*loadingSeconds*/) {
     manager.messageText = &message.Get<Engine::Text>();
     manager.cashText = &cash.Get<Engine::Text>();
     // Over the message line, inside the panel: below it the toast would cover the grids on wide screens.
-    Ui::Node toast = Ui::Panel(left, "ProfileToast").Anchor(Align::Top, {0, -210}).Size(230, 34).Active(false);
+    // Opaque, so the message line under it does not show through round its text.
+    Ui::Node toast = Ui::Panel(left, "ProfileToast")
+                         .Anchor(Align::Top, {0, -210})
+                         .Size(230, 34)
+                         .Background(Ui::Hex(0x0e1e3d))
+                         .Active(false);
     toast.Add(Ui::Text("")
                   .Name("ProfileToastText")
                   .Bold()
