@@ -4,8 +4,11 @@
 #include "ads/AdManager.hpp"
 #include "ads/AppOpenHandler.hpp"
 #include "ads/BigBannerAdEnabler.hpp"
+#include "ads/MediumRectangleRoom.hpp"
 #include "ads/ShowAppOpenAd.hpp"
 #include "ads/scenes/AdTemplates.hpp"
+#include "engine/ui/Builder.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
 using namespace Morwick::Ads;
@@ -165,9 +168,18 @@ TEST_F(ScheduleTest, SceneComponentsSwitchBannersAndAskForAppOpenAds) {
     panel.AddComponent<BigBannerAdEnabler>();
     EXPECT_FALSE(ads->bannerView->Visible());
     EXPECT_TRUE(ads->mrecView->Visible());
+    // What the panel holds steps right, clear of the medium rectangle at the bottom left, and back after.
+    Engine::Ui::Node canvas = Engine::Ui::Canvas("Screen");
+    Engine::Ui::Node content = Engine::Ui::Box("Content").Anchor(Engine::Align::Center, {10, 0}).Size(300, 90);
+    content.Object().AddComponent<MediumRectangleRoom>();
+    canvas.Add(content);
+    Frame();
+    EXPECT_FLOAT_EQ(content.Rect().AnchoredPosition().x, 160.0f);
     panel.SetActive(false);
     EXPECT_TRUE(ads->bannerView->Visible());
     EXPECT_FALSE(ads->mrecView->Visible());
+    Frame();
+    EXPECT_FLOAT_EQ(content.Rect().AnchoredPosition().x, 10.0f);
 
     Engine::GameObject::Create("Trigger").AddComponent<ShowAppOpenAd>();
     Engine::Time::SetTimeScale(0.5f);  // Two game seconds take four.

@@ -3,6 +3,7 @@
 #include "ads/AdManager.hpp"
 #include "ads/AdsConfiguration.hpp"
 #include "ads/AppOpenHandler.hpp"
+#include "ads/MediumRectangleRoom.hpp"
 #include "ads/analytics/AnalyticsManager.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/render/Texture.hpp"
@@ -48,6 +49,7 @@ Ui::Node CountdownPanel(Engine::Ref<Engine::Text>& counter) {
     const Ui::Style& style = Ui::CurrentStyle();
     Ui::Node cover = Cover("ShowingAdPanel");
     Ui::Node card = Card("Card", {320, 120});
+    card.Object().AddComponent<MediumRectangleRoom>();  // A loading screen may show the medium rectangle.
     cover.Add(card);
     card.Add(Ui::Text("ADVERTISEMENT", 12)
                  .Bold()

@@ -1,5 +1,7 @@
 #include "shell/scenes/ScenePieces.hpp"
 
+#include "ads/BigBannerAdEnabler.hpp"
+#include "ads/MediumRectangleRoom.hpp"
 #include "core/input/ScenePlayerInput.hpp"
 #include "engine/ui/Image.hpp"
 #include "shell/flow/PanelComponents.hpp"
@@ -33,17 +35,21 @@ Ui::Node ScreenCanvas(std::string name, int sortOrder) {
 Ui::Node LoadingPanel(const Ui::Node& canvas, float fillSeconds) {
     // Stretched over everything and drawn last, so it takes every press while the next scene comes.
     Ui::Node panel = Ui::Panel(canvas, "LoadingPanel").Stretch().Background(Ui::Hex(0x08132a, 0.97f));
-    panel.Add(
-        Ui::Heading("LOADING").Name("LoadingTitle").Anchor(Align::Center, {0, 30}).Size(400, 40).Align(Align::Center));
-    Ui::Node track =
-        Ui::Box("LoadingTrack").Anchor(Align::Center, {0, -14}).Size(360, 10).Background(Ui::Hex(0x1e3460));
+    // The wait is the medium rectangle's place: it shows at the bottom left instead of the top banner, and
+    // the title and bar step aside for it.
+    panel.Object().AddComponent<Ads::BigBannerAdEnabler>();
+    Ui::Node content = Ui::Box("LoadingContent").Anchor(Align::Center).Size(400, 90);
+    content.Object().AddComponent<Ads::MediumRectangleRoom>();
+    panel.Add(content);
+    content.Add(Ui::Heading("LOADING").Name("LoadingTitle").Anchor(Align::Top).Size(400, 40).Align(Align::Center));
+    Ui::Node track = Ui::Box("LoadingTrack").Anchor(Align::Bottom, {0, 16}).Size(360, 10).Background(Ui::Hex(0x1e3460));
     Ui::Node fill = Ui::Image(nullptr, Ui::Hex(0xffc629)).Name("LoadingFill").Stretch();
     auto& image = fill.Get<Engine::Image>();
     image.SetType(Engine::Image::Type::Filled);
     image.SetFill(Engine::Image::FillMethod::Horizontal, Engine::Image::FillOrigin::Left);
     image.SetFillAmount(0.0f);
     track.Add(fill);
-    panel.Add(track);
+    content.Add(track);
     auto& filler = panel.Object().AddComponent<LoadingFiller>();
     filler.FillImage = &image;
     filler.FillTime = fillSeconds;
