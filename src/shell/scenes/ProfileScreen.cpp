@@ -40,7 +40,7 @@ void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& i
                           .Size(300, 24);
     // The grid and its buy button go together, so the ball tab hides both.
     Ui::Node tab = Ui::Box("Avatar_Icons").Stretch();
-    Ui::Node grid = Ui::Box("AvatarGrid").Anchor(Align::TopLeft, {0, -44}).Size(516, 180).Grid({78, 82}, {10, 10}, 6);
+    Ui::Node grid = Ui::Box("AvatarGrid").Anchor(Align::TopLeft, {0, -54}).Size(516, 180).Grid({78, 82}, {10, 10}, 6);
     for (const ProfileItems::Avatar& entry : items.avatars) {
         AvatarManager::Avatar avatar;
         avatar.id = entry.id;
@@ -74,23 +74,34 @@ void AddAvatarGrid(Ui::Node& area, AvatarManager& manager, const ProfileItems& i
         grid.Add(button);
     }
     Ref<AvatarManager> ref(&manager);
-    Ui::Node buy = Ui::Button("BUY",
+    // Beside the header and clear of the grid: "BUY", the coin, then the price the manager writes.
+    Ui::Node buy = Ui::Button("",
                               [ref] {
                                   if (ref) ref->BuySelectedAvatar();
                               })
                        .Name("BuySelectedAvatar")
-                       .Anchor(Align::TopLeft, {236, -2})
-                       .Size(150, 44);
-    buy.TextColor(Ui::Hex(kAccent)).Bold().Size(20);
-    Ui::Node coin = Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent))
-                        .Name("BuyCoin")
-                        .Anchor(Align::Left, {14, 0})
-                        .Size(22, 22);
-    buy.Add(coin);
+                       .Anchor(Align::TopLeft, {236, -4})
+                       .Size(180, 44);
+    buy.Add(
+        Ui::Text("BUY").Name("BuyLabel").Bold().Size(18).Align(Align::Left).Anchor(Align::Left, {14, 0}).Size(48, 30));
+    buy.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(kAccent))
+                .Name("BuyCoin")
+                .Anchor(Align::Left, {64, 0})
+                .Size(22, 22));
+    Ui::Node price = Ui::Text("")
+                         .Name("BuyPrice")
+                         .Bold()
+                         .Size(20)
+                         .TextColor(Ui::Hex(kAccent))
+                         .Align(Align::Left)
+                         .Anchor(Align::Left, {94, 0})
+                         .Size(78, 30)
+                         .Overflow(Text::Overflow::Shrink);
+    buy.Add(price);
     tab.Add(grid).Add(buy);
     area.Add(header).Add(tab);
     manager.buyButton = &buy.Object();
-    manager.buyButtonText = &buy.Get<Engine::Text>();
+    manager.buyButtonText = &price.Get<Engine::Text>();
     manager.Avatar_Header = &header.Object();
     manager.Avatar_Icons = &tab.Object();
 }
@@ -102,7 +113,7 @@ void AddBallGrid(Ui::Node& area, AvatarManager& avatars, const ProfileItems& ite
                           .Size(18)
                           .Anchor(Align::TopLeft, {0, -10})
                           .Size(300, 24);
-    Ui::Node icons = Ui::Box("FootBall_Icons").Anchor(Align::TopLeft, {0, -44}).Size(516, 190);
+    Ui::Node icons = Ui::Box("FootBall_Icons").Anchor(Align::TopLeft, {0, -54}).Size(516, 190);
     Ui::Node grid = Ui::Box("BallGrid").Anchor(Align::TopLeft, {0, 0}).Size(190, 190).Grid({88, 88}, {10, 10}, 2);
     Ui::Node stage =
         Ui::Box("BallStage").Anchor(Align::TopLeft, {210, 0}).Size(300, 186).Background(Ui::Hex(0x08132a, 0.8f));
