@@ -214,13 +214,14 @@ FullScreenPlaceholder BuildFullScreenPlaceholder(const LocalAdSettings& settings
 
     // A shade lighter than the cover, toward the style's highlight, so the creative stands out.
     Ui::Node card = Card(settings, "Creative", Math::Lerp(Opaque(style.panel), Opaque(style.highlight), 0.35f));
-    card.Anchor(Align::Center, {0, 6}).Size(440, 230);
-    card.Add(Ui::Text(kTitle, 40).Bold().Anchor(Align::Center, {0, 46}).Size(420, 48).Align(Align::Center));
-    card.Add(Ui::Box("Rule").Background(style.accent).Anchor(Align::Center, {0, 12}).Size(80, 4));
-    card.Add(Ui::Text(KindLine(kind), 20).Anchor(Align::Center, {0, -20}).Size(420, 26).Align(Align::Center));
+    card.Anchor(Align::Center, {0, 6}).Size(440, 270);
+    card.Add(Ui::Text(kTitle, 40).Bold().Anchor(Align::Center, {0, 76}).Size(420, 48).Align(Align::Center));
+    card.Add(Ui::Box("Rule").Background(style.accent).Anchor(Align::Center, {0, 42}).Size(80, 4));
+    card.Add(Ui::Text(KindLine(kind), 20).Anchor(Align::Center, {0, 12}).Size(420, 26).Align(Align::Center));
     Ui::Node status = Ui::Text(kind == FullScreenKind::Rewarded ? "" : "Close the ad to go back to the game", 18);
-    status.Name("Status").TextColor(style.accent).Anchor(Align::Center, {0, -60}).Size(420, 22).Align(Align::Center);
+    status.Name("Status").TextColor(style.accent).Anchor(Align::Center, {0, -22}).Size(420, 22).Align(Align::Center);
     card.Add(status);
+    card.Add(CallToAction("PLAY NOW", {150, 38}, 18).Anchor(Align::Center, {0, -76}));
     root.Add(card);
 
     root.Add(Ui::Text("Placeholder ad: nothing is loaded from the network", 12)
