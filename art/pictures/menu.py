@@ -46,10 +46,11 @@ def _card_base(top, bottom):
 
 def _label(canvas, text, subtitle):
     w, h = CARD
-    canvas.rounded((0, h - 92, w, h), 0, NAVY_DEEP + (235,))
-    canvas.rounded((0, h - 96, w, h - 90), 0, ACCENT + (255,))
-    canvas.text((28, h - 58), text, 46, WHITE + (255,), anchor="lm")
-    canvas.text((30, h - 22), subtitle, 22, (190, 205, 230, 255), bold=False, anchor="lm")
+    # The cards are drawn about 240 points wide: the subtitle's 30 pixels stay above 11 points.
+    canvas.rounded((0, h - 96, w, h), 0, NAVY_DEEP + (235,))
+    canvas.rounded((0, h - 100, w, h - 94), 0, ACCENT + (255,))
+    canvas.text((28, h - 62), text, 44, WHITE + (255,), anchor="lm")
+    canvas.text((30, h - 24), subtitle, 30, (190, 205, 230, 255), bold=False, anchor="lm")
 
 
 def match_card():
@@ -174,8 +175,8 @@ def free_shots_card():
     _standing(canvas, (232, 250), 120, (60, 200, 120, 255))  # the keeper, guessing the other way
     canvas.circle((434, 118), 30, outline=ACCENT + (255,), width=4)
     canvas.circle((434, 118), 15, outline=ACCENT + (180,), width=3)
-    canvas.ellipse((288, 290, 312, 298), fill=(255, 255, 255, 200))  # the spot
-    points = _bezier((300, 290), (290, 130), (434, 118), 0.82)
+    canvas.ellipse((288, 282, 312, 290), fill=(255, 255, 255, 200))  # the spot
+    points = _bezier((300, 282), (290, 130), (434, 118), 0.82)
     _flight(canvas, points)
     _ball(canvas, points[-1], 17)
     _label(canvas, "FREE SHOTS", "Pick your spot, beat the keeper")
@@ -190,8 +191,8 @@ def free_kicks_card():
     _goal(canvas, 190, 90, 510, 250)
     _standing(canvas, (440, 250), 92, (60, 200, 120, 255))  # the keeper, beside the wall
     for k in range(4):
-        _standing(canvas, (200 + 46 * k, 300), 130, (216, 51, 47, 255))
-    points = _bezier((110, 350), (280, 20), (470, 120), 0.9)
+        _standing(canvas, (200 + 46 * k, 292), 126, (216, 51, 47, 255))
+    points = _bezier((110, 340), (280, 20), (470, 120), 0.9)
     _flight(canvas, points)
     _ball(canvas, points[-1], 18)
     _label(canvas, "FREE KICKS", "Curl it over the wall")
