@@ -1,7 +1,11 @@
 // The walk-out before kick-off: it dresses both sides, ends by itself on unscaled time, any press skips it,
 // and it reports its end once.
+#include <set>
+#include <string>
+#include <vector>
 #include "ShellFixture.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/assets/Model.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/input/Gamepads.hpp"
 #include "engine/input/RawInput.hpp"
@@ -95,6 +99,59 @@ TEST_F(WalkOutTest, ItsCameraKeepsBothLinesInViewAndGivesTheScreenBack) {
     EXPECT_FALSE(ref);
     EXPECT_TRUE(matchCamera.Enabled());
     GameObject::Destroy(&matchView);
+}
+
+// Whatever of the stadium a figure could walk into, as boxes on the ground: the boards, the dugouts, the
+// tunnel's walls, the goals and the flags, up to head height. The tunnel's dark back is left out: the lines
+// come out of it.
+std::vector<std::pair<Engine::Vector2, Engine::Vector2>> Scenery() {
+    const auto model = Engine::Assets::Load<Engine::ModelData>("models/stadium");
+    std::vector<std::pair<Engine::Vector2, Engine::Vector2>> boxes;
+    std::vector<Engine::Matrix4> world(model->nodes.size(), Engine::Matrix4(1.0f));
+    for (size_t n = 0; n < model->nodes.size(); ++n) {
+        const Engine::NodeData& node = model->nodes[n];
+        const Engine::Matrix4 local = Engine::Math::TRS(node.position, node.rotation, node.scale);
+        world[n] = node.parent >= 0 ? world[static_cast<size_t>(node.parent)] * local : local;
+        static const std::set<std::string> solid = {"Boards", "Dugouts", "Tunnel", "Goal1", "Goal2", "CornerFlags"};
+        if (node.mesh < 0 || !solid.contains(node.name)) continue;
+        for (const Engine::MeshPrimitiveData& part : model->meshes[static_cast<size_t>(node.mesh)].primitives) {
+            if (part.material == "tunnel_dark") continue;
+            for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+                Engine::Vector3 low(1e9f), high(-1e9f);
+                for (size_t k = 0; k < 3; ++k) {
+                    const Engine::Vector3 p = world[n] * Engine::Vector4(part.positions[part.indices[i + k]], 1.0f);
+                    low = glm::min(low, p);
+                    high = glm::max(high, p);
+                }
+                if (low.y < 1.8f) boxes.push_back({{low.x, low.z}, {high.x, high.z}});
+            }
+        }
+    }
+    return boxes;
+}
+
+TEST_F(WalkOutTest, TheLinesWalkOutOfTheTunnelThroughNothing) {
+    const auto scenery = Scenery();
+    ASSERT_GT(scenery.size(), 100u);
+    Engine::Ref<GameObject> ref(Engine::Templates::Instantiate("IntroCutScene"));
+    std::vector<Engine::Animator*> figures;
+    ref->GetComponentsInChildren(figures, true);
+    ASSERT_EQ(figures.size(), 10u);
+    constexpr float kBody = 0.3f;  // m: half a figure's width, shoulders and elbows.
+    int touches = 0;
+    Frames(1);  // The timeline places the lines when it starts.
+    for (int frame = 0; ref && frame < 4 * 60; ++frame) {
+        for (Engine::Animator* figure : figures) {
+            const Engine::Vector3 at = figure->Owner().GetTransform().Position();
+            for (const auto& [low, high] : scenery) {
+                const bool inside =
+                    at.x + kBody > low.x && at.x - kBody < high.x && at.z + kBody > low.y && at.z - kBody < high.y;
+                if (inside && touches++ < 5) ADD_FAILURE() << figure->Owner().Name() << " at " << at.x << ", " << at.z;
+            }
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(touches, 0);
 }
 
 TEST_F(WalkOutTest, AnyPressSkipsItOnce) {

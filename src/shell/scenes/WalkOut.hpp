@@ -20,9 +20,11 @@ struct WalkOutSettings {
     int playersPerSide = 5;  ///< Figures in each line.
     std::string playerModel = "models/footballer";
     std::string animatorGraph = "animations/PlayerAnimator";  ///< Its locomotion moves the legs.
-    Engine::Vector3 tunnel{0.0f, 0.0f, -30.0f};               ///< m: where the lines start, facing +z.
-    float walk = 14.0f;                                       ///< m: how far they come.
-    float spacing = 1.4f;                                     ///< m between two figures of a line.
+    /// m: where the lines start, facing +z: the stadium's tunnel, under the main stand at the halfway line.
+    /// Its lines walk through the opening the near boards leave in front of it.
+    Engine::Vector3 tunnel{42.5f, 0.0f, -9.0f};
+    float walk = 20.0f;    ///< m: how far they come, out past the touchline.
+    float spacing = 1.4f;  ///< m between two figures of a line.
     WalkOutFraming framing;
 };
 
