@@ -4,11 +4,14 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Builder.hpp"
+#include "engine/ui/TextField.hpp"
+#include "shell/flow/ElidedText.hpp"
 #include "shell/profile/AvatarManager.hpp"
 #include "shell/profile/BallBounce.hpp"
 #include "shell/profile/BallManager.hpp"
 #include "shell/profile/GameplayBallEnabler.hpp"
 #include "shell/profile/ProfileStore.hpp"
+#include "shell/scenes/ProfileScreen.hpp"
 
 using namespace Morwick::Shell;
 using Engine::GameObject;
@@ -142,6 +145,38 @@ TEST_F(ProfileTest, NamesOfAnyScriptAreKeptAndBrokenBytesCannotReachTheFile) {
     Prefs::Close();
     ASSERT_TRUE(Prefs::Open(folder));
     EXPECT_EQ(ProfileStore::Name(), "Bad\xEF\xBF\xBD");
+}
+
+// However long, a name comes back whole into the profile's field (a save from it then keeps it whole), and
+// where there is no room to edit it, the menu's chip, it is cut with an ellipsis rather than clipped mid-letter.
+TEST_F(ProfileTest, ALongNameStaysWholeInTheFieldAndIsCutOnlyWhereItIsShown) {
+    const std::string name = "Aleksandra Wiśniewska-Ødegård 김민준 محمد Konstantinopoulou";
+    ProfileStore::SetName(name);
+    ProfileScreen screen = BuildProfileScreen(3.0f);
+    screen.root.Object().SetActive(true);
+    Frames(1);
+    auto* field = screen.root.Object().GetTransform().FindDeep("PlayerNameInput");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->Owner().GetComponent<Engine::TextField>()->Value(), name);
+
+    Engine::Ui::Node canvas = Engine::Ui::Canvas("Chip");
+    Engine::Ui::Node box = Engine::Ui::Box("NameBox").Anchor(Engine::Align::Center).Size(180, 22);
+    Engine::Ui::Node label = Engine::Ui::Text("").Size(17).Stretch().Overflow(Engine::Text::Overflow::Shrink);
+    box.Add(label);
+    canvas.Add(box);
+    auto& text = label.Get<Engine::Text>();
+    ShowElided(text, "Kasia 김");
+    EXPECT_EQ(text.GetText(), "Kasia 김") << "a name that fits is shown as it is";
+    ShowElided(text, name);
+    const std::string shown = text.GetText();
+    const std::string ellipsis = "\u2026";
+    ASSERT_GT(shown.size(), ellipsis.size());
+    ASSERT_TRUE(shown.ends_with(ellipsis)) << shown;
+    const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+    EXPECT_TRUE(name.starts_with(kept)) << shown;
+    EXPECT_GT(kept.size(), 10u) << "the room is used";
+    EXPECT_LE(text.PreferredSize().x * 11.0f / 17.0f, 180.0f);
+    EXPECT_EQ(ProfileStore::Name(), name);
 }
 
 TEST_F(ProfileTest, FirstRunNameFieldShowsThePlaceholderName) {

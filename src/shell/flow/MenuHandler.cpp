@@ -5,6 +5,7 @@
 #include "engine/platform/Prefs.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/task/Waits.hpp"
+#include "shell/flow/ElidedText.hpp"
 #include "shell/flow/SceneNames.hpp"
 #include "shell/profile/ProfileStore.hpp"
 #include "shell/seams/AdService.hpp"
@@ -52,7 +53,7 @@ void MenuHandler::UpdateCash() {
 void MenuHandler::UpdatePlayerName_Text() {
     const std::string name = ProfileStore::Name();
     for (auto& text : PlayerName) {
-        if (text) text->SetText(name);
+        if (text) ShowElided(*text, name);
     }
 }
 
