@@ -2,8 +2,10 @@
 #include <climits>
 #include "ShellFixture.hpp"
 #include "engine/platform/Prefs.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Builder.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/TextField.hpp"
 #include "shell/flow/ElidedText.hpp"
 #include "shell/profile/AvatarManager.hpp"
@@ -161,21 +163,28 @@ TEST_F(ProfileTest, ALongNameStaysWholeInTheFieldAndIsCutOnlyWhereItIsShown) {
 
     Engine::Ui::Node canvas = Engine::Ui::Canvas("Chip");
     Engine::Ui::Node box = Engine::Ui::Box("NameBox").Anchor(Engine::Align::Center).Size(180, 22);
-    Engine::Ui::Node label = Engine::Ui::Text("").Size(17).Stretch().Overflow(Engine::Text::Overflow::Shrink);
+    Engine::Ui::Node label = Engine::Ui::Text("").Bold().Size(17).Stretch().Overflow(Engine::Text::Overflow::Shrink);
     box.Add(label);
     canvas.Add(box);
     auto& text = label.Get<Engine::Text>();
-    ShowElided(text, "Kasia 김");
-    EXPECT_EQ(text.GetText(), "Kasia 김") << "a name that fits is shown as it is";
-    ShowElided(text, name);
-    const std::string shown = text.GetText();
     const std::string ellipsis = "\u2026";
-    ASSERT_GT(shown.size(), ellipsis.size());
-    ASSERT_TRUE(shown.ends_with(ellipsis)) << shown;
-    const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
-    EXPECT_TRUE(name.starts_with(kept)) << shown;
-    EXPECT_GT(kept.size(), 10u) << "the room is used";
-    EXPECT_LE(text.PreferredSize().x * 11.0f / 17.0f, 180.0f);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Engine::Screen::Set(width, height, 1.0f);
+        ShowElided(text, "Kasia 김");
+        EXPECT_EQ(text.GetText(), "Kasia 김") << "a name that fits is shown as it is";
+        ShowElided(text, name);
+        const std::string shown = text.GetText();
+        ASSERT_GT(shown.size(), ellipsis.size());
+        ASSERT_TRUE(shown.ends_with(ellipsis)) << shown;
+        const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+        EXPECT_TRUE(name.starts_with(kept)) << shown;
+        EXPECT_GT(kept.size(), 10u) << "the room is used";
+        // Laid out as drawn, at its least size, the cut name keeps inside its box.
+        text.Refresh();
+        ASSERT_FALSE(text.Glyphs().empty());
+        EXPECT_LE(text.Glyphs().back().rect.max.x, text.Rect().CanvasRect().max.x + 0.5f) << shown;
+    }
     EXPECT_EQ(ProfileStore::Name(), name);
 }
 
