@@ -3,7 +3,11 @@
 #include "ads/BigBannerAdEnabler.hpp"
 #include "ads/MediumRectangleRoom.hpp"
 #include "core/input/ScenePlayerInput.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "shell/flow/PanelComponents.hpp"
 #include "shell/seams/Pictures.hpp"
 #include "widgets/theme/Theme.hpp"
@@ -11,6 +15,40 @@
 namespace Morwick::Shell::Pieces {
 
 using namespace Engine;
+
+namespace {
+
+/// Keeps a picture covering its whole canvas at its own proportions, cropping what overflows: stretched
+/// over a 4:3 or 21:9 screen, the floodlights and the stadium's rim would be squeezed.
+class CoverCanvas final : public Component {
+public:
+    void OnEnable() override { Place(); }
+    void Update() override {
+        if (!placed_ || seen_ != Screen::Version()) Place();
+    }
+
+private:
+    void Place() {
+        auto* image = Owner().GetComponent<Engine::Image>();
+        auto* rect = Owner().GetComponent<RectTransform>();
+        const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+        if (!image || !image->GetTexture() || !canvas) return;
+        const Texture& picture = *image->GetTexture();
+        const Vector2 room = canvas->Size();
+        if (picture.Width() <= 0 || picture.Height() <= 0 || room.y <= 0.0f) return;
+        const float aspect = static_cast<float>(picture.Width()) / static_cast<float>(picture.Height());
+        const Vector2 size =
+            room.x / room.y > aspect ? Vector2(room.x, room.x / aspect) : Vector2(room.y * aspect, room.y);
+        rect->Place({0.5f, 0.5f}, {0.0f, 0.0f}, size);
+        placed_ = true;  // Built before it joins its canvas, it tries again on the next frame.
+        seen_ = Screen::Version();
+    }
+
+    bool placed_ = false;
+    uint32_t seen_ = 0;
+};
+
+}  // namespace
 
 void ApplyTheme() { Morwick::UI::Theme::Apply(); }
 
@@ -28,7 +66,9 @@ Ui::Node ScreenCanvas(std::string name, int sortOrder) {
     settings.sortOrder = sortOrder;
     Ui::Node canvas = Ui::Canvas(std::move(name), settings);
     auto texture = Shell::Picture("textures/menu/background");
-    canvas.Add(Ui::Image(texture, texture ? Color(1.0f) : Ui::Hex(0x08132a)).Name("Background").Stretch());
+    Ui::Node background = Ui::Image(texture, texture ? Color(1.0f) : Ui::Hex(0x08132a)).Name("Background").Stretch();
+    if (texture) background.Object().AddComponent<CoverCanvas>();
+    canvas.Add(background);
     return canvas;
 }
 
