@@ -12,6 +12,17 @@ using namespace Engine;
 
 namespace {
 
+/// Shows its object's text only while `watched` is empty: the chip's hint until a name is saved.
+class ShowWhileEmpty final : public Component {
+public:
+    Ref<Engine::Text> watched;
+
+    void LateUpdate() override {
+        auto* hint = Owner().GetComponent<Engine::Text>();
+        if (hint && watched) hint->SetEnabled(watched->GetText().empty());
+    }
+};
+
 Ui::Node ModeCard(const char* name, const char* label, const char* picture, std::function<void()> onClick) {
     // The art carries the mode's title; the label is for screen readers and tools, drawn only without art.
     Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(250, 166).Prefer(250, 166);
@@ -37,7 +48,11 @@ Ui::Node ProfileChip(MenuHandler& menu, std::function<void()> open) {
     // what one line still cannot hold.
     Ui::Node nameBox = Ui::Box("ChipNameBox").Anchor(Align::TopLeft, {58, -6}).Size(180, 22).Mask();
     Ui::Node name = Ui::Text("").Name("ChipName").Bold().Size(17).Stretch().Overflow(Text::Overflow::Shrink);
-    nameBox.Add(name);
+    // The menu shows no name until one is saved; the chip says where to set it meanwhile.
+    Ui::Node hint =
+        Ui::Text("Set your name").Name("ChipNameHint").Size(16).TextColor(Ui::CurrentStyle().mutedText).Stretch();
+    hint.Object().AddComponent<ShowWhileEmpty>().watched = &name.Get<Engine::Text>();
+    nameBox.Add(hint).Add(name);
     chip.Add(nameBox);
     chip.Add(Pieces::Picture("textures/icons/coin", Ui::Hex(0xffc629))
                  .Name("ChipCoin")
