@@ -16,7 +16,7 @@ namespace {
 // choice's title; the label is drawn only while pictures cannot be read.
 Ui::Node ChoiceCard(const char* name, const char* label, const char* picture, std::function<void()> onClick,
                     Ref<GameObject>& hover) {
-    Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(262, 170).Prefer(262, 170);
+    Ui::Node card = Ui::Button("", std::move(onClick)).Name(name).Size(320, 204).Prefer(320, 204);
     Ui::Node art =
         Pieces::Picture(picture, Ui::Hex(0x1e3460)).Name(std::string(name) + "Picture").Stretch({6, 7, 6, 7});
     card.Add(art);
@@ -50,7 +50,7 @@ void BuildWelcome() {
                    .Size(500, 36)
                    .Align(Align::Center));
     Ref<ModesHandler> ref(&modes);
-    Ui::Node cards = Ui::Row(28).Name("Choices").Anchor(Align::Center, {0, 0}).Fit(true, true);
+    Ui::Node cards = Ui::Row(28).Name("Choices").Anchor(Align::Center, {0, -8}).Fit(true, true);
     cards.Add(ChoiceCard(
         "SimpleMode", "FREE SHOTS", "textures/menu/freeshots",
         [ref] {
