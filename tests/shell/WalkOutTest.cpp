@@ -67,6 +67,35 @@ TEST_F(WalkOutTest, EndsByItselfOnUnscaledTimeAndDressesBothSides) {
     EXPECT_EQ(ended, 1);
 }
 
+// The model carries every hair style and beard: each figure wears one style and at most one beard, and the
+// line is not one man copied.
+TEST_F(WalkOutTest, EachFigureWearsOneHairStyleAndTheLineIsOfDifferentMen) {
+    GameObject* walkOut = Engine::Templates::Instantiate("IntroCutScene");
+    ASSERT_NE(walkOut, nullptr);
+    std::set<std::string> looks;
+    for (const char* line : {"HomeLine", "AwayLine"}) {
+        Engine::Transform* figures = walkOut->GetTransform().Find(line);
+        ASSERT_NE(figures, nullptr);
+        for (int i = 0; i < figures->ChildCount(); ++i) {
+            Engine::Transform& figure = *figures->Child(i);
+            std::string look;
+            int hair = 0, beards = 0;
+            for (int style = 1; style <= 6; ++style) {
+                Engine::Transform* node = figure.FindDeep("Hair" + std::to_string(style));
+                if (node && node->Owner().ActiveInHierarchy()) ++hair, look += "H" + std::to_string(style);
+            }
+            for (int style = 1; style <= 3; ++style) {
+                Engine::Transform* node = figure.FindDeep("Beard" + std::to_string(style));
+                if (node && node->Owner().ActiveInHierarchy()) ++beards, look += "B" + std::to_string(style);
+            }
+            EXPECT_EQ(hair, 1) << figure.Owner().Name();
+            EXPECT_LE(beards, 1) << figure.Owner().Name();
+            looks.insert(look);
+        }
+    }
+    EXPECT_GE(looks.size(), 6u);
+}
+
 // The walk-out films with its own camera: every figure stays in view from the tunnel to the end, and the match
 // camera, off meanwhile, comes back.
 TEST_F(WalkOutTest, ItsCameraKeepsBothLinesInViewAndGivesTheScreenBack) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include "engine/animation/Animator.hpp"
@@ -46,14 +47,26 @@ std::shared_ptr<Timeline> WalkTimeline(const WalkOutSettings& settings) {
     return timeline;
 }
 
+constexpr int kHairStyles = 6;  // The model's Hair1 to Hair6.
+constexpr int kBeards = 3;      // Beard1 to Beard3.
+
 // One figure: the footballer, dressed later by the kit applier.
 GameObject& Figure(const WalkOutSettings& settings, Transform& line, int index) {
     GameObject* figure = SpawnModel(settings.playerModel, &line);
     if (!figure) figure = &GameObject::Create("Figure", &line);  // Missing model: logged, the walk-out goes on.
     figure->SetName("Player" + std::to_string(index + 1));
     figure->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, -settings.spacing * static_cast<float>(index)));
-    // The model carries a linesman's flag for the referees; footballers leave it behind.
+    // The model carries a linesman's flag for the referees; footballers leave it behind. It also carries every
+    // hair style and beard: each figure wears one style, and every third a beard, so the line is of different men.
     if (Transform* flag = figure->GetTransform().FindDeep("Flag")) flag->Owner().SetActive(false);
+    const int hair = 1 + (index * 5 + (line.Owner().Name() == "HomeLine" ? 0 : 3)) % kHairStyles;
+    for (int style = 1; style <= kHairStyles; ++style)
+        if (Transform* node = figure->GetTransform().FindDeep("Hair" + std::to_string(style)))
+            node->Owner().SetActive(style == hair);
+    const int beard = index % 3 == 2 ? 1 + (index / 3) % kBeards : 0;
+    for (int style = 1; style <= kBeards; ++style)
+        if (Transform* node = figure->GetTransform().FindDeep("Beard" + std::to_string(style)))
+            node->Owner().SetActive(style == beard);
     auto& animator = figure->AddComponent<Animator>();
     animator.controller = Assets::Load<AnimatorController>(settings.animatorGraph);
     animator.unscaledTime = true;  // As the timeline: the match's 1.5 must not hurry the legs.
@@ -157,9 +170,13 @@ GameObject& BuildWalkOut(const WalkOutSettings& settings, Transform* parent) {
     const float pace = settings.seconds > 0.0f ? settings.walk / settings.seconds : 0.0f;
     std::vector<Animator*> animators;
     root.GetComponentsInChildren(animators, true);
+    // Each figure starts his stride at his own point of the cycle: a line in step reads as one man copied.
+    float phase = 0.0f;
     for (Animator* animator : animators) {
         animator->SetFloat("MoveSpeed", std::max(pace, 0.5f));
         animator->SetFloat("Vertical", pace > 0.0f ? 1.0f : 0.0f);
+        animator->Play("NormalLocomotion", 0, phase);
+        phase = std::fmod(phase + 0.37f, 1.0f);
     }
     return root;
 }
