@@ -73,6 +73,7 @@ public:
     void After(float seconds, std::function<void()> done) override {
         timers.emplace_back(now + seconds, std::move(done));
     }
+    void AfterRealTime(float seconds, std::function<void()> done) override { After(seconds, std::move(done)); }
     int PlayerCount() const override { return static_cast<int>(players.size()); }
     int TeamOf(int p) const override { return players[static_cast<size_t>(p)].team; }
     Engine::Vector3 PositionOf(int p) const override { return players[static_cast<size_t>(p)].position; }

@@ -84,7 +84,7 @@ void GoalCelebrationScene::OnGoal(const std::shared_ptr<Events::GoalEvent>& reco
     }
     context_->SetAnimatorBool(*celebrator, PlayerAnimatorVariable::IsHappy, true);
     context_->SetLayerWeight(*celebrator, 1, 1.0f);
-    context_->After(1.0f, [this, life = std::weak_ptr<int>(life_)] {
+    context_->AfterRealTime(1.0f, [this, life = std::weak_ptr<int>(life_)] {
         if (life.expired()) return;
         context_->SetZoomMultiplier(CELEBRATION_ZOOM_MULTIPLIER);
         cameraSwitch = true;

@@ -39,6 +39,8 @@ public:
     virtual Engine::Vector3 BallPosition() const = 0;
     /// Calls `done` after `seconds` of game time, unless the match ends first.
     virtual void After(float seconds, std::function<void()> done) = 0;
+    /// The same on real time, which the match's own speed does not hurry: the camera's cues.
+    virtual void AfterRealTime(float seconds, std::function<void()> done) = 0;
 
     // Players, by index into the match's list.
     virtual int PlayerCount() const = 0;

@@ -31,10 +31,15 @@ Engine::Task<> AfterGameTime(double seconds, std::function<void()> done) {
     done();
 }
 
+Engine::Task<> AfterRealSeconds(double seconds, std::function<void()> done) {
+    co_await Engine::RealTime(Engine::Milliseconds(seconds * 1000.0));
+    done();
+}
+
 // The restart's announcement: whistle and info board, which closes again after 4 s of real time, unless the
 // final whistle came meanwhile: the board is then the final one, with the scorers, and stays.
 Engine::Task<> AnnounceRestart() {
-    co_await Engine::GameTime(1.0);
+    co_await Engine::RealTime(Engine::Milliseconds(1000));
     EventManager::Trigger<Events::RefereeShortWhistleEvent>(std::make_shared<Events::RefereeShortWhistleEvent>());
     EventManager::Trigger<UI::Events::InfoboardEvent>(std::make_shared<UI::Events::InfoboardEvent>());
     co_await Engine::RealTime(Engine::Milliseconds(4000));
@@ -93,6 +98,9 @@ public:
     void After(float seconds, std::function<void()> done) override {
         // A routine of the match manager: it ends with the match.
         if (MatchManager* m = MatchManager::Current()) m->StartRoutine(AfterGameTime(seconds, std::move(done)));
+    }
+    void AfterRealTime(float seconds, std::function<void()> done) override {
+        if (MatchManager* m = MatchManager::Current()) m->StartRoutine(AfterRealSeconds(seconds, std::move(done)));
     }
 
     int PlayerCount() const override { return static_cast<int>(MatchManager::AllPlayers().size()); }
