@@ -9,6 +9,7 @@
 #include "core/utilities/Rotate.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/math/Random.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/SpawnModel.hpp"
@@ -137,6 +138,49 @@ TEST_F(GraphicsTest, TheBallIsARandomModelUnderTheBallPointAndUnloadsAgain) {
     }
     std::sort(types.begin(), types.end());
     EXPECT_GT(std::unique(types.begin(), types.end()) - types.begin(), 1) << "the seed picks the ball";
+}
+
+TEST_F(GraphicsTest, TheDrawnBallKeepsALeastSizeOnScreenWithinItsBounds) {
+    const DrawnBallSize size;
+    // Radius on screen as a share of its height, for a scale, a distance and a field of view.
+    const auto share = [&](float scale, float distance, float fov) {
+        return size.radius * scale / (2.0f * distance * std::tan(fov * Engine::Math::Deg2Rad * 0.5f));
+    };
+    struct Case {
+        float distance, fov;
+    };
+    for (const Case c : {Case{2.0f, 35.0f}, Case{18.0f, 30.0f}, Case{28.0f, 30.0f}, Case{25.0f, 38.0f},
+                         Case{40.0f, 24.0f}, Case{400.0f, 30.0f}, Case{0.0f, 30.0f}}) {
+        const float scale = size.ScaleAt(c.distance, c.fov);
+        EXPECT_GE(scale, size.baseScale) << c.distance;
+        EXPECT_LE(scale, size.maxScale) << c.distance;
+        if (scale > size.baseScale && scale < size.maxScale)
+            EXPECT_NEAR(share(scale, c.distance, c.fov), size.minScreenShare, 1e-5f) << c.distance;
+        if (scale == size.baseScale && c.distance > 0.0f)
+            EXPECT_GE(share(scale, c.distance, c.fov), size.minScreenShare) << "large enough as it is";
+    }
+    EXPECT_EQ(size.ScaleAt(2.0f, 35.0f), size.baseScale) << "up close, only a little larger than life";
+    EXPECT_EQ(size.ScaleAt(400.0f, 30.0f), size.maxScale) << "never so large that it sinks into the grass";
+
+    // The loaded model follows the main camera's distance; the ball point it hangs from is not scaled.
+    const auto* loaders = GraphicLoaders::Current();
+    ASSERT_TRUE(loaders);
+    Engine::Transform& point = Engine::GameObject::Create("BallAsset").GetTransform();
+    Engine::Task<> load = loaders->ballLoader.LoadBall(0, &point);
+    Settle();
+    ASSERT_TRUE(load.Done() && loaders->ballLoader.activeBall);
+    Engine::GameObject& lens = Engine::GameObject::Create("MainCamera");
+    lens.SetTag("MainCamera");
+    auto& camera = lens.AddComponent<Engine::Camera>();
+    camera.fieldOfView = 30.0f;
+    const Engine::Transform& model = loaders->ballLoader.activeBall->GetTransform();
+    for (const float distance : {3.0f, 45.0f}) {
+        lens.GetTransform().SetPosition({0.0f, 0.0f, -distance});
+        Settle(1);
+        EXPECT_NEAR(model.LossyScale().x, size.ScaleAt(distance, 30.0f), 1e-4f) << distance;
+    }
+    EXPECT_EQ(point.LossyScale(), Vector3(1.0f));
+    loaders->UnloadBall();
 }
 
 TEST_F(GraphicsTest, TheStadiumLoadsLitAndUnloadsToTheDefaultScene) {

@@ -3,11 +3,15 @@
 #include "BallFixture.hpp"
 #include "core/events/UpcomingMatchEvent.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/ui/Builder.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "match/graphics/ColorLists.hpp"
 #include "match/manager/MatchManager.hpp"
@@ -368,6 +372,49 @@ TEST_F(PlayerVisualTags, ALineOfPlayersAwayFromTheCameraShowsOnlyTheTagsThatFit)
             EXPECT_FALSE(overlap) << a << " and " << b;
         }
     }
+}
+
+TEST_F(PlayerVisualTags, TheSteeredPlayersTagRestsAboveHisPointerAndOthersMakeWay) {
+    Engine::Screen::Set(1280, 720);
+    PlayerBase& steered = At({40.0f, 0.0f, 20.0f});
+    PlayerBase& behind = At({40.3f, 0.0f, 23.0f});  // Nearer the camera would win; his tag is farther.
+    for (PlayerBase* p : {&steered, &behind}) p->PlayerController->SetUI(true);
+    RunFrames(40);
+
+    // A pointer as the human side's: a screen mark whose foot is 2 m over the steered player.
+    Engine::Ui::Node canvas = Engine::Ui::Canvas("Pointer");
+    Engine::Ui::Node arrow =
+        Engine::Ui::Box("Arrow").Anchor(Engine::Align::BottomLeft).Pivot({0.5f, 0.0f}).Size(28, 28);
+    canvas.Add(arrow);
+    Engine::RectTransform& mark = arrow.Rect();
+    int placed = 0;
+    PlayerUI::KeepClear(Engine::Ref<Engine::RectTransform>(&mark), [&] {
+        ++placed;
+        const Vector3 foot = camera->WorldToScreenPoint(steered.Position() + Vector3(0.0f, 2.0f, 0.0f));
+        const float scale = canvas.Object().GetComponent<Engine::Canvas>()->ScaleFactor();
+        mark.SetAnchoredPosition(Engine::Vector2(foot.x, foot.y) / scale);
+    });
+    PlayerUI::LayoutAll(*camera);
+    EXPECT_EQ(placed, 1) << "the mark is placed for this frame's camera before the tags";
+
+    const auto bottom = [&](PlayerBase& p) { return camera->WorldToScreenPoint(Tag(p).GetTransform().Position()); };
+    const Engine::UiRect pointer = mark.ScreenRect();
+    ASSERT_GT(pointer.Height(), 10.0f);
+    EXPECT_FALSE(Tag(steered).IsCrowded()) << "the steered player keeps his name";
+    EXPECT_GE(bottom(steered).y, pointer.max.y - 0.5f) << "his tag rests above the pointer, not under it";
+    EXPECT_LE(bottom(steered).y, pointer.max.y + Tag(steered).ScreenHeight()) << "and just above it";
+    EXPECT_NEAR(bottom(steered).x, pointer.Center().x, 1.0f);
+    if (!Tag(behind).IsCrowded())
+        EXPECT_GE(bottom(behind).y, bottom(steered).y + Tag(steered).ScreenHeight() - 0.5f) << "the other goes above";
+
+    // The pointer gone, the tags come down to their players again.
+    Engine::GameObject::Destroy(&canvas.Object());
+    RunFrames(1);
+    PlayerUI::LayoutAll(*camera);
+    const Vector3 anchor =
+        camera->WorldToScreenPoint(steered.Position() + Vector3(0.0f, Tag(steered).sizing.height, 0.0f));
+    EXPECT_NEAR(bottom(steered).y, anchor.y, 0.5f);
+    EXPECT_EQ(placed, 1);
 }
 
 TEST_F(PlayerVisualDress, TheHitBarEasesFullOverTwoAndAHalfSecondsWhileTheBallIsHeld) {

@@ -15,6 +15,7 @@
 #include "engine/render/SpawnModel.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/World.hpp"
+#include "match/graphics/DrawnBallSize.hpp"
 #include "match/graphics/EventRenderers.hpp"
 #include "match/graphics/HeadLook.hpp"
 #include "match/graphics/IKController.hpp"
@@ -144,6 +145,7 @@ void RegisterBalls() {
             Engine::GameObject* model = Engine::SpawnModel("models/ball", parent);
             if (!model) return Engine::GameObject::Create("Ball_" + look, parent);
             model->SetName("Ball_" + look);
+            model->AddComponent<DrawnBallSize>();
             if (parent) model->SetLayerRecursively(parent->Owner().Layer());
             std::vector<Engine::Renderer*> looks;
             model->GetComponentsInChildren(looks, true);

@@ -3,6 +3,7 @@
 // stadium loaders, pooled decals and shadows, the head look and the keeper's hands, and the scene pieces
 // that place them.
 #include "match/graphics/ColorLists.hpp"
+#include "match/graphics/DrawnBallSize.hpp"
 #include "match/graphics/EventRenderers.hpp"
 #include "match/graphics/GraphicLoaders.hpp"
 #include "match/graphics/GraphicsTemplates.hpp"

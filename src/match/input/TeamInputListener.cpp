@@ -21,6 +21,7 @@
 #include "match/input/InputRules.hpp"
 #include "match/manager/MatchManager.hpp"
 #include "match/players/PlayerBase.hpp"
+#include "match/players/PlayerUI.hpp"
 #include "match/players/behaviours/BallChasingBehaviour.hpp"
 #include "match/players/behaviours/IInputBehaviour.hpp"
 #include "match/team/GameTeam.hpp"
@@ -75,6 +76,11 @@ TeamInputListener::TeamInputListener(int playerIndex, GameTeam& team)
         if (!children.empty())
             inputPointerFollower =
                 Engine::Ref<Engine::RectTransform>(children.front()->Owner().GetComponent<Engine::RectTransform>());
+        // Placed again with the name tags, once the camera has moved for the frame, so it never trails its
+        // player; the tags make way above it. The entry goes with the pointer, which goes with this listener.
+        Players::PlayerUI::KeepClear(inputPointerFollower, [this] {
+            if (const PlayerBase* player = ActivePlayer()) PlacePointer(*player);
+        });
     }
     listener_->RegisterAction("Move", this, &TeamInputListener::MoveInput);
     listener_->RegisterAction("ChangePlayer", this, &TeamInputListener::ChangePlayerInput);
@@ -251,8 +257,11 @@ void TeamInputListener::PlacePointer(const PlayerBase& player) {
     Engine::RectTransform* follower = inputPointerFollower.Get();
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!follower) return;
-    follower->Owner().SetActive(camera != nullptr);
-    if (!camera) return;
+    // A celebration's close-up shows the scorer, not whom the stick steers.
+    const auto* cameras = Camera::CameraSystem::Current();
+    const bool shown = camera != nullptr && !(cameras && cameras->IsCelebrationFollow());
+    follower->Owner().SetActive(shown);
+    if (!shown) return;
     const Vector3 point = camera->WorldToScreenPoint(player.Position() + inputWorldOffset);
     const auto [pixels, angle] = GetArrowIndicatorPositionAndAngle(point);
     const Engine::Canvas* canvas = follower->Owner().GetComponentInParent<Engine::Canvas>();

@@ -27,13 +27,15 @@ std::vector<PlayerUI*>& List() {
 /// One overlay's place on screen while the overlays are laid out; kept between frames so a layout
 /// allocates nothing once the list has grown.
 struct TagPlace {
-    PlayerUI* ui = nullptr;
+    PlayerUI* ui = nullptr;    ///< None for an area kept clear.
     Vector3 anchor{0.0f};      ///< World point of the tag's bottom middle before lifting.
     float x = 0.0f, y = 0.0f;  ///< Screen pixels of the anchor.
     float depth = 0.0f;
     float pixelsPerMetre = 0.0f;
-    float height = 0.0f;  ///< Pixels.
-    float lift = 0.0f;    ///< Pixels up the screen.
+    float height = 0.0f;     ///< Pixels.
+    float halfWidth = 0.0f;  ///< Pixels.
+    float lift = 0.0f;       ///< Pixels up the screen.
+    float baseLift = 0.0f;   ///< Lift that does not count against the limit: the climb over his own pointer.
     bool visible = false;
     bool crowded = false;  ///< No room near his player: hidden this frame.
 };
@@ -48,12 +50,39 @@ std::vector<size_t>& Order() {
     return order;
 }
 
+struct ClearArea {
+    Engine::Ref<Engine::RectTransform> area;
+    std::function<void()> place;
+};
+
+std::vector<ClearArea>& ClearAreas() {
+    static std::vector<ClearArea> areas;
+    return areas;
+}
+
 bool Overlap(const TagPlace& a, const TagPlace& b) {
-    const float halfA = a.height * a.ui->Aspect() * 0.5f;
-    const float halfB = b.height * b.ui->Aspect() * 0.5f;
     const float ay = a.y + a.lift;
     const float by = b.y + b.lift;
-    return std::abs(a.x - b.x) < halfA + halfB && ay < by + b.height && by < ay + a.height;
+    return std::abs(a.x - b.x) < a.halfWidth + b.halfWidth && ay < by + b.height && by < ay + a.height;
+}
+
+/// The active areas kept clear, as placed slots at the front of the layout.
+void AddClearAreas(std::vector<TagPlace>& slots, std::vector<size_t>& order) {
+    std::erase_if(ClearAreas(), [](const ClearArea& clear) { return !clear.area; });
+    for (const ClearArea& clear : ClearAreas()) {
+        if (clear.place) clear.place();
+        const Engine::RectTransform* area = clear.area.Get();
+        if (!area || !area->Owner().ActiveInHierarchy()) continue;
+        const Engine::UiRect rect = area->ScreenRect();
+        TagPlace slot;
+        slot.x = rect.Center().x;
+        slot.y = rect.min.y;
+        slot.height = rect.Height();
+        slot.halfWidth = rect.Width() * 0.5f;
+        slot.visible = true;
+        order.push_back(slots.size());
+        slots.push_back(slot);
+    }
 }
 
 /// Lifts `slot` until it overlaps none of `placed`; false when that would take it past `maxLift` tag
@@ -66,12 +95,32 @@ bool Stack(TagPlace& slot, std::span<const size_t> placed, float gap, float maxL
             const TagPlace& other = slots[index];
             if (!Overlap(slot, other)) continue;
             slot.lift = other.y + other.lift + other.height + gap * slot.height - slot.y;
-            if (slot.lift > maxLift * slot.height) return false;
+            if (slot.lift - slot.baseLift > maxLift * slot.height) return false;
             moved = true;
         }
         if (!moved) return true;
     }
     return false;
+}
+
+/// The tag standing under an area kept clear (the pointer's player), or `order.size()` for none. It is
+/// laid out first after the areas, so the player the user steers keeps his name.
+size_t TagUnder(const TagPlace& area, std::span<const size_t> order, std::span<const TagPlace> slots) {
+    size_t best = order.size();
+    float bestDistance = 0.0f;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const TagPlace& slot = slots[order[i]];
+        if (!slot.ui) continue;
+        const float across = std::abs(slot.x - area.x);
+        const float below = slot.y - area.y;  // His tag's anchor is a little above his pointer's foot.
+        if (across > area.halfWidth || std::abs(below) > area.height * 2.0f) continue;
+        const float distance = across + std::abs(below);
+        if (best == order.size() || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 int layoutHook = 0;
@@ -92,6 +141,10 @@ void InstallLayout() {
 }  // namespace
 
 std::span<PlayerUI* const> PlayerUI::Members() { return List(); }
+
+void PlayerUI::KeepClear(Engine::Ref<Engine::RectTransform> area, std::function<void()> place) {
+    if (area) ClearAreas().push_back({std::move(area), std::move(place)});
+}
 
 void PlayerUI::Awake() {
     const std::array<const char*, 2> names = {"ShowName", "ShowOffside"};
@@ -151,6 +204,8 @@ void PlayerUI::LayoutAll(const Engine::Camera& camera) {
     std::vector<size_t>& order = Order();
     slots.clear();
     order.clear();
+    AddClearAreas(slots, order);
+    const size_t areas = order.size();
     const auto screen = static_cast<float>(camera.PixelHeight());
     const float tanHalf = std::tan(camera.fieldOfView * Engine::Math::Deg2Rad * 0.5f);
     for (PlayerUI* ui : List()) {
@@ -170,20 +225,36 @@ void PlayerUI::LayoutAll(const Engine::Camera& camera) {
                                                     : screen / (2.0f * view.z * tanHalf);
         slot.height = std::clamp(ui->sizing.worldHeight * slot.pixelsPerMetre, ui->sizing.minScreenShare * screen,
                                  ui->sizing.maxScreenShare * screen);
+        slot.halfWidth = slot.height * ui->Aspect() * 0.5f;
         slot.visible = ahead && std::max(ui->NameAlpha(), ui->OffsideAlpha()) > 0.01f;
         if (slot.visible) order.push_back(slots.size());
         slots.push_back(slot);
     }
-    // The nearest tag keeps its place; farther ones make way above it.
+    // The nearest tag keeps its place; farther ones make way above it. The areas kept clear come first.
     // Insertion sort: stable, and unlike the library's stable sort it needs no buffer every frame.
-    for (size_t i = 1; i < order.size(); ++i) {
-        for (size_t j = i; j > 0 && slots[order[j]].depth < slots[order[j - 1]].depth; --j)
+    for (size_t i = areas + 1; i < order.size(); ++i) {
+        for (size_t j = i; j > areas && slots[order[j]].depth < slots[order[j - 1]].depth; --j)
             std::swap(order[j], order[j - 1]);
+    }
+    // The steered player's tag goes next, resting just above his pointer.
+    size_t first = areas;
+    for (size_t a = 0; a < areas && first < order.size(); ++a) {
+        const TagPlace& area = slots[order[a]];
+        const std::span<const size_t> rest = std::span<const size_t>(order).subspan(first);
+        const size_t under = TagUnder(area, rest, slots);
+        if (under == rest.size()) continue;
+        TagPlace& slot = slots[order[first + under]];
+        slot.baseLift = std::max(0.0f, area.y + area.height + slot.ui->sizing.gap * slot.height - slot.y);
+        slot.lift = slot.baseLift;
+        std::rotate(order.begin() + static_cast<std::ptrdiff_t>(first),
+                    order.begin() + static_cast<std::ptrdiff_t>(first + under),
+                    order.begin() + static_cast<std::ptrdiff_t>(first + under + 1));
+        ++first;
     }
     // Placed tags gather at the front of `order`, nearest first; one that finds no room stays hidden this
     // frame rather than piling onto the others.
-    size_t placed = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
+    size_t placed = areas;
+    for (size_t i = areas; i < order.size(); ++i) {
         TagPlace& slot = slots[order[i]];
         if (Stack(slot, std::span<const size_t>(order).first(placed), slot.ui->sizing.gap, slot.ui->sizing.maxLift)) {
             std::swap(order[placed], order[i]);
@@ -199,6 +270,7 @@ void PlayerUI::LayoutAll(const Engine::Camera& camera) {
     const Vector3 view = camera.GetTransform().Forward();
     const bool level = std::abs(view.y) < 0.999f;
     for (TagPlace& slot : slots) {
+        if (!slot.ui) continue;
         Engine::Transform& transform = slot.ui->GetTransform();
         slot.ui->screenHeight_ = slot.pixelsPerMetre > 0.0f ? slot.height : 0.0f;
         slot.ui->crowded_ = slot.crowded;

@@ -7,8 +7,10 @@
 // turns to lie parallel to the picture (facing along the camera's view, never rolled), is scaled so that
 // its height on screen stays between the tuned shares of the screen's height, and one that would cover a
 // nearer one is lifted above it, by at most `NameTagSizing::maxLift` overlay heights; one that still finds
-// no room is hidden for that frame, so tags never pile up unreadably.
+// no room is hidden for that frame, so tags never pile up unreadably. Screen marks registered with
+// `KeepClear` (the pointer over the controlled player) are laid out first: tags make way above them.
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -62,6 +64,10 @@ public:
 
     /// The enabled overlays, in the order they were enabled.
     static std::span<PlayerUI* const> Members();
+    /// Tags are laid out clear of `area` while it is active (a screen canvas's rectangle); an area that is
+    /// destroyed drops out by itself. `place`, when given, runs first in each layout, so that a mark that
+    /// follows a player is put there for the camera of this frame, as the tags are.
+    static void KeepClear(Engine::Ref<Engine::RectTransform> area, std::function<void()> place = {});
     /// Turns, sizes and stacks every overlay for `camera`. Runs by itself once a frame; tests call it.
     static void LayoutAll(const Engine::Camera& camera);
 
