@@ -66,8 +66,6 @@ public:
     const MatchCamera* CurrentCamera() const { return currentCamera.get(); }
     /// The camera's yaw in degrees, by which the stick is turned so that up is up on the screen.
     float Yaw() const;
-    /// The camera is placed around a celebrating player rather than following play.
-    bool IsCelebrationFollow() const { return isCelebrationFollow && celebrationTarget; }
 
     std::optional<Engine::Vector3> TargetPosition;  ///< Followed instead of the target while set.
     float ZoomMultiplier = 0.0f;                    ///< The field of view is divided by (1 + this).

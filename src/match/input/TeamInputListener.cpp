@@ -257,9 +257,10 @@ void TeamInputListener::PlacePointer(const PlayerBase& player) {
     Engine::RectTransform* follower = inputPointerFollower.Get();
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!follower) return;
-    // A celebration's close-up shows the scorer, not whom the stick steers.
-    const auto* cameras = Camera::CameraSystem::Current();
-    const bool shown = camera != nullptr && !(cameras && cameras->IsCelebrationFollow());
+    // While a scripted scene owns the match (a celebration, the walk-off) the stick steers nobody.
+    const MatchManager* manager = MatchManager::Current();
+    const bool scripted = manager && Enums::HasFlag(manager->Status(), Enums::MatchStatus::Special);
+    const bool shown = camera != nullptr && !scripted;
     follower->Owner().SetActive(shown);
     if (!shown) return;
     const Vector3 point = camera->WorldToScreenPoint(player.Position() + inputWorldOffset);
