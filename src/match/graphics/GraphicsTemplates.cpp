@@ -195,8 +195,10 @@ void TurnSky(Engine::GameObject& model, Engine::Renderer& sky) {
 
 std::shared_ptr<Engine::Material> AddBallShadow(Engine::Transform& parent, Engine::Transform& follow) {
     auto material = ShadowMaterial(0.7f, -3);
-    // Its power is 0.6 less the ball's height: about a half on the grass, so doubled there, gone by 0.6 m.
+    // Its power is 0.6 less the ball's height: about a half on the grass, so doubled there; above 0.6 m a
+    // faint spot stays under the ball, so a lofted ball's landing can be read from it.
     material->SetFloat("_ConstantPower", 2.0f);
+    material->SetFloat("_LeastPower", 0.3f);
     Engine::GameObject& shadow = Flat("BallShadowDecal", &parent, Engine::Meshes::Plane(0.5f, 0.5f), material);
     shadow.AddComponent<OnTheGrass>().follow = Engine::Ref<Engine::Transform>(&follow);
     return material;
