@@ -376,9 +376,10 @@ TEST_F(PlayerVisualTags, ALineOfPlayersAwayFromTheCameraShowsOnlyTheTagsThatFit)
 
 TEST_F(PlayerVisualTags, TheSteeredPlayersTagRestsAboveHisPointerAndOthersMakeWay) {
     Engine::Screen::Set(1280, 720);
-    PlayerBase& steered = At({40.0f, 0.0f, 20.0f});
-    PlayerBase& behind = At({40.3f, 0.0f, 23.0f});  // Nearer the camera would win; his tag is farther.
-    for (PlayerBase* p : {&steered, &behind}) p->PlayerController->SetUI(true);
+    // A nearer man's tag would keep its place; the steered man's goes first all the same.
+    PlayerBase& nearer = At({40.0f, 0.0f, 20.0f});
+    PlayerBase& steered = At({40.3f, 0.0f, 23.0f});
+    for (PlayerBase* p : {&steered, &nearer}) p->PlayerController->SetUI(true);
     RunFrames(40);
 
     // A pointer as the human side's: a screen mark whose foot is 2 m over the steered player.
@@ -393,6 +394,7 @@ TEST_F(PlayerVisualTags, TheSteeredPlayersTagRestsAboveHisPointerAndOthersMakeWa
         const Vector3 foot = camera->WorldToScreenPoint(steered.Position() + Vector3(0.0f, 2.0f, 0.0f));
         const float scale = canvas.Object().GetComponent<Engine::Canvas>()->ScaleFactor();
         mark.SetAnchoredPosition(Engine::Vector2(foot.x, foot.y) / scale);
+        return &steered.PlayerController->BodyObject().GetTransform();
     });
     PlayerUI::LayoutAll(*camera);
     EXPECT_EQ(placed, 1) << "the mark is placed for this frame's camera before the tags";
@@ -404,16 +406,17 @@ TEST_F(PlayerVisualTags, TheSteeredPlayersTagRestsAboveHisPointerAndOthersMakeWa
     EXPECT_GE(bottom(steered).y, pointer.max.y - 0.5f) << "his tag rests above the pointer, not under it";
     EXPECT_LE(bottom(steered).y, pointer.max.y + Tag(steered).ScreenHeight()) << "and just above it";
     EXPECT_NEAR(bottom(steered).x, pointer.Center().x, 1.0f);
-    if (!Tag(behind).IsCrowded())
-        EXPECT_GE(bottom(behind).y, bottom(steered).y + Tag(steered).ScreenHeight() - 0.5f) << "the other goes above";
+    if (!Tag(nearer).IsCrowded())
+        EXPECT_GE(bottom(nearer).y, bottom(steered).y + Tag(steered).ScreenHeight() - 0.5f) << "the other goes above";
 
-    // The pointer gone, the tags come down to their players again.
+    // The pointer gone, the nearer man's tag keeps its place and the steered one's stacks on it.
     Engine::GameObject::Destroy(&canvas.Object());
     RunFrames(1);
     PlayerUI::LayoutAll(*camera);
     const Vector3 anchor =
-        camera->WorldToScreenPoint(steered.Position() + Vector3(0.0f, Tag(steered).sizing.height, 0.0f));
-    EXPECT_NEAR(bottom(steered).y, anchor.y, 0.5f);
+        camera->WorldToScreenPoint(nearer.Position() + Vector3(0.0f, Tag(nearer).sizing.height, 0.0f));
+    EXPECT_NEAR(bottom(nearer).y, anchor.y, 0.5f);
+    EXPECT_GE(bottom(steered).y, bottom(nearer).y + Tag(nearer).ScreenHeight() - 0.5f);
     EXPECT_EQ(placed, 1);
 }
 

@@ -78,8 +78,11 @@ TeamInputListener::TeamInputListener(int playerIndex, GameTeam& team)
                 Engine::Ref<Engine::RectTransform>(children.front()->Owner().GetComponent<Engine::RectTransform>());
         // Placed again with the name tags, once the camera has moved for the frame, so it never trails its
         // player; the tags make way above it. The entry goes with the pointer, which goes with this listener.
-        Players::PlayerUI::KeepClear(inputPointerFollower, [this] {
-            if (const PlayerBase* player = ActivePlayer()) PlacePointer(*player);
+        Players::PlayerUI::KeepClear(inputPointerFollower, [this]() -> const Engine::Transform* {
+            PlayerBase* player = ActivePlayer();
+            if (!player) return nullptr;
+            PlacePointer(*player);
+            return player->PlayerController ? &player->PlayerController->BodyObject().GetTransform() : nullptr;
         });
     }
     listener_->RegisterAction("Move", this, &TeamInputListener::MoveInput);

@@ -36,6 +36,7 @@ struct TagPlace {
     float halfWidth = 0.0f;  ///< Pixels.
     float lift = 0.0f;       ///< Pixels up the screen.
     float baseLift = 0.0f;   ///< Lift that does not count against the limit: the climb over his own pointer.
+    const Engine::Transform* marks = nullptr;  ///< For an area: the body it marks, whose tag rests on it.
     bool visible = false;
     bool crowded = false;  ///< No room near his player: hidden this frame.
 };
@@ -52,7 +53,7 @@ std::vector<size_t>& Order() {
 
 struct ClearArea {
     Engine::Ref<Engine::RectTransform> area;
-    std::function<void()> place;
+    std::function<const Engine::Transform*()> place;
 };
 
 std::vector<ClearArea>& ClearAreas() {
@@ -70,7 +71,7 @@ bool Overlap(const TagPlace& a, const TagPlace& b) {
 void AddClearAreas(std::vector<TagPlace>& slots, std::vector<size_t>& order) {
     std::erase_if(ClearAreas(), [](const ClearArea& clear) { return !clear.area; });
     for (const ClearArea& clear : ClearAreas()) {
-        if (clear.place) clear.place();
+        const Engine::Transform* marks = clear.place ? clear.place() : nullptr;
         const Engine::RectTransform* area = clear.area.Get();
         if (!area || !area->Owner().ActiveInHierarchy()) continue;
         const Engine::UiRect rect = area->ScreenRect();
@@ -79,6 +80,7 @@ void AddClearAreas(std::vector<TagPlace>& slots, std::vector<size_t>& order) {
         slot.y = rect.min.y;
         slot.height = rect.Height();
         slot.halfWidth = rect.Width() * 0.5f;
+        slot.marks = marks;
         slot.visible = true;
         order.push_back(slots.size());
         slots.push_back(slot);
@@ -103,24 +105,15 @@ bool Stack(TagPlace& slot, std::span<const size_t> placed, float gap, float maxL
     return false;
 }
 
-/// The tag standing under an area kept clear (the pointer's player), or `order.size()` for none. It is
-/// laid out first after the areas, so the player the user steers keeps his name.
+/// The tag of the body an area marks, or `order.size()` for none. It is laid out first after the areas,
+/// so the player the user steers keeps his name.
 size_t TagUnder(const TagPlace& area, std::span<const size_t> order, std::span<const TagPlace> slots) {
-    size_t best = order.size();
-    float bestDistance = 0.0f;
+    if (!area.marks) return order.size();
     for (size_t i = 0; i < order.size(); ++i) {
         const TagPlace& slot = slots[order[i]];
-        if (!slot.ui) continue;
-        const float across = std::abs(slot.x - area.x);
-        const float below = slot.y - area.y;  // His tag's anchor is a little above his pointer's foot.
-        if (across > area.halfWidth || std::abs(below) > area.height * 2.0f) continue;
-        const float distance = across + std::abs(below);
-        if (best == order.size() || distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
-        }
+        if (slot.ui && slot.ui->GetTransform().IsChildOf(*area.marks)) return i;
     }
-    return best;
+    return order.size();
 }
 
 int layoutHook = 0;
@@ -142,7 +135,7 @@ void InstallLayout() {
 
 std::span<PlayerUI* const> PlayerUI::Members() { return List(); }
 
-void PlayerUI::KeepClear(Engine::Ref<Engine::RectTransform> area, std::function<void()> place) {
+void PlayerUI::KeepClear(Engine::Ref<Engine::RectTransform> area, std::function<const Engine::Transform*()> place) {
     if (area) ClearAreas().push_back({std::move(area), std::move(place)});
 }
 

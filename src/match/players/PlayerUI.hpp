@@ -21,6 +21,7 @@ namespace Engine {
 class Animator;
 class Camera;
 class RectTransform;
+class Transform;
 class CanvasGroup;
 class Text;
 }  // namespace Engine
@@ -66,8 +67,10 @@ public:
     static std::span<PlayerUI* const> Members();
     /// Tags are laid out clear of `area` while it is active (a screen canvas's rectangle); an area that is
     /// destroyed drops out by itself. `place`, when given, runs first in each layout, so that a mark that
-    /// follows a player is put there for the camera of this frame, as the tags are.
-    static void KeepClear(Engine::Ref<Engine::RectTransform> area, std::function<void()> place = {});
+    /// follows a player is put there for the camera of this frame, as the tags are; it returns the body the
+    /// mark stands over (or null), whose tag then rests just above the mark.
+    static void KeepClear(Engine::Ref<Engine::RectTransform> area,
+                          std::function<const Engine::Transform*()> place = {});
     /// Turns, sizes and stacks every overlay for `camera`. Runs by itself once a frame; tests call it.
     static void LayoutAll(const Engine::Camera& camera);
 
