@@ -85,7 +85,9 @@ def sky_point():
              "ankle_L": -7.0}
     point = {**kneel, **_arms((160, 25, 0), (160, 25, 0), 5, 5, (20, 0)),
              **upper((0, 0, 0), (-6, 0, 0), (-6, 0, 0), (-8, 0, 0), (-18, 0, 0))}
-    keys = [(0.0, base), (0.6, {**kneel, **_arms((40, 20, -10), (40, 20, -10), 40, 40)}), (1.2, point),
+    # The right foot steps back through the air before the knee goes down, rather than dragging.
+    step = {"hips_pos": v(0, 0.82, 0.04), "leg_R": v(25, 6, 6), "knee_R": 75.0, "ankle_R": 20.0}
+    keys = [(0.0, base), (0.3, step), (0.6, {**kneel, **_arms((40, 20, -10), (40, 20, -10), 40, 40)}), (1.2, point),
             (3.2, {**point, "head": v(-22, 8, 0)}), (3.7, {**kneel, **_arms((40, 20, -10), (40, 20, -10), 40, 40)}),
             (4.5, base)]
     return grounded(Keys(base, keys, 4.5))

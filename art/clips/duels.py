@@ -103,20 +103,33 @@ def spin(t, turn_time=0.62, travel=1.4):
     pose = {**_RUN, "hips_pos": v(0, 0.88 + 0.03 * np.sin(np.pi * min(u, 1)), travel * smooth(u)),
             **trunk(hips=(10, turn, 0), spine=(6, 0, -6), chest=(4, -8, -4), neck=(-8, -5, 0), head=(-8, -10, 0)),
             **arms((40, 60, -8), (40, 55, -8), 70, 70)}
-    for s, windows in (("R", ((0.0, 0.25), (0.5, 0.75))), ("L", ((0.25, 0.5), (0.75, 1.0)))):
-        done = [w for w in windows if u >= w[1]]
-        stepping = [w for w in windows if w[0] <= u < w[1]]
+    windows = {"R": ((0.0, 0.25), (0.5, 0.75)), "L": ((0.25, 0.5), (0.75, 1.0))}
+
+    def planted(s):
+        done = [w for w in windows[s] if u >= w[1]]
+        return place(s, done[-1][1] if done else 0.0)
+
+    for s in ("R", "L"):
+        stepping = [w for w in windows[s] if w[0] <= u < w[1]]
         if stepping:
             start, end = stepping[0]
-            (a, yaw_a), (b, yaw_b) = place(s, start), place(s, end)
+            (a, yaw_a), (b, yaw_b) = planted(s), place(s, end)  # from where it last landed
             f = smooth((u - start) / (end - start))
             foot, yaw = a + (b - a) * f, yaw_a + (yaw_b - yaw_a) * f
+            # The stepping foot swings round the planted one rather than across its shin.
+            other, _ = planted("L" if s == "R" else "R")
+            away = (foot - other) * np.array([1.0, 0.0, 1.0])
+            gap = np.linalg.norm(away)
+            if gap < 0.3:
+                foot = foot + away / max(gap, 1e-6) * (0.3 - gap) * np.sin(np.pi * f) ** 0.5
             foot[1] = 0.08 + 0.12 * np.sin(np.pi * f)
+            pitch = 15 * np.sin(np.pi * f)  # toes down in the air only, so the foot leaves and lands flat
         else:
-            foot, yaw = place(s, done[-1][1] if done else 0.0)
+            pitch = 0.0
+            foot, yaw = planted(s)
             foot[1] = 0.08
         pose["foot_" + s] = foot
-        pose["foot_rot_" + s] = v(15 if stepping else 0, yaw + (8 if s == "R" else -8), 0)
+        pose["foot_rot_" + s] = v(pitch, yaw + (8 if s == "R" else -8), 0)
         pose["pole_" + s] = rig.ry(yaw) @ v(0, 0, 1)
     return pose
 

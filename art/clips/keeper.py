@@ -102,7 +102,12 @@ def low_save(scoop=0.5, length=1.4):
     hug = {**kneel, **upper((25, 0, 0), (6, 0, 0), (0, 0, 0), (-10, 0, 0), (-10, 0, 0)), **_hands(35, 15, 125, -30)}
     base = {**READY, **pinned_feet(), "ik_L": 0.0}  # The right foot stays put; the left knee goes down.
     scoop_pose = {"hips": v(46, 0, 0), "spine": v(20, 0, 0), **_hands(65, 8, 5, -40)}
-    keys = [(0.0, base), (0.28, kneel), (scoop, scoop_pose), (scoop + 0.3, hug), (scoop + 0.55, hug),
+    # The left foot is lifted on its way back, so the knee goes down without the boot scraping the grass.
+    step = {"leg_L": v(12, 5, 6), "knee_L": 85.0, "ankle_L": 25.0}
+    keys = [(0.0, base), (0.14, step), (0.28, kneel), (scoop, scoop_pose), (scoop + 0.3, hug), (scoop + 0.55, hug),
+            ((scoop + 0.55 + length) / 2, {"hips_pos": v(0, 0.76, 0.05), "leg_L": v(20, 5, 6), "knee_L": 70.0,
+                                           "ankle_L": 15.0,
+                            **upper((20, 0, 0), (6, 0, 0), (0, 0, 0), (-8, 0, 0), (-8, 0, 0))}),  # a step up
             (length, {**READY, **_hands(35, 15, 120, -30)})]
     return grounded(Keys(base, keys, length))
 
@@ -140,6 +145,8 @@ def drop_kick():
     base = {**poses.stand(0.92), **poses.feet((0.12, 0.08, -0.05), (-0.12, 0.08, 0.05)),
             **_hands(55, 15, 70, -30)}
     keys = [(0.0, {}),
+            (0.1, {"hips_pos": v(-0.04, 0.91, 0.1), "foot_L": v(-0.14, 0.16, 0.22), "foot_rot_L": v(10, -5, 0)}),
+            (0.15, {"foot_R": v(0.13, 0.15, -0.12), "foot_rot_R": v(25, 5, 0)}),  # a skip onto the left foot
             (0.2, {"hips_pos": v(-0.05, 0.9, 0.2), "foot_L": v(-0.15, 0.08, 0.4), "foot_rot_L": v(0, -5, 0),
                    "foot_R": v(0.14, 0.2, -0.2), "foot_rot_R": v(40, 5, 0), "pole_R": v(0, -0.3, 1),
                    **_hands(45, 40, 30, 0), "hips": v(2, 10, 0)}),
@@ -164,11 +171,13 @@ def throw_out():
     hit, length = 0.45, 1.1
     base = {**poses.stand(0.92), **_hands(32, 18, 118, -30)}
     keys = [(0.0, {}),
+            (0.12, {"hips_pos": v(-0.01, 0.91, 0.05), "foot_L": v(-0.14, 0.17, 0.22), "foot_rot_L": v(10, -8, 0)}),
             (0.25, {"hips_pos": v(-0.02, 0.9, 0.1), "hips": v(-4, 30, 0), "spine": v(-8, 15, -6),
                     "chest": v(-6, 10, -6), "head": v(0, -40, 0), "foot_L": v(-0.15, 0.08, 0.45),
                     "foot_rot_L": v(0, -10, 0), **_hands(40, 40, 20, 0, right=(-30, 85, 80))}),
             (hit, {"hips_pos": v(-0.03, 0.9, 0.25), "hips": v(6, -10, 0), "spine": v(8, -10, 4), "chest": v(8, -10, 4),
                    "head": v(-4, 0, 0), **_hands(20, 40, 30, 0, right=(150, 30, 10))}),
+            (hit + 0.1, {"foot_R": v(0.12, 0.17, 0.02), "foot_rot_R": v(30, 8, 0)}),  # the back foot follows through
             (hit + 0.25, {"hips_pos": v(-0.02, 0.9, 0.3), "hips": v(12, -20, 0), "spine": v(14, -10, 0),
                           "foot_R": kicks.planted(0.1, 0.2, 40, 8), "foot_rot_R": v(40, 8, 0), "toes_R": -35.0,
                           **_hands(10, 30, 20, 0, right=(60, 15, 10))}),

@@ -43,7 +43,8 @@ def ground_kick(swing):
             **arms((10, 20, -10), (-10, 20, -10), 40, 40), "toes_R": -30.0}
     wind = s.hit * 0.5
     out_yaw = s.contact_yaw
-    contact_y = 0.06 + 0.2 * np.sin(np.radians(s.contact_pitch))
+    # A flatter foot is lifted a little more, so its sole clears the grass through the swing.
+    contact_y = 0.06 + 0.2 * np.sin(np.radians(s.contact_pitch)) + 0.04 * np.cos(np.radians(s.contact_pitch))
     hips_hit = v(-0.07, 0.87, 0.24)
     hips_follow = v(-0.05, 0.88 + 0.05 * s.hop, 0.38 + 0.08 * p)
     follow = v(hips_follow[0] + s.follow[0] - s.across, s.follow[1], hips_follow[2] + s.follow[2])
@@ -72,12 +73,13 @@ def ground_kick(swing):
                         "neck": v(-2, 0, 0), "head": v(-2, 0, 0),
                         "foot_R": v(0.14, 0.08, 0.78), "foot_rot_R": v(-5, 8, 0), "pole_R": v(0, 0, 1),
                         **arms((10, 15, -10), (5, 20, -10), 25, 25)}),
+        # The standing foot stays where it was planted: shuffling it back under him would slide it over the grass.
         (s.length, {"hips_pos": v(0.0, 0.92, 0.62), **arms(), "hips": v(2, 0, 0),
-                    **feet((0.14, 0.08, 0.78), (-0.13, 0.08, 0.55), (0, 8, 0), (0, -8, 0))}),
+                    **feet((0.14, 0.08, 0.78), planted(*SUPPORT_BALL, 0, -5), (0, 8, 0), (0, -5, 0))}),
     ]
     if s.hop:
         # After a full drive the standing foot leaves the ground and he lands on the kicking foot.
-        keys.insert(4, (s.hit + 0.3, {"foot_L": v(-0.14, 0.2, 0.45), "foot_rot_L": v(40, -5, 0),
+        keys.insert(4, (s.hit + 0.3, {"foot_L": planted(*SUPPORT_BALL, 40, -5) + v(0, 0.12, 0), "foot_rot_L": v(40, -5, 0),
                                       "hips_pos": v(-0.02, 0.93, 0.5)}))
         keys[-2][1].update({"foot_L": planted(-0.15, 0.62, 30, -5), "foot_rot_L": v(30, -5, 0), "toes_L": -25.0})
         keys[-1][1].update({"foot_L": planted(-0.15, 0.62, 0, -5), "foot_rot_L": v(0, -5, 0), "toes_L": 0.0})

@@ -39,6 +39,29 @@ def _normals(positions, triangles):
     return n / np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-12)
 
 
+def _field_normals(vertices, triangles):
+    """Normals of the sculpted surface itself rather than of the reduced triangles, so the face and the limbs
+    shade smoothly however few triangles carry them. The gradient is taken over a few millimetres to round the
+    hems' steps; the face's and the crotch's, averaged over their neighbours too, turn gently, since their
+    small planes and folds read as facets on triangles a centimetre and a half across. Where the reduction strayed from the surface (a thin
+    finger), the mesh's own normal stays."""
+    y = vertices[:, 1]
+    face = np.clip((y - 1.47) / 0.03, 0, 1)[:, None]
+    # The shorts between the legs fold in a crease that the few triangles there show as a dark diamond.
+    crotch = (np.clip((y - 0.55) / 0.05, 0, 1) * np.clip((0.9 - y) / 0.05, 0, 1) *
+              (np.abs(vertices[:, 0]) < 0.12))[:, None]
+    h = (0.0015 + 0.008 * face)
+    grad = np.stack([body.field(vertices + e * h) - body.field(vertices - e * h) for e in np.eye(3)], axis=1)
+    smooth = grad / np.maximum(np.linalg.norm(grad, axis=1, keepdims=True), 1e-12)
+    soft = np.maximum(face, crotch)
+    smooth = smooth * (1 - soft) + skinning.smooth_over(smooth, triangles, rounds=4) * soft
+    smooth /= np.maximum(np.linalg.norm(smooth, axis=1, keepdims=True), 1e-12)
+    mesh = _normals(vertices, triangles)
+    agree = np.maximum(np.clip((np.einsum("ij,ij->i", smooth, mesh) - 0.3) / 0.4, 0, 1)[:, None], face)
+    n = smooth * agree + mesh * (1 - agree)
+    return n / np.maximum(np.linalg.norm(n, axis=1, keepdims=True), 1e-12)
+
+
 def _near(value, centre, half):
     return np.abs(value - centre) < half
 
@@ -121,7 +144,7 @@ def body_mesh(vertices, triangles, cuts=CUTS):
     labels = classify((a + b + c) / 3 + _normals(vertices, triangles)[triangles].mean(axis=1) * 0.0005)
     w = skinning.smooth_over(skinning.weights(vertices), triangles, rounds=3)
     joints, weights = skinning.top_four(w)
-    normals = _normals(vertices, triangles)
+    normals = _field_normals(vertices, triangles)
     triangles, source, label = seams.split_by_label(triangles, labels)
     colour = np.array([CLASS_COLOUR[k] for k in range(len(CLASS_COLOUR))], dtype=np.float64)[label]
     skin = label == SKIN
@@ -158,7 +181,60 @@ def outer_shell(vertices, triangles, depth=0.003):
     centres = vertices[triangles].mean(axis=1)
     triangles = triangles[body.head_field(centres) > -depth]
     used, triangles = np.unique(triangles, return_inverse=True)
-    return vertices[used], triangles.reshape(-1, 3)
+    return _smooth_rim(vertices[used], triangles.reshape(-1, 3))
+
+
+def _above_skin(vertices, skin, clearance=0.0015, reach=0.02):
+    """Lifts what lies under or on the skin's triangles just clear of them: where the thin edge of a beard or a
+    hairline crossed the face's coarse triangles, the two meshes cut each other in a jagged line. `skin` is the
+    body's (positions, triangles); each vertex looks for the skin along the head's normal within `reach`."""
+    h = 1e-4
+    grad = np.stack([body.head_field(vertices + e) - body.head_field(vertices - e) for e in np.eye(3) * h], axis=1)
+    n = grad / np.maximum(np.linalg.norm(grad, axis=1, keepdims=True), 1e-12)
+    points, triangles = skin
+    a, b, c = (points[triangles[:, i]] for i in range(3))
+    near = np.linalg.norm((a + b + c) / 3 - HEAD_MIDDLE, axis=1) < 0.2
+    a, e1, e2 = a[near], b[near] - a[near], c[near] - a[near]
+    out = vertices.copy()
+    for i, (p, d) in enumerate(zip(vertices, n)):
+        # Where the line p + t d meets each triangle (t in metres along the normal).
+        q = np.cross(d, e2)
+        det = np.einsum("ij,ij->i", e1, q)
+        ok = np.abs(det) > 1e-12
+        inv = np.where(ok, 1.0 / np.where(ok, det, 1.0), 0.0)
+        s_ = p - a
+        u = np.einsum("ij,ij->i", s_, q) * inv
+        r = np.cross(s_, e1)
+        w = (r @ d) * inv
+        t = np.einsum("ij,ij->i", e2, r) * inv
+        hit = ok & (u >= 0) & (w >= 0) & (u + w <= 1) & (np.abs(t) < reach)
+        if hit.any():
+            top = t[hit].max()  # the outermost skin along the normal
+            if top > -clearance:
+                out[i] = p + d * (top + clearance)
+    return out
+
+
+def _smooth_rim(vertices, triangles, rounds=6):
+    """Cutting the shell by whole triangles leaves a sawtooth edge where hair meets skin (a beard's cheek line,
+    a hairline): each vertex of the open edge moves toward the middle of its two neighbours along it."""
+    edges = np.sort(np.concatenate([triangles[:, [0, 1]], triangles[:, [1, 2]], triangles[:, [2, 0]]]), axis=1)
+    unique, count = np.unique(edges, axis=0, return_counts=True)
+    rim = unique[count == 1]
+    if not len(rim):
+        return vertices, triangles
+    total = np.zeros_like(vertices)
+    degree = np.zeros(len(vertices))
+    np.add.at(degree, rim.ravel(), 1)
+    on_rim = degree == 2  # a plain stretch of edge; corners where edges meet stay put
+    v = vertices.copy()
+    for _ in range(rounds):
+        total[:] = 0
+        np.add.at(total, rim[:, 0], v[rim[:, 1]])
+        np.add.at(total, rim[:, 1], v[rim[:, 0]])
+        middle = total[on_rim] / 2
+        v[on_rim] = 0.5 * v[on_rim] + 0.5 * middle
+    return v, triangles
 
 
 def meshes():
@@ -168,8 +244,10 @@ def meshes():
     for name, cuts in (("Body", CUTS), ("BodyLod", [])):
         out[name] = ("footballer", body_mesh(stored[f"{name}_vertices"], stored[f"{name}_triangles"], cuts))
     out["Eyes"] = ("eyes", rigid_mesh(*parts.eyes(), "Head"))
+    skin = (out["Body"][1]["positions"], out["Body"][1]["triangles"])
     for name in list(parts.HAIR) + list(parts.BEARDS):
         v, t = outer_shell(stored[f"{name}_vertices"], stored[f"{name}_triangles"])
+        v = _above_skin(v, skin)
         out[name] = ("hair", rigid_mesh(v, t, hair_colours(v), "Head"))
     out["Flag"] = ("flag", rigid_mesh(*parts.flag(), "RightHand"))
     return out

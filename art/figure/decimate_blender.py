@@ -1,9 +1,11 @@
 """Run by Blender: reduces a dense mesh to a triangle budget, keeping more where the detail weight is high.
 
 usage: blender -b --python-exit-code 1 -P decimate_blender.py -- IN.npz OUT.npz TRIANGLES [TRIANGLES...]
-IN holds `vertices`, `triangles` and `detail` (0..1 per vertex); OUT gets `vertices_N` and `triangles_N` for
-each budget N, SHARE of them where the detail is over a half. The mesh is mirrored in x, so decimation keeps
-it symmetric, unless IN's `symmetric` is 0: thin shells such as hair pinch into slits along the mirror plane.
+IN holds `vertices`, `triangles`, and either `detail` (0..1 per vertex) with an optional `share`, or `region`
+(an index per vertex) with `shares` (one per region). OUT gets `vertices_N` and `triangles_N` for each budget
+N: `share` of them (SHARE by default) where the detail is over a half, or about each region's share. The mesh
+is mirrored in x, so decimation keeps it symmetric, unless IN's `symmetric` is 0: thin shells such as hair
+pinch into slits along the mirror plane.
 """
 import sys
 
@@ -58,13 +60,37 @@ def _collapse(vertices, triangles, locked, budget, symmetric=True):
     return out_vertices, out_triangles
 
 
-def _region(dense, flags):
-    """Tells, for any points, the flag of the nearest dense vertex."""
+def _region(dense, flags, kind=bool):
+    """Tells, for any points, the flag (or index) of the nearest dense vertex."""
     tree = mathutils.kdtree.KDTree(len(dense))
     for i, co in enumerate(dense):
         tree.insert(co, i)
     tree.balance()
-    return lambda points: np.array([flags[tree.find(co)[1]] for co in points], dtype=bool)
+    return lambda points: np.array([flags[tree.find(co)[1]] for co in points], dtype=kind)
+
+
+def _decimate_regions(vertices, triangles, region, shares, budget, symmetric=True):
+    """Reduces to `budget` triangles, bringing region r (`region` holds each vertex's) toward `shares[r]` of them.
+
+    All of it first comes down evenly to four times the budget; then each region in turn is reduced toward its
+    share with the others held still, twice over, since the triangles along the seams count for neither side at
+    first; what is still over the budget comes down evenly. Left to itself the reduction spends most where the
+    surface bends most, which starved the distance body's legs and fingers for its head. A region that cannot
+    give up enough (the head, held by its small features) keeps more than its share.
+    """
+    region_of = _region(vertices, region, int)
+    nothing = np.zeros(len(vertices), dtype=bool)
+    vertices, triangles = _collapse(vertices, triangles, nothing, min(len(triangles), budget * 4), symmetric)
+    for step in (1.5, 1.0):
+        for r, share in enumerate(shares):
+            owner = region_of(vertices)
+            inside = (owner[triangles] == r).all(axis=1).sum()
+            target = len(triangles) - inside + int(budget * share * step)
+            if target < len(triangles):
+                vertices, triangles = _collapse(vertices, triangles, owner != r, target, symmetric)
+    if len(triangles) > budget * 1.01:
+        vertices, triangles = _collapse(vertices, triangles, nothing, budget, symmetric)
+    return vertices, triangles
 
 
 def _decimate(vertices, triangles, detail, budget, share, symmetric=True):
@@ -95,7 +121,13 @@ def main(arguments):
     out = {}
     for budget in budgets:
         symmetric = bool(data["symmetric"]) if "symmetric" in data else True
-        vertices, triangles = _decimate(data["vertices"], data["triangles"], data["detail"], budget, SHARE, symmetric)
+        if "region" in data:
+            vertices, triangles = _decimate_regions(data["vertices"], data["triangles"], data["region"],
+                                                    data["shares"], budget, symmetric)
+        else:
+            share = float(data["share"]) if "share" in data else SHARE
+            vertices, triangles = _decimate(data["vertices"], data["triangles"], data["detail"], budget, share,
+                                            symmetric)
         out[f"vertices_{budget}"] = vertices
         out[f"triangles_{budget}"] = triangles
         print(f"decimated to {len(triangles)} triangles, {len(vertices)} vertices")

@@ -2,6 +2,7 @@
 from pathlib import Path
 
 import numpy as np
+from PIL import Image
 
 from lib import skeleton
 from figure import build, preview
@@ -62,13 +63,18 @@ def _figure(parts, hair="Hair2", beard=None, pose="rest", lod=False):
     return out
 
 
+def _save(picture, name):
+    """A sheet in a few colours: it is for looking at, and the repository keeps every version of it."""
+    picture.quantize(96, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE).save(DOCS / name, optimize=True)
+
+
 def draw():
     DOCS.mkdir(parents=True, exist_ok=True)
     parts = build.meshes()
     whole = np.array([0.0, 0.87, 0.0])
     figure = _figure(parts)
     sides = [preview.render(figure, view, whole, 1.84, size=(260, 420)) for view in ("front", "back", "left", "right")]
-    preview.sheet(sides, 4, ["front", "back", "left", "right"]).save(DOCS / "footballer_sides.png")
+    _save(preview.sheet(sides, 4, ["front", "back", "left", "right"]), "footballer_sides.png")
 
     face = np.array([0.0, 1.60, 0.02])
     bare = _figure(parts, hair=None)
@@ -77,21 +83,21 @@ def draw():
         hand = np.array([0.55 * sign, 0.95, 0.0])
         view = ((-0.45 * sign, -0.1, -0.9), (0, 1, 0))
         close.append(preview.render(bare, view, hand, 0.26, size=(260, 260)))
-    preview.sheet(close, 5, ["face", "three quarters", "side", "right hand", "left hand"]).save(
-        DOCS / "footballer_close.png")
+    _save(preview.sheet(close, 5, ["face", "three quarters", "side", "right hand", "left hand"]),
+          "footballer_close.png")
 
     looks = [preview.render(_figure(parts, hair=h, beard=b), "three", face + [0, 0.01, 0], 0.34, size=(200, 200))
              for h, b in [(f"Hair{i}", None) for i in range(1, 7)] + [(None, f"Beard{i}") for i in range(1, 4)]
              + [("Hair1", "Beard3")]]
     labels = [f"Hair{i}" for i in range(1, 7)] + [f"Beard{i}" for i in range(1, 4)] + ["Hair1 + Beard3"]
-    preview.sheet(looks, 5, labels).save(DOCS / "footballer_hair.png")
+    _save(preview.sheet(looks, 5, labels), "footballer_hair.png")
 
     posed = []
     for pose in ("bends", "reach"):
         figure = _figure(parts, pose=pose)
         posed += [preview.render(figure, view, whole, 1.9, size=(260, 420)) for view in ("front", "right", "three")]
-    preview.sheet(posed, 6, ["bends front", "bends side", "bends", "reach front", "reach side", "reach"]).save(
-        DOCS / "footballer_poses.png")
+    _save(preview.sheet(posed, 6, ["bends front", "bends side", "bends", "reach front", "reach side", "reach"]),
+          "footballer_poses.png")
 
     joints = []
     for pose, view, centre in (("elbow", "right", J["RightLowerArm"] + [0, 0.05, 0.05]),
@@ -102,11 +108,11 @@ def draw():
                                ("hip", ((0.6, -0.2, -0.77), (0, 1, 0)), J["LeftUpperLeg"] + [0, -0.1, 0.1])):
         figure = _figure(parts, pose=pose)
         joints.append(preview.render(figure, view, centre, 0.6, size=(240, 240)))
-    preview.sheet(joints, 6, ["elbow 120", "shoulder 90", "shoulder 90, back", "knee 120", "hip 90", "hip 90, below"]
-                  ).save(DOCS / "footballer_joints.png")
+    labels = ["elbow 120", "shoulder 90", "shoulder 90, back", "knee 120", "hip 90", "hip 90, below"]
+    _save(preview.sheet(joints, 6, labels), "footballer_joints.png")
 
     material, flag = parts["Flag"]
     lod = _figure(parts, pose="rest", lod=True) + [(flag["positions"], flag["triangles"], flag["colors"][:, :3],
                                                     preview.plain)]
     extra = [preview.render(lod, view, whole, 1.84, size=(260, 420)) for view in ("front", "three")]
-    preview.sheet(extra, 2, ["lighter body, flag", "lighter body, flag"]).save(DOCS / "footballer_lod.png")
+    _save(preview.sheet(extra, 2, ["lighter body, flag", "lighter body, flag"]), "footballer_lod.png")

@@ -369,6 +369,10 @@ def write_materials():
 
 
 def build(names):
+    pictures = [name for name in names if name in textures.PICTURES]
+    if pictures and len(pictures) == len(names):  # only pictures: the model stays as it is
+        textures.build(pictures)
+        return
     if not names or "textures" in names:
         textures.build()
     gltf = Gltf()

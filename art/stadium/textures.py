@@ -119,42 +119,130 @@ _SKINS = [(238, 196, 170), (210, 160, 125), (165, 112, 80), (110, 74, 52), (240,
 _HAIRS = [(30, 22, 18), (60, 40, 25), (120, 80, 40), (200, 170, 110), (15, 12, 10), (140, 140, 140)]
 
 
-def _supporter(draw, rng, x, base, metre, colours, shade):
-    """One person from the waist up, in a supporter's colours most of the time; some hold up an arm or a scarf."""
+def _shaded(layer, metre, shade):
+    """Rounds a flat figure: darker toward its outline and its feet, lighter across the shoulders."""
+    a = np.asarray(layer, float) / 255.0
+    alpha = a[..., 3]
+    inner = np.asarray(layer.getchannel("A").filter(ImageFilter.GaussianBlur(metre * 0.035)), float) / 255.0
+    rim = 0.78 + 0.22 * np.clip((inner - 0.5) * 2.2, 0, 1)
+    rows = np.arange(alpha.shape[0], dtype=float)[:, None]
+    covered = np.nonzero(alpha.max(axis=1) > 0.5)[0]
+    top = covered.min() if len(covered) else 0
+    fall = 1.06 - 0.3 * np.clip((rows - top) / (metre * 0.8), 0, 1)
+    a[..., :3] *= (rim * fall * shade)[..., None]
+    return Image.fromarray(np.clip(a * 255, 0, 255).astype(np.uint8), "RGBA")
+
+
+def _outline(layer, metre):
+    """A dark edge a couple of centimetres wide, so people who overlap stay apart."""
+    edge = layer.getchannel("A").filter(ImageFilter.MaxFilter(max(3, int(metre * 0.008) * 2 + 1)))
+    out = Image.new("RGBA", layer.size, (28, 24, 30, 0))
+    out.putalpha(edge.point(lambda v: int(v * 0.6)))
+    return out
+
+
+def _head(draw, rng, x, hy, metre, skin, hair, colours, cheering):
+    """A head with hair or a hat, eyes and, when cheering, an open mouth."""
+    w, h = metre * rng.uniform(0.078, 0.088), metre * rng.uniform(0.1, 0.11)
+    style = rng.random()
+    if style < 0.18:  # long hair, falling behind the head to the shoulders
+        draw.rounded_rectangle([x - w * 1.12, hy - h * 1.05, x + w * 1.12, hy + h * 1.45], radius=w, fill=hair)
+    elif style < 0.26:  # curls standing out round the head
+        draw.ellipse([x - w * 1.3, hy - h * 1.3, x + w * 1.3, hy + h * 0.9], fill=hair)
+    draw.ellipse([x - w, hy - h, x + w, hy + h], fill=skin)
+    if 0.26 <= style < 0.8:  # short hair over the crown
+        draw.chord([x - w * 1.04, hy - h * 1.08, x + w * 1.04, hy + h * 0.45], 180, 360, fill=hair)
+    elif style >= 0.9:  # a woolly hat in the club's colours
+        draw.chord([x - w * 1.08, hy - h * 1.15, x + w * 1.08, hy + h * 0.3], 180, 360, fill=colours[0])
+        draw.rectangle([x - w * 1.08, hy - h * 0.42, x + w * 1.08, hy - h * 0.2], fill=colours[-1])
+    eye = metre * 0.011
+    for side in (-1, 1):
+        ex, ey = x + side * w * 0.42, hy + h * 0.02
+        draw.ellipse([ex - eye, ey - eye, ex + eye, ey + eye], fill=(30, 22, 20, 255))
+    if cheering:
+        draw.ellipse([x - w * 0.3, hy + h * 0.42, x + w * 0.3, hy + h * 0.78], fill=(70, 25, 25, 255))
+    else:
+        draw.line([(x - w * 0.28, hy + h * 0.55), (x + w * 0.28, hy + h * 0.55)], fill=(120, 60, 55, 255),
+                  width=max(1, int(metre * 0.008)))
+
+
+def _supporter(card, rng, x, base, metre, colours, shade):
+    """One person from the waist up: shoulders, arms, a neck and a face, in a supporter's colours most of the time,
+    sometimes in a striped shirt or a scarf; some raise an arm, both arms, a scarf, or clap."""
     def tone(colour):
-        return tuple(int(c * shade) for c in colour) + (255,)
+        return tuple(int(c) for c in colour) + (255,)
 
     pick = rng.random()
     if len(colours) == 2 and pick < 0.86:  # a club's first colour outnumbers its second
-        shirt = colours[0] if pick < 0.58 else colours[1]
+        shirt, trim = (colours[0], colours[1]) if pick < 0.58 else (colours[1], colours[0])
     elif len(colours) > 2 or pick < 0.86:
         shirt = colours[rng.integers(len(colours))]
+        trim = _PLAIN[rng.integers(len(_PLAIN))]
     else:
-        shirt = _PLAIN[rng.integers(len(_PLAIN))]
-    skin, hair = _SKINS[rng.integers(len(_SKINS))], _HAIRS[rng.integers(len(_HAIRS))]
-    half, body = metre * rng.uniform(0.19, 0.23), metre * rng.uniform(0.5, 0.58)
-    head = metre * rng.uniform(0.095, 0.11)
-    top = base - body
-    draw.rounded_rectangle([x - half, top, x + half, base], radius=half * 0.7, fill=tone(shirt))
-    hy = top - head * 0.85
-    draw.ellipse([x - head, hy - head, x + head, hy + head], fill=tone(skin))
-    draw.chord([x - head, hy - head * 1.1, x + head, hy + head * 0.5], 180, 360, fill=tone(hair))
+        shirt, trim = _PLAIN[rng.integers(len(_PLAIN))], _PLAIN[rng.integers(len(_PLAIN))]
+    shirt, trim = tone(shirt), tone(trim)
+    skin, hair = tone(_SKINS[rng.integers(len(_SKINS))]), tone(_HAIRS[rng.integers(len(_HAIRS))])
+    sleeve = tuple(int(c * 0.8) for c in shirt[:3]) + (255,)
+    layer = Image.new("RGBA", card.size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(layer)
+    half = metre * rng.uniform(0.2, 0.235)  # half the shoulders' width
+    top = base - metre * rng.uniform(0.5, 0.58)  # the shoulders' line
+    neck, head_h = metre * 0.045, metre * 0.105
+    hy = top - metre * 0.035 - head_h
     gesture = rng.random()
-    if gesture < 0.12:  # a scarf held up over the head, in the two colours
-        y = hy - head * 2.2
-        for i in range(6):
-            x0 = x - half * 1.3 + i * half * 2.6 / 6
-            draw.rectangle([x0, y, x0 + half * 2.6 / 6, y + head * 0.7], fill=tone(colours[i % len(colours)]))
+    arm = max(2, int(metre * 0.075))
+
+    def raised(side, reach):
+        sx, sy = x + side * half * 0.8, top + metre * 0.06
+        hx, hand_y = x + side * half * reach, hy - head_h * 1.9
+        draw.line([(sx, sy), (hx, hand_y)], fill=sleeve, width=arm)
+        draw.ellipse([hx - arm * 0.6, hand_y - arm * 0.6, hx + arm * 0.6, hand_y + arm * 0.6], fill=skin)
+        return hx, hand_y
+
+    # Arms hang beside the body, a shade darker than the shirt, so the shoulders read.
+    draw.rounded_rectangle([x - half, top, x + half, base + metre * 0.1], radius=half * 0.42, fill=sleeve)
+    draw.rounded_rectangle([x - half * 0.74, top + metre * 0.015, x + half * 0.74, base + metre * 0.1],
+                           radius=half * 0.3, fill=shirt)
+    style = rng.random()
+    if style < 0.12:  # a striped shirt in the club's two colours
+        for i in (-1, 0, 1):
+            cx = x + i * half * 0.46
+            draw.rectangle([cx - half * 0.12, top + metre * 0.03, cx + half * 0.12, base + metre * 0.1], fill=trim)
+    elif style < 0.22:  # a band across the chest
+        draw.rectangle([x - half * 0.74, top + metre * 0.13, x + half * 0.74, top + metre * 0.21], fill=trim)
+    draw.rectangle([x - neck, hy + head_h * 0.6, x + neck, top + metre * 0.03], fill=skin)
+    draw.chord([x - neck * 1.9, top - metre * 0.02, x + neck * 1.9, top + metre * 0.07], 0, 180, fill=trim)  # collar
+    if 0.22 <= style < 0.36:  # a scarf round the neck, its ends hanging down the chest
+        draw.rounded_rectangle([x - half * 0.62, top - metre * 0.005, x + half * 0.62, top + metre * 0.05],
+                               radius=metre * 0.02, fill=trim)
+        for end in (-0.34, 0.12):  # both ends, crossed a little off the middle
+            draw.rectangle([x + half * end, top + metre * 0.03, x + half * (end + 0.2), top + metre * 0.24],
+                           fill=trim)
+    if gesture < 0.1:  # a scarf held up over the head, in the two colours
+        left, right = raised(-1, 1.35), raised(1, 1.35)
+        y = left[1] - metre * 0.01
+        n = 7
+        for i in range(n):
+            x0 = left[0] + (right[0] - left[0]) * i / n
+            draw.rectangle([x0, y - metre * 0.035, left[0] + (right[0] - left[0]) * (i + 1) / n, y + metre * 0.035],
+                           fill=tone(colours[i % len(colours)]))
+    elif gesture < 0.22:  # both arms up
+        raised(-1, 1.6), raised(1, 1.6)
+    elif gesture < 0.36:  # one arm up
+        raised(rng.choice([-1, 1]), 1.3)
+    elif gesture < 0.5:  # clapping in front of the chest
+        cy = top + metre * 0.16
         for side in (-1, 1):
-            draw.line([(x + side * half * 0.8, top + body * 0.2), (x + side * half * 1.3, y + head * 0.3)],
-                      fill=tone(skin), width=max(1, int(metre * 0.05)))
-    elif gesture < 0.3:  # an arm up
-        side = rng.choice([-1, 1])
-        draw.line([(x + side * half * 0.8, top + body * 0.2), (x + side * half * 1.4, hy - head * 2.0)],
-                  fill=tone(shirt), width=max(1, int(metre * 0.07)))
+            draw.line([(x + side * half * 0.85, top + metre * 0.12), (x + side * metre * 0.02, cy)], fill=sleeve,
+                      width=arm)
+        draw.ellipse([x - arm, cy - arm * 0.8, x + arm, cy + arm * 0.8], fill=skin)
+    _head(draw, rng, x, hy, metre, skin, hair, [tone(c) for c in colours], gesture < 0.36)
+    shaded = _shaded(layer, metre, shade)
+    card.alpha_composite(_outline(shaded, metre))
+    card.alpha_composite(shaded)
 
 
-def crowd(cell=128, seed=7):
+def crowd(cell=256, seed=7):
     """Cards of four supporters, a row of cards for each palette of CROWD_PALETTES; the stands pick a row for
     each patch of seats and any card of it at random. Each card stays inside its cell, so cards bob apart."""
     rng = np.random.default_rng(seed)
@@ -165,12 +253,11 @@ def crowd(cell=128, seed=7):
     for row, colours in enumerate(CROWD_PALETTES):
         for column in range(CROWD_CELLS):
             card = Image.new("RGBA", (cell_w, cell_h), (0, 0, 0, 0))
-            draw = ImageDraw.Draw(card)
             for k in range(3):  # the row behind, darker, between the heads of the front row
-                _supporter(draw, rng, (k + 1 + rng.uniform(-0.1, 0.1)) * 0.55 * metre, cell_h * 0.74, metre,
+                _supporter(card, rng, (k + 1 + rng.uniform(-0.1, 0.1)) * 0.55 * metre, cell_h * 0.74, metre,
                            colours, 0.62)
             for k in range(4):
-                _supporter(draw, rng, (k + 0.5 + rng.uniform(-0.08, 0.08)) * 0.55 * metre, cell_h, metre,
+                _supporter(card, rng, (k + 0.5 + rng.uniform(-0.08, 0.08)) * 0.55 * metre, cell_h, metre,
                            colours, 1.0)
             picture.paste(card, (column * cell_w, row * cell_h))
     return picture.resize((picture.width // s, picture.height // s), Image.LANCZOS)
@@ -326,16 +413,14 @@ def lamps(width=256, height=128):
     return picture
 
 
-def build():
-    save(markings(), "markings_mask")
-    save(grass(), "grass")
-    save(crowd(), "crowd")
-    save(boards(), "boards")
-    save(boards_alternate(), "boards_alternate")
-    for kind in ("morning", "afternoon", "night"):
-        save(sky(kind), f"sky_{kind}")
-    save(concrete(), "concrete")
-    save(seats(), "seats")
-    save(boxes(), "boxes")
-    save(roof(), "roof")
-    save(lamps(), "lamps")
+PICTURES = {"markings_mask": markings, "grass": grass, "crowd": crowd, "boards": boards,
+            "boards_alternate": boards_alternate, **{f"sky_{kind}": (lambda k: lambda: sky(k))(kind)
+                                                     for kind in ("morning", "afternoon", "night")},
+            "concrete": concrete, "seats": seats, "boxes": boxes, "roof": roof, "lamps": lamps}
+
+
+def build(names=None):
+    """Draws the pictures named, or all of them."""
+    for name, draw in PICTURES.items():
+        if not names or name in names:
+            save(draw(), name)

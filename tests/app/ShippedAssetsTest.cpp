@@ -459,4 +459,23 @@ TEST_F(ShippedAssets, EachKickClipReleasesTheBallOnceAndNoOtherClipOfThePlayerDo
     }
 }
 
+// A kick along the ground that meets the ball later than a quarter of a second after the order feels late on
+// the controls; headers, volleys, throws and the keeper's kicks wait for the ball and are not held to it.
+TEST_F(ShippedAssets, GroundKicksMeetTheBallWithinAQuarterOfASecond) {
+    const auto clips = Engine::Assets::Load<Engine::ModelData>(std::string(ClipFile));
+    ASSERT_TRUE(clips);
+    for (const char* kind : {"Pass", "ThroughPass", "LongBall", "Cross", "Shoot", "Chip"}) {
+        for (const char* foot : {"_R", "_L"}) {
+            const std::string name = std::string(kind) + foot;
+            const auto clip =
+                std::find_if(clips->clips.begin(), clips->clips.end(), [&](const auto& c) { return c.name == name; });
+            ASSERT_NE(clip, clips->clips.end()) << name;
+            const auto hit = std::find_if(clip->events.begin(), clip->events.end(),
+                                          [](const auto& event) { return event.name == BallHitEvent; });
+            ASSERT_NE(hit, clip->events.end()) << name;
+            EXPECT_LE(hit->time, 0.25f + 1e-3f) << name;
+        }
+    }
+}
+
 }  // namespace

@@ -11,7 +11,7 @@ using Engine::Vector3;
 
 constexpr float Length = 85.0f, Width = 60.0f;
 
-const std::array<View, 5> views{{
+const std::array<View, 6> views{{
     // From the gantry under the main stand's roof, following play a little past half way.
     {.name = "broadcast",
      .eye = {Length / 2, 13.0f, -17.0f},
@@ -42,6 +42,13 @@ const std::array<View, 5> views{{
      .target = {Length / 2 + 12.0f, 13.0f, -20.0f},
      .fieldOfView = 55.0f,
      .panDegrees = 4.0f},
+    // Behind the boards, between a dugout and the corner, up at the main stand's front rows: the crowd as near
+    // as a camera comes.
+    {.name = "crowd",
+     .eye = {22.0f, 1.6f, -5.0f},
+     .target = {16.0f, 3.4f, -16.0f},
+     .fieldOfView = 50.0f,
+     .panDegrees = 3.0f},
 }};
 
 // The sun stands where each sky picture paints it: morning low in the east, afternoon high in the

@@ -48,6 +48,14 @@ GameObject* SpawnDressed(const Look& look) {
     ShowOnly(*figure, "Hair", 6, look.hair);
     ShowOnly(*figure, "Beard", 3, look.beard);
     if (Transform* flag = figure->GetTransform().FindDeep("Flag")) flag->Owner().SetActive(look.flag);
+    // A sheet's camera is close, so the body for distance is shown by hand, in place of the near one.
+    if (look.distance) {
+        if (Transform* near = figure->GetTransform().FindDeep("Body")) near->Owner().SetActive(false);
+        if (Transform* far = figure->GetTransform().FindDeep("BodyLod")) {
+            if (auto* renderer = far->Owner().GetComponent<SkinnedMeshRenderer>())
+                renderer->lod = Renderer::Lod::Always;
+        }
+    }
 
     std::vector<SkinnedMeshRenderer*> renderers;
     figure->GetComponentsInChildren(renderers, true);

@@ -20,7 +20,8 @@ struct Look {
     bool gloves = false;
     Engine::Color gloveColor{0.2f, 0.8f, 0.3f, 1.0f};
     bool flag = false;
-    int number = 0;  ///< 0 prints nothing on the back.
+    bool distance = false;  ///< Wears the lighter body the match shows beyond the LOD distance.
+    int number = 0;         ///< 0 prints nothing on the back.
     std::string name;
     std::string caption;  ///< What the sheet writes under him.
 };

@@ -77,14 +77,43 @@ Look Plain() {
 }
 
 bool DrawBody(Stage& stage, const std::filesystem::path& file) {
-    const char* sides[] = {"front", "back", "left", "right"};
-    const float yaws[] = {0.0f, 180.0f, 90.0f, -90.0f};
-    stage.Begin(-0.2f, 4.6f, -0.05f, 1.95f);
-    stage.Ground(-0.2f, 4.6f, 0.0f);
-    for (int i = 0; i < 4; ++i) {
+    const char* sides[] = {"front", "back", "left", "right", "distance, front", "distance, back"};
+    const float yaws[] = {0.0f, 180.0f, 90.0f, -90.0f, 0.0f, 180.0f};
+    stage.Begin(-0.2f, 7.0f, -0.05f, 1.95f);
+    stage.Ground(-0.2f, 7.0f, 0.0f);
+    for (int i = 0; i < 6; ++i) {
         const float x = 0.5f + 1.2f * static_cast<float>(i);
-        Pose(Plain(), {x, 0.0f, 0.0f}, yaws[i], nullptr, "", 0.0f);
+        Look look = Plain();
+        look.distance = i >= 4;
+        Pose(look, {x, 0.0f, 0.0f}, yaws[i], nullptr, "", 0.0f);
         stage.Caption(sides[i], x - 0.5f, 1.93f, 16.0f);
+    }
+    return stage.Capture(file);
+}
+
+/// The hands close up, the near body's over the distance body's, seen from the front and from behind: each
+/// figure stands off to the side so only one hand shows in its cell.
+bool DrawHands(Stage& stage, const std::filesystem::path& file) {
+    stage.Begin(-0.02f, 0.92f, -0.62f, 0.24f);
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            Look look = Plain();
+            look.distance = row == 1;
+            const Vector3 cell(0.22f + 0.47f * static_cast<float>(col), -0.43f * static_cast<float>(row), 0.0f);
+            GameObject* figure = Pose(look, {0.0f, 0.0f, 0.0f}, col == 0 ? 0.0f : 180.0f, nullptr, "", 0.0f);
+            if (!figure) continue;
+            // The hand on the cell's far side from the body: the left cell takes the hand at +x, the right -x.
+            Vector3 hand(0.0f);
+            for (const char* bone : {"LeftHand", "RightHand"}) {
+                Transform* node = figure->GetTransform().FindDeep(bone);
+                if (node && (hand == Vector3(0.0f) || (node->Position().x > hand.x) == (col == 0)))
+                    hand = node->Position();
+            }
+            const Vector3 palm = hand + Vector3(col == 0 ? 0.05f : -0.05f, -0.1f, 0.0f);
+            figure->GetTransform().SetPosition(cell - Vector3(palm.x, palm.y, 0.0f));
+            stage.Caption(std::string(row == 0 ? "near" : "distance") + (col == 0 ? ", front" : ", back"),
+                          cell.x - 0.2f, cell.y + 0.2f, 16.0f);
+        }
     }
     return stage.Capture(file);
 }
@@ -256,7 +285,7 @@ bool DrawStrips(Stage& stage, const std::filesystem::path& file, const std::vect
 }  // namespace
 
 const std::vector<std::string>& SheetNames() {
-    static const std::vector<std::string> names = {"body", "face", "lineup", "clips"};
+    static const std::vector<std::string> names = {"body", "face", "hands", "lineup", "clips"};
     return names;
 }
 
@@ -268,6 +297,7 @@ int DrawSheets(Stage& stage, const std::filesystem::path& out, const std::vector
     int failed = 0;
     if (wanted("body")) failed += !DrawBody(stage, out / "body.png");
     if (wanted("face")) failed += !DrawFace(stage, out / "face.png");
+    if (wanted("hands")) failed += !DrawHands(stage, out / "hands.png");
     if (wanted("lineup")) failed += !DrawLineup(stage, out / "lineup.png");
 
     const std::vector<ClipInfo> all = ReadClips();
