@@ -63,9 +63,13 @@ void Sound(std::function<void()> action) {
     if (action) action();
 }
 
+constexpr float kTopBarDrop = 58.0f;  ///< The banner's 50 points and a margin.
+
 void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> drawer) {
     Engine::Ref<GameObject> modeRef = &mode;
-    auto left = Ui::Row(8).Name("TopLeft").Anchor(Align::TopLeft, {12, -12}).Fit(true, true);
+    // Both rows sit under the room the shell keeps for the ad banner at the top centre, which on a phone is wide
+    // enough to reach under buttons in the corners.
+    auto left = Ui::Row(8).Name("TopLeft").Anchor(Align::TopLeft, {12, -kTopBarDrop}).Fit(true, true);
     canvas.Add(left);
     // The way out shows the interstitial's count-down; its routine lives on the ad manager, past this scene.
     left.Add(Ui::Button("Back",
@@ -91,7 +95,7 @@ void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> dra
         });
     });
     left.Add(pause);
-    auto right = Ui::Row(8).Name("TopRight").Anchor(Align::TopRight, {-12, -12}).Fit(true, true);
+    auto right = Ui::Row(8).Name("TopRight").Anchor(Align::TopRight, {-12, -kTopBarDrop}).Fit(true, true);
     canvas.Add(right);
     right.Add(Ui::Button("New Turn",
                          [] {
@@ -121,7 +125,8 @@ void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> dra
 }
 
 void BuildScorePanel(Ui::Node& canvas, SimpleMatchLogic& match) {
-    auto score = Ui::Panel("ShootoutScore").Anchor(Align::Top, {0, -64}).Fit(true, true).Row(10, {14, 6, 14, 6});
+    auto score =
+        Ui::Panel("ShootoutScore").Anchor(Align::Top, {0, -kTopBarDrop}).Fit(true, true).Row(10, {14, 6, 14, 6});
     auto you = Ui::Text("0", 22).Bold();
     auto cpu = Ui::Text("0", 22).Bold();
     auto pair = Ui::Text("1", 16);
