@@ -4,6 +4,7 @@
 #include <sstream>
 #include "drive/Driver.hpp"
 #include "engine/assets/Assets.hpp"
+#include "engine/input/Gamepads.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/scene/World.hpp"
@@ -97,6 +98,28 @@ TEST_F(DriverTest, AFailedLineStopsTheScriptWithItsNumber) {
     EXPECT_NE(said.find("line 2"), std::string::npos) << said;
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Run("jump\n"), 1);
+}
+
+TEST_F(DriverTest, TheGamepadCanBeUnpluggedAndPluggedBackAndADumpCountsWhatIsHeld) {
+    // One driver over the steps, as one script.
+    Driver driver({1, 640, 360, out});
+    std::istringstream use("pad a\n");
+    EXPECT_EQ(driver.Run(use), 0);
+    EXPECT_EQ(Engine::Gamepads::All().size(), 1u);
+    std::istringstream unplug("pad unplug\n");
+    EXPECT_EQ(driver.Run(unplug), 0);
+    EXPECT_TRUE(Engine::Gamepads::All().empty()) << "the game hears the pad go";
+    testing::internal::CaptureStderr();
+    std::istringstream press("pad a\n");
+    EXPECT_EQ(driver.Run(press), 1) << "a button of a pad that is not there presses nothing";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("unplugged"), std::string::npos);
+    testing::internal::CaptureStdout();
+    std::istringstream plug("pad plug\npad a\ndump\n");
+    EXPECT_EQ(driver.Run(plug), 0);
+    const std::string dumped = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Engine::Gamepads::All().size(), 1u);
+    for (const char* count : {"\"objects\":", "\"subscriptions\":", "\"tasks\":", "\"gl_objects\":", "\"memory\":"})
+        EXPECT_NE(dumped.find(count), std::string::npos) << count << " in " << dumped;
 }
 
 }  // namespace

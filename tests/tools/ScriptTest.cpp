@@ -37,6 +37,9 @@ TEST(ScriptTest, EveryCommandReadsItsArguments) {
     EXPECT_EQ(std::get<Swipe>(command("swipe 0.3 0.5 0.9 0.5 0.4 0.6 0.1")).points.size(), 3u);
     EXPECT_EQ(std::get<Key>(command("key Space")).phase, Phase::Press);
     EXPECT_EQ(std::get<Pad>(command("pad a down")).phase, Phase::Down);
+    EXPECT_FALSE(std::get<PadPlug>(command("pad unplug")).plugged);
+    EXPECT_TRUE(std::get<PadPlug>(command("pad plug")).plugged);
+    EXPECT_EQ(std::get<Pad>(command("pad plug down")).button, "plug") << "only alone is it the cable";
     EXPECT_EQ(std::get<Stick>(command("stick -1 0.5")).value, Engine::Vector2(-1.0f, 0.5f));
     EXPECT_EQ(std::get<Type>(command("type \"Sam Okoro\"")).text, "Sam Okoro");
     EXPECT_EQ(std::get<Resize>(command("resize 844x390")).height, 390);

@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/SystemEvents.hpp"
 #include "engine/render/Graphics.hpp"
+#include "engine/runtime/LiveCounts.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/scene/Time.hpp"
@@ -46,12 +47,23 @@ Driver::Driver(DriveSettings settings) : settings_(std::move(settings)) {
 
 Driver::~Driver() = default;
 
-Engine::VirtualGamepad& Driver::Pad() {
+Engine::VirtualGamepad* Driver::Pad() {
+    if (unplugged_) return nullptr;
     if (!pad_) {
         pad_ = std::make_unique<Engine::VirtualGamepad>();
         Frames(2);  // The pad is plugged in at the next pump.
     }
-    return *pad_;
+    return pad_.get();
+}
+
+void Driver::Plug(bool plugged) {
+    unplugged_ = !plugged;
+    if (plugged) {
+        Pad();
+        return;
+    }
+    pad_.reset();
+    Frames(2);  // The game hears of it at the next pump.
 }
 
 void Driver::Frame(bool draw) {
@@ -165,14 +177,17 @@ bool Driver::Monkey(double seconds) {
         } else if (pick < 85) {
             auto button = Engine::VirtualGamepad::ButtonFromName(
                 kButtons[random.Range(0, static_cast<int>(std::size(kButtons)))]);
-            if (button) {
-                Pad().SetButton(*button, true);
+            if (button && Pad()) {
+                Pad()->SetButton(*button, true);
                 Frames(2);
-                Pad().SetButton(*button, false);
+                Pad()->SetButton(*button, false);
             }
+        } else if (pick < 93) {
+            if (Pad())
+                Pad()->SetStick(Engine::GamepadSide::Left,
+                                Engine::Vector2(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)));
         } else if (pick < 94) {
-            Pad().SetStick(Engine::GamepadSide::Left,
-                           Engine::Vector2(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)));
+            Plug(unplugged_);  // Out, or back in.
         } else if (pick < 97) {
             Engine::SystemEvents::Text("Kit");
         } else if (pick < 99) {
@@ -191,7 +206,7 @@ bool Driver::Monkey(double seconds) {
             return false;
         }
     }
-    Pad().SetStick(Engine::GamepadSide::Left, Engine::Vector2(0.0f));
+    if (pad_) pad_->SetStick(Engine::GamepadSide::Left, Engine::Vector2(0.0f));
     return true;
 }
 
@@ -200,6 +215,10 @@ void Driver::Dump() {
     line["scene"] = Engine::World::ActiveScene();
     line["time_scale"] = Engine::Time::TimeScale();
     line["objects"] = Engine::Object::LiveCount();
+    const Engine::LiveCounts live = Engine::CountLive();
+    line["counts"] = {{"objects", live.objects}, {"subscriptions", live.subscriptions},
+                      {"tasks", live.tasks},     {"gl_objects", live.glObjects},
+                      {"assets", live.assets},   {"memory", live.memoryBytes}};
     line["texts"] = VisibleTexts();
     nlohmann::json controls = nlohmann::json::array();
     for (const ControlInfo& control : VisibleControls()) {
@@ -267,12 +286,22 @@ bool Driver::Execute(const Command& command) {
                                   error_ = "unknown gamepad button " + c.button;
                                   return false;
                               }
-                              Engine::VirtualGamepad& pad = this->Pad();
-                              press([&](bool down) { pad.SetButton(*button, down); }, c.phase);
+                              Engine::VirtualGamepad* pad = this->Pad();
+                              if (!pad) {
+                                  error_ = "the gamepad is unplugged";
+                                  return false;
+                              }
+                              press([&](bool down) { pad->SetButton(*button, down); }, c.phase);
                               return true;
                           },
+                          [&](const PadPlug& c) { return Plug(c.plugged), true; },
                           [&](const Stick& c) {
-                              Pad().SetStick(GamepadSide::Left, c.value);
+                              Engine::VirtualGamepad* pad = Pad();
+                              if (!pad) {
+                                  error_ = "the gamepad is unplugged";
+                                  return false;
+                              }
+                              pad->SetStick(GamepadSide::Left, c.value);
                               Frame();
                               return true;
                           },

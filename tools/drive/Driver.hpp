@@ -43,11 +43,14 @@ private:
     void Touch(int finger, Engine::Vector2 fromTopLeft, int phase);
     bool Monkey(double seconds);
     void Dump();
-    Engine::VirtualGamepad& Pad();
+    /// The gamepad, plugged in on first use; null while a script has unplugged it.
+    Engine::VirtualGamepad* Pad();
+    void Plug(bool plugged);
 
     DriveSettings settings_;
     std::string error_;
     std::unique_ptr<Engine::VirtualGamepad> pad_;
+    bool unplugged_ = false;               ///< Unplugged by the script; a button or stick then reaches nothing.
     uint64_t frames_ = 0;                  ///< Frames run so far.
     std::optional<Engine::Vector2> held_;  ///< Where a control held by name was touched.
 };

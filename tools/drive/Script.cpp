@@ -110,8 +110,11 @@ ParseResult Parse(const std::vector<std::string>& words) {
         }
         return Ok(std::move(swipe));
     }
+    if (verb == "pad" && words.size() == 2 && (words[1] == "unplug" || words[1] == "plug"))
+        return Ok(PadPlug{words[1] == "plug"});
     if (verb == "key" || verb == "pad") {
-        if (!read.Count(1, 2, verb == "key" ? "key NAME [down|up]" : "pad BUTTON [down|up]")) return failed();
+        if (!read.Count(1, 2, verb == "key" ? "key NAME [down|up]" : "pad BUTTON [down|up], pad unplug|plug"))
+            return failed();
         auto phase = read.PhaseAt(2);
         if (!phase) return failed();
         if (verb == "key") return Ok(Key{words[1], *phase});

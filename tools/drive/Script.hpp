@@ -41,6 +41,10 @@ struct Pad {
     std::string button;  ///< SDL's game controller button name.
     Phase phase;
 };
+/// `pad unplug`, `pad plug`: the gamepad goes, or comes back.
+struct PadPlug {
+    bool plugged;
+};
 struct Stick {
     Engine::Vector2 value;  ///< Each axis -1 to 1, y up.
 };
@@ -78,8 +82,8 @@ struct Restart {
     bool home;  ///< The side that restarts.
 };
 
-using Command = std::variant<Wait, TapControl, TapPoint, Finger, Swipe, Key, Pad, Stick, Type, Background, Foreground,
-                             Resize, UntilScene, UntilText, Monkey, Shot, Dump, Restart>;
+using Command = std::variant<Wait, TapControl, TapPoint, Finger, Swipe, Key, Pad, PadPlug, Stick, Type, Background,
+                             Foreground, Resize, UntilScene, UntilText, Monkey, Shot, Dump, Restart>;
 
 /// `until ... every SECONDS COMMAND`: the command runs at once and again each time SECONDS have passed,
 /// until the wait ends. It may be any command but `wait`, `until` and `monkey`.

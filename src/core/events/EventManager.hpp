@@ -24,6 +24,7 @@
 
 #include "core/events/IBaseEvent.hpp"
 #include "engine/scene/Object.hpp"
+#include "engine/scene/Subscriptions.hpp"
 
 namespace Morwick::Events {
 
@@ -69,6 +70,7 @@ public:
         Handler handler_;
         Engine::Ref<Engine::Object> life_;
         bool watchesLife_ = false;
+        Engine::SubscriptionTally tally_;
         uint64_t addedAfter_ = 0;             ///< Dispatches that began before it was added do not call it.
         uint64_t removedAfter_ = Subscribed;  ///< Nor do those that begin after it was removed.
         static constexpr uint64_t Subscribed = UINT64_MAX;

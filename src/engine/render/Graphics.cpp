@@ -19,6 +19,7 @@ bool context = false;
 bool installed = false;
 float maxAnisotropy = 0.0f;
 std::string pendingShot;
+int64_t liveGlObjects = 0;  // GL calls are made on the main thread only.
 }  // namespace
 
 namespace Gl {
@@ -32,6 +33,9 @@ void SetContext(bool current) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
 }
 float MaxAnisotropy() { return maxAnisotropy; }
+void CountMade(int count) { liveGlObjects += count; }
+void CountFreed(int count) { liveGlObjects -= count; }
+int64_t LiveObjects() { return liveGlObjects; }
 }  // namespace Gl
 
 void Graphics::Install() {

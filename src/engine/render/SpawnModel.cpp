@@ -18,13 +18,25 @@ struct CachedMesh {
     std::weak_ptr<Mesh> mesh;
 };
 
+using MeshCache = std::map<std::tuple<const ModelData*, int, int>, CachedMesh>;
+
+MeshCache& Cache() {
+    static MeshCache cache;
+    return cache;
+}
+
 /// One GPU mesh per model primitive, however many times the model is placed.
 std::shared_ptr<Mesh> MeshOf(const AssetPtr<ModelData>& model, int mesh, int primitive) {
-    static std::map<std::tuple<const ModelData*, int, int>, CachedMesh> cache;
-    auto& entry = cache[{model.get(), mesh, primitive}];
-    if (auto alive = entry.mesh.lock(); alive && entry.model.lock() == model) return alive;
+    MeshCache& cache = Cache();
+    const MeshCache::key_type key{model.get(), mesh, primitive};
+    if (auto found = cache.find(key); found != cache.end()) {
+        if (auto alive = found->second.mesh.lock(); alive && found->second.model.lock() == model) return alive;
+    }
+    // Models go with their scenes and come back at other addresses: forget the gone ones here, or the
+    // table (and the blocks its weak pointers keep) grows with every scene that places a model.
+    std::erase_if(cache, [](const auto& entry) { return entry.second.model.expired() || entry.second.mesh.expired(); });
     auto made = Mesh::Create(model->meshes[static_cast<size_t>(mesh)].primitives[static_cast<size_t>(primitive)]);
-    entry = {model, made};
+    cache[key] = {model, made};
     return made;
 }
 
@@ -66,6 +78,8 @@ void AssignLods(const ModelData& model, const ModelInstance& instance) {
 }
 
 }  // namespace
+
+size_t SpawnedMeshCount() { return Cache().size(); }
 
 GameObject& SpawnModel(AssetPtr<ModelData> model, std::string name, Transform* parent) {
     GameObject& root = InstantiateModel(model, std::move(name), parent);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 #include "engine/scene/Object.hpp"
+#include "engine/scene/Subscriptions.hpp"
 
 namespace Engine {
 
@@ -69,11 +70,12 @@ private:
         Handler handler;
         Ref<Object> receiver;
         bool bound;
+        SubscriptionTally tally;
     };
 
     Connection Add(Handler handler, Ref<Object> receiver, bool bound) {
         const Connection id = ++nextId_;
-        slots_.push_back(Slot{id, std::move(handler), receiver, bound});
+        slots_.push_back(Slot{id, std::move(handler), receiver, bound, {}});
         return id;
     }
 

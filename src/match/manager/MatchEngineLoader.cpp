@@ -11,6 +11,7 @@
 #include "engine/task/Waits.hpp"
 #include "match/graphics/MatchGraphics.hpp"
 #include "match/manager/MatchManager.hpp"
+#include "match/tactics/PlayableFormations.hpp"
 #include "widgets/gamepad/SnapManager.hpp"
 
 namespace Morwick::MatchEngine {
@@ -96,6 +97,9 @@ Engine::Task<> MatchEngineLoader::UnloadMatch() {
     UI::GamepadInput::SnapManager::Clear();
     if (auto* bundles = UI::UILoader::Current()) bundles->MatchUILoader.Unload();
     manager->ClearMatch();
+    // Each match's teams load their tactics through the formations table, which holds every load until
+    // given back: without this, every match played left two more behind.
+    if (const auto* formations = Tactics::PlayableFormations::Current()) formations->Formations.ReleaseAll();
     loader.Unload();
     Engine::Ref<MatchEngineLoader> alive(this);
     if (auto* bundles = UI::UILoader::Current()) co_await bundles->GeneralUILoader.Load();
