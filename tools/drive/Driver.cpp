@@ -216,9 +216,13 @@ void Driver::Dump() {
     line["time_scale"] = Engine::Time::TimeScale();
     line["objects"] = Engine::Object::LiveCount();
     const Engine::LiveCounts live = Engine::CountLive();
+    // `memory` is the game's own heap where the program counts it; `heap` adds what the C libraries and the
+    // GL driver hold, which grows as the driver caches the draw states it meets.
+    const int64_t own = settings_.ownHeap ? settings_.ownHeap() : live.memoryBytes;
     line["counts"] = {{"objects", live.objects}, {"subscriptions", live.subscriptions},
                       {"tasks", live.tasks},     {"gl_objects", live.glObjects},
-                      {"assets", live.assets},   {"memory", live.memoryBytes}};
+                      {"assets", live.assets},   {"memory", own},
+                      {"heap", live.memoryBytes}};
     line["texts"] = VisibleTexts();
     nlohmann::json controls = nlohmann::json::array();
     for (const ControlInfo& control : VisibleControls()) {

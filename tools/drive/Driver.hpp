@@ -21,6 +21,8 @@ struct DriveSettings {
     int width = 1280;   ///< Screen size in points.
     int height = 720;
     std::filesystem::path out = ".";  ///< Where screenshots go.
+    /// Bytes the game holds through C++ allocations, when the program counts them; a dump's `memory`.
+    int64_t (*ownHeap)() = nullptr;
 };
 
 class Driver {

@@ -7,6 +7,7 @@
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
 #include "drive/Driver.hpp"
+#include "drive/OwnHeap.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/scene/World.hpp"
 
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
         } else {
             Engine::World::LoadSceneNow(App::kFirstScene);
             std::filesystem::create_directories(out);
-            Drive::Driver driver({seed, options.width, options.height, out});
+            Drive::Driver driver({seed, options.width, options.height, out, Drive::OwnHeapBytes});
             status = driver.Run(script == "-" ? std::cin : file);
         }
     }
