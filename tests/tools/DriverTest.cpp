@@ -10,6 +10,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Builder.hpp"
 #include "engine/ui/OnScreenControls.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiSystem.hpp"
 
@@ -98,6 +99,16 @@ TEST_F(DriverTest, AFailedLineStopsTheScriptWithItsNumber) {
     EXPECT_NE(said.find("line 2"), std::string::npos) << said;
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(Run("jump\n"), 1);
+}
+
+TEST_F(DriverTest, MonkeyPlayFailsOnAScreenWithNothingToTouch) {
+    EXPECT_EQ(Run("monkey 40\n"), 0) << "a screen with a button has a way out";
+    for (Engine::Selectable* control : Engine::World::FindObjectsOfType<Engine::Selectable>())
+        control->Owner().SetActive(false);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run("monkey 40\n"), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no way out"), std::string::npos) << said;
 }
 
 TEST_F(DriverTest, TheGamepadCanBeUnpluggedAndPluggedBackAndADumpCountsWhatIsHeld) {

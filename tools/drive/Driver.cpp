@@ -1,5 +1,6 @@
 #include "drive/Driver.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,9 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kTapFinger = 9;   // Above the ids a script is likely to use for its own fingers.
 constexpr int kHoldFinger = 8;  // A control held down by name.
+// Longer than any loading panel, count-down or celebration: a screen with nothing to touch for this long has
+// no way out.
+constexpr uint64_t kStuckFrames = 30 * kFramesPerSecond;
 
 int FramesOf(double seconds) { return std::max(0, static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
 
@@ -69,6 +73,8 @@ void Driver::Plug(bool plugged) {
 void Driver::Frame(bool draw) {
     Engine::Runtime::RunFrame(draw);
     ++frames_;
+    const std::string& scene = Engine::World::ActiveScene();
+    if (std::find(visited_.begin(), visited_.end(), scene) == visited_.end()) visited_.push_back(scene);
 }
 
 void Driver::Frames(int count) {
@@ -154,7 +160,14 @@ bool Driver::Monkey(double seconds) {
         return at;
     };
     const int end = FramesOf(seconds);
+    uint64_t lastTouchable = frames_;
     for (int frame = 0; frame < end;) {
+        if (!VisibleControls().empty()) {
+            lastTouchable = frames_;
+        } else if (frames_ - lastTouchable >= kStuckFrames) {
+            error_ = "no way out of scene " + Engine::World::ActiveScene() + ": nothing to touch for 30 s";
+            return false;
+        }
         const int pick = random.Range(0, 100);
         if (pick < 35) {
             const Engine::Vector2 at = point();
@@ -231,6 +244,8 @@ void Driver::Dump() {
     }
     line["controls"] = std::move(controls);
     line["sounds"] = Engine::Audio::TakePlayedSounds();
+    line["scenes"] = Engine::World::SceneNames();
+    line["visited"] = visited_;
     AddSwipeSection(line);
     AddMatchSection(line);
     std::printf("%s\n", line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include "drive/Script.hpp"
 
 namespace Engine {
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<Engine::VirtualGamepad> pad_;
     bool unplugged_ = false;               ///< Unplugged by the script; a button or stick then reaches nothing.
     uint64_t frames_ = 0;                  ///< Frames run so far.
+    std::vector<std::string> visited_;     ///< Scenes reached so far, in the order first reached.
     std::optional<Engine::Vector2> held_;  ///< Where a control held by name was touched.
 };
 

@@ -66,6 +66,12 @@ void World::RegisterScene(std::string name, SceneBuilder builder) { S().scenes[s
 
 bool World::HasScene(std::string_view name) { return S().scenes.contains(name); }
 
+std::vector<std::string> World::SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : S().scenes) names.push_back(name);
+    return names;
+}
+
 const std::string& World::ActiveScene() { return S().active; }
 
 void World::LoadSceneNow(const std::string& name) {

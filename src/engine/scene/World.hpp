@@ -17,6 +17,8 @@ public:
     using SceneBuilder = std::function<void()>;
     static void RegisterScene(std::string name, SceneBuilder builder);
     static bool HasScene(std::string_view name);
+    /// Every registered scene's name, in name order.
+    static std::vector<std::string> SceneNames();
     /// Replaces the active scene in a later frame: the old scene's objects are destroyed, those kept
     /// across loads stay, then the new scene is built. Fails when no scene has that name.
     static Task<> LoadScene(std::string name);
