@@ -159,6 +159,14 @@ bool Driver::Monkey(double seconds) {
         while (onExit(at));
         return at;
     };
+    auto onControl = [&] {
+        std::vector<ControlInfo> controls = VisibleControls();
+        std::erase_if(controls, [](const ControlInfo& control) { return control.name == "ExitGame"; });
+        if (controls.empty()) return point();
+        const ControlInfo& control = controls[static_cast<size_t>(random.Range(0, static_cast<int>(controls.size())))];
+        return Engine::Vector2(control.centre.x / static_cast<float>(Engine::Screen::Width()),
+                               1.0f - control.centre.y / static_cast<float>(Engine::Screen::Height()));
+    };
     const int end = FramesOf(seconds);
     uint64_t lastTouchable = frames_;
     for (int frame = 0; frame < end;) {
@@ -170,7 +178,9 @@ bool Driver::Monkey(double seconds) {
         }
         const int pick = random.Range(0, 100);
         if (pick < 35) {
-            const Engine::Vector2 at = point();
+            // Half the taps land on a control: small buttons, such as a mode's play, would be found too
+            // seldom by chance alone, and whole scenes would go unvisited.
+            const Engine::Vector2 at = random.Range(0, 2) ? point() : onControl();
             Touch(1, at, 0);
             Frames(2);
             Touch(1, at, 2);
