@@ -1,5 +1,6 @@
 #include "screens/panels/MatchPausePanel.hpp"
 
+#include "ads/AdManager.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/events/UIEvents.hpp"
 #include "core/input/GameInput.hpp"
@@ -109,6 +110,7 @@ void MatchPausePanel::LeaveMatch() {
         if (Morwick::Input::InputMobile* controls = Morwick::Input::InputMobile::instance())
             Engine::GameObject::Destroy(&controls->Owner());
         GameInput::SwitchToUI();
+        if (Ads::AdManager* ads = Ads::AdManager::Instance()) ads->ShowInterstitial();
     }());
 }
 

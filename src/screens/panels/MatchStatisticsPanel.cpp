@@ -1,5 +1,6 @@
 #include "screens/panels/MatchStatisticsPanel.hpp"
 
+#include "ads/AdManager.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/input/GameInput.hpp"
 #include "core/joystick/InputMobile.hpp"
@@ -95,6 +96,7 @@ void MatchStatistics::QuitMatch() {
         EventManager::Trigger<Events::BigLoadingEvent>(nullptr);
         if (Morwick::Input::InputMobile* controls = Morwick::Input::InputMobile::instance())
             Engine::GameObject::Destroy(&controls->Owner());
+        if (Ads::AdManager* ads = Ads::AdManager::Instance()) ads->ShowInterstitial();
     }());
 }
 
