@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include "engine/animation/Animator.hpp"
 #include "engine/assets/Json.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/log/Log.hpp"
@@ -50,6 +51,8 @@ bool Session::Open(const CommonOptions& options, const GameOptions* windowOption
         });
         windowed_ = true;
     }
+    // Nothing is ever drawn without a window: bones are posed only for what reads them.
+    Engine::Animator::SetPosesShown(windowed_);
     opened_ = true;
     return true;
 }

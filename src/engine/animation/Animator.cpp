@@ -20,6 +20,7 @@ struct Registry {
     std::vector<Animator*> live;  ///< `animators` without the holes, rebuilt between frames.
     bool hooked = false;
     bool dirty = false;
+    bool posesShown = true;
 };
 
 Registry& Animators() {
@@ -56,8 +57,11 @@ const std::vector<Animator*>& Animator::All() {
     return registry.live;
 }
 
+void Animator::SetPosesShown(bool shown) { Animators().posesShown = shown; }
+
 void Animator::Awake() {
     Registry& registry = Animators();
+    if (!registry.posesShown) culled = true;
     if (!registry.hooked) {
         Runtime::AddHook(FrameHook::Animate, AnimateAll);
         registry.hooked = true;

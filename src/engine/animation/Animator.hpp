@@ -170,6 +170,9 @@ public:
     void Advance(float deltaTime);
     /// Every live animator, in the order they woke.
     static const std::vector<Animator*>& All();
+    /// Whether poses are ever shown (true unless turned off). A program that never draws turns it off, and
+    /// every animator that wakes from then on starts `culled`: it poses only when asked, and plays the same.
+    static void SetPosesShown(bool shown);
 
 private:
     struct Playback {
