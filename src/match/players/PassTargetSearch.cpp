@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/containers/StableSort.hpp"
 #include "engine/log/Log.hpp"
 #include "match/ball/Ball.hpp"
 #include "match/players/PlayerBase.hpp"
@@ -77,6 +78,12 @@ bool PlayerBase::DoesItMakeSenseToFindThisTeammate(const PlayerBase& teammate) c
 }
 
 std::vector<PassCandidate> PlayerBase::FindPassPositions(PlayerBase& targetPlayer) {
+    std::vector<PassCandidate> candidates;
+    FindPassPositions(targetPlayer, candidates);
+    return candidates;
+}
+
+bool PlayerBase::FindPassPositions(PlayerBase& targetPlayer, std::vector<PassCandidate>& candidates) {
     const auto& settings = Settings();
     const float look = settings.CanSeePredictPositionVelocityMod;
     const Vector3 me = PredictPositionWithVelocityMod(look);
@@ -93,12 +100,11 @@ std::vector<PassCandidate> PlayerBase::FindPassPositions(PlayerBase& targetPlaye
         Engine::Log::Error(
             "Pass points has {0} on engine settings, but constantly has {1} length on PlayerBase script.", enabled,
             passPoints.size());
-        return {};
+        return false;
     }
     const Engine::Vector2 field = FieldSize();
     const float travelX = targetPlayer.Direction().x;
     const bool runningBackward = toGoalXDirection > 0.0f ? travelX < 0.0f : travelX > 0.0f;
-    std::vector<PassCandidate> candidates;
     size_t slot = 0;
     for (const ThroughtPassOption& option : settings.ThroughtPassOptions) {
         if (!option.IsEnabled) continue;
@@ -109,7 +115,7 @@ std::vector<PassCandidate> PlayerBase::FindPassPositions(PlayerBase& targetPlaye
         candidates.push_back({point.OptionName, &targetPlayer, point.Position, point.Priority, point.EnableUserInput,
                               point.PassTypes, point.DebugColor});
     }
-    return candidates;
+    return true;
 }
 
 std::pair<bool, bool> PlayerBase::CanSeeTarget(const std::vector<PassType>& passTypes, const PlayerBase& actualTarget,
@@ -155,20 +161,38 @@ std::pair<bool, bool> PlayerBase::CanSeeTarget(const std::vector<PassType>& pass
 
 std::vector<ScoredPassTarget> PlayerBase::AvailablePassTargets(std::span<PlayerBase* const> possibleTeammates,
                                                                Vector3 /*targetGoalNetPosition*/) {
+    std::vector<ScoredPassTarget> targets;
+    CollectPassTargets(possibleTeammates, targets);
+    return targets;
+}
+
+void PlayerBase::CollectPassTargets(std::span<PlayerBase* const> possibleTeammates,
+                                    std::vector<ScoredPassTarget>& targets) {
     const auto& settings = Settings();
-    std::vector<PassCandidate> candidates;
+    targets.clear();
+    std::vector<PassCandidate>& candidates = passCandidates_;
+    candidates.clear();
     for (PlayerBase* teammate : possibleTeammates) {
         // A keeper in a diving jump has his body physics off, so this test covers him too.
         if (!teammate || !Physical(*teammate) || teammate->IsInOffside()) continue;
-        for (PassCandidate& candidate : FindPassPositions(*teammate)) {
-            if (Engine::Math::Distance(candidate.Position, Position()) > settings.MinimumPassDistance)
-                candidates.push_back(std::move(candidate));
+        const size_t first = candidates.size();
+        FindPassPositions(*teammate, candidates);
+        // Only the points far enough from the holder stay, in their order.
+        size_t kept = first;
+        for (size_t i = first; i < candidates.size(); ++i) {
+            if (Engine::Math::Distance(candidates[i].Position, Position()) > settings.MinimumPassDistance) {
+                if (kept != i) candidates[kept] = std::move(candidates[i]);
+                ++kept;
+            }
         }
+        candidates.resize(kept);
     }
-    if (candidates.empty()) return {};
+    if (candidates.empty()) return;
 
-    std::vector<std::pair<PassType, const PassCandidate*>> open;
-    std::vector<const PassCandidate*> longOnes;
+    auto& open = passOpen_;
+    auto& longOnes = passLong_;
+    open.clear();
+    longOnes.clear();
     static const std::vector<PassType> none;
     for (const PassCandidate& candidate : candidates) {
         const auto [canShort, canLong] = CanSeeTarget(candidate.PassTypes ? *candidate.PassTypes : none,
@@ -180,7 +204,6 @@ std::vector<ScoredPassTarget> PlayerBase::AvailablePassTargets(std::span<PlayerB
 
     const Engine::Vector2 field = FieldSize();
     const float ballProgress = Team ? Team->BallProgress() : 0.0f;
-    std::vector<ScoredPassTarget> targets;
     for (const auto& [type, candidate] : open) {
         if (candidate->Target->IsGK() && type != PassType::ShortPass) continue;
         const Vector3 p = candidate->Position;
@@ -193,13 +216,13 @@ std::vector<ScoredPassTarget> PlayerBase::AvailablePassTargets(std::span<PlayerB
                             settings.PassingOptionPriorityPower * static_cast<float>(candidate->Priority);
         targets.push_back({type, candidate->OptionName, p, candidate->Priority, candidate->Target, score});
     }
-    std::stable_sort(targets.begin(), targets.end(),
-                     [](const ScoredPassTarget& a, const ScoredPassTarget& b) { return a.Score > b.Score; });
-    return targets;
+    Engine::StableSort(targets, [](const ScoredPassTarget& a, const ScoredPassTarget& b) { return a.Score > b.Score; });
 }
 
 PassTarget PlayerBase::BestPassTarget(std::span<PlayerBase* const> possibleTeammates, Vector3 targetGoalNetPosition) {
-    const std::vector<ScoredPassTarget> targets = AvailablePassTargets(possibleTeammates, targetGoalNetPosition);
+    (void)targetGoalNetPosition;
+    std::vector<ScoredPassTarget>& targets = passTargets_;
+    CollectPassTargets(possibleTeammates, targets);
     if (targets.empty()) return {};
     const ScoredPassTarget& best = targets.front();
     PassTarget result;
@@ -213,7 +236,8 @@ PassTarget PlayerBase::BestPassTarget(std::span<PlayerBase* const> possibleTeamm
 
 PassTarget PlayerBase::FindPassTarget(std::span<PlayerBase* const> teammates, Vector3 targetGoalNetPosition,
                                       bool ignoreChecks) {
-    std::vector<PlayerBase*> possible;
+    std::vector<PlayerBase*>& possible = passPossible_;
+    possible.clear();
     for (PlayerBase* teammate : teammates) {
         if (!teammate || teammate == this) continue;
         if (ignoreChecks || DoesItMakeSenseToFindThisTeammate(*teammate)) possible.push_back(teammate);
@@ -288,12 +312,11 @@ Vector3 PlayerBase::Predicter(const PlayerBase& source, const PlayerBase& target
     return Predicter(source, target.Position(), target.Velocity());
 }
 
-std::vector<PlayerBase*> PlayerBase::BestOptionsToTargetPlayer(const PlayerBase& target,
-                                                               std::span<PlayerBase* const> players, float ballProgress,
-                                                               int howManyPlayersToPick, bool considerOffside) {
+BestOptions PlayerBase::BestOptionsToTargetPlayer(const PlayerBase& target, std::span<PlayerBase* const> players,
+                                                  float ballProgress, int howManyPlayersToPick, bool considerOffside) {
     const auto& settings = Settings();
     const float maxDistance = settings.BestOptionToTargetMaxDistanceByBallProgressCurve.Evaluate(ballProgress);
-    std::vector<std::pair<float, PlayerBase*>> reach;
+    Engine::FixedVector<std::pair<float, PlayerBase*>, BestOptions::capacity()> reach;
     for (PlayerBase* player : players) {
         if (!player || !Physical(*player) || (considerOffside && player->CaughtInOffside())) continue;
         float d = Engine::Math::Distance(Predicter(*player, target), player->Position());
@@ -302,8 +325,8 @@ std::vector<PlayerBase*> PlayerBase::BestOptionsToTargetPlayer(const PlayerBase&
         const float pace = player->MatchPlayer.GetAcceleration() * player->MatchPlayer.GetTopSpeed();
         reach.emplace_back(pace > 0.0f ? d / pace : std::numeric_limits<float>::infinity(), player);
     }
-    std::stable_sort(reach.begin(), reach.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<PlayerBase*> chosen;
+    Engine::StableSort(reach, [](const auto& a, const auto& b) { return a.first < b.first; });
+    BestOptions chosen;
     for (const auto& [time, player] : reach) {
         if (static_cast<int>(chosen.size()) >= howManyPlayersToPick) break;
         chosen.push_back(player);

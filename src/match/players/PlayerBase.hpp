@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/data/AILevel.hpp"
+#include "engine/containers/FixedVector.hpp"
 #include "engine/math/Curve.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/scene/Object.hpp"
@@ -47,6 +48,10 @@ class BaseBehaviour;
 }
 
 namespace Morwick::MatchEngine::Players {
+
+class PlayerBase;
+/// Some of one side's players, best first: room for a whole side and then some, off the heap.
+using BestOptions = Engine::FixedVector<PlayerBase*, 32>;
 
 /// One candidate point of a pass to one teammate, straight from the holder's `passPoints`.
 struct PassCandidate {
@@ -149,6 +154,8 @@ public:
                                                        Engine::Vector3 targetGoalNetPosition);
     /// The candidate points of a pass to `targetPlayer`; none after a configuration error.
     std::vector<PassCandidate> FindPassPositions(PlayerBase& targetPlayer);
+    /// The same, added to `out`; false after a configuration error.
+    bool FindPassPositions(PlayerBase& targetPlayer, std::vector<PassCandidate>& out);
     /// (short pass possible, long pass possible) to `target` for receiver `actualTarget` past `blockers`.
     std::pair<bool, bool> CanSeeTarget(const std::vector<PassType>& passTypes, const PlayerBase& actualTarget,
                                        Engine::Vector3 target, std::span<PlayerBase* const> blockers) const;
@@ -176,9 +183,8 @@ public:
                                     Engine::Vector3 targetVelocity);
     static float AngleDifferenceMod(float angle, const PlayerBase& source);
     /// The players best placed to reach `target`, fastest first.
-    static std::vector<PlayerBase*> BestOptionsToTargetPlayer(const PlayerBase& target,
-                                                              std::span<PlayerBase* const> players, float ballProgress,
-                                                              int howManyPlayersToPick, bool considerOffside);
+    static BestOptions BestOptionsToTargetPlayer(const PlayerBase& target, std::span<PlayerBase* const> players,
+                                                 float ballProgress, int howManyPlayersToPick, bool considerOffside);
     /// Whether a marker can catch this holder within `carefulness`; remembers the quickest as `chaserTarget`.
     bool CanMyMarkersChaseMe(float carefulness);
     std::pair<bool, float> CanChaseMe(const PlayerBase& player, float carefulness) const;
@@ -304,6 +310,15 @@ protected:
     std::vector<std::unique_ptr<Behaviour>> baseBehaviours;
     std::vector<Behaviour*> m_behaviours;
     Engine::KeyframeCurve avoidanceCurve;
+
+private:
+    // Scratch of the pass-target search, kept so that a holder looking for a pass every frame allocates nothing.
+    std::vector<PlayerBase*> passPossible_;
+    std::vector<PassCandidate> passCandidates_;
+    std::vector<std::pair<PassType, const PassCandidate*>> passOpen_;
+    std::vector<const PassCandidate*> passLong_;
+    std::vector<ScoredPassTarget> passTargets_;
+    void CollectPassTargets(std::span<PlayerBase* const> possibleTeammates, std::vector<ScoredPassTarget>& targets);
 };
 
 }  // namespace Morwick::MatchEngine::Players

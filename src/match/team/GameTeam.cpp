@@ -231,9 +231,9 @@ void GameTeam::RefreshNames(Ball& ball) {
         scratchPlayers_.push_back(player);
         scratchKeys_.push_back(Engine::Math::SqrMagnitude(ball.BallPosition(*player, 0.0f) - player->Position()));
     }
-    const std::vector<size_t> order = TeamRules::StableOrder(scratchKeys_, false);
-    for (size_t rank = 0; rank < order.size(); ++rank) {
-        PlayerBase* player = scratchPlayers_[order[rank]];
+    TeamRules::StableOrder(scratchKeys_, false, scratchOrder_);
+    for (size_t rank = 0; rank < scratchOrder_.size(); ++rank) {
+        PlayerBase* player = scratchPlayers_[scratchOrder_[rank]];
         if (player->PlayerController) player->PlayerController->UI().ShowName(rank < 2);
     }
 }
@@ -252,14 +252,16 @@ void GameTeam::UpdateMarkings(std::span<PlayerBase* const> opponents) {
         scratchPlayers_.push_back(opponent);
         scratchKeys_.push_back(opponent->PlayerFieldProgress);
     }
-    std::vector<PlayerBase*> defenders;
+    std::vector<PlayerBase*>& defenders = scratchDefenders_;
+    defenders.clear();
     for (PlayerBase* player : players_) {
         if (player && PhysicsOn(*player)) defenders.push_back(player);
     }
     if (BestOptionsToTarget) {
-        for (size_t index : TeamRules::StableOrder(scratchKeys_, true)) {
+        TeamRules::StableOrder(scratchKeys_, true, scratchOrder_);
+        for (size_t index : scratchOrder_) {
             PlayerBase* attacker = scratchPlayers_[index];
-            const std::vector<PlayerBase*> best = BestOptionsToTarget(*attacker, defenders, ballProgress_, 4, true);
+            const Players::BestOptions best = BestOptionsToTarget(*attacker, defenders, ballProgress_, 4, true);
             for (PlayerBase* defender : best) attacker->Markers.Add(Engine::Ref<PlayerBase>(defender));
             for (PlayerBase* defender : best) {
                 if (defender && !defender->MarkingTarget) {

@@ -49,9 +49,9 @@ public:
     static inline RoleMaker MakeRole;
     /// Up to `pick` of `defenders` best placed to reach `target`, best first; the marking refresh asks it.
     /// Set by the player's reach search; while unset nobody is given a marking target.
-    using MarkerSearch = std::function<std::vector<Players::PlayerBase*>(
-        const Players::PlayerBase& target, std::span<Players::PlayerBase* const> defenders, float ballProgress,
-        int pick, bool considerOffside)>;
+    using MarkerSearch = std::function<Players::BestOptions(const Players::PlayerBase& target,
+                                                            std::span<Players::PlayerBase* const> defenders,
+                                                            float ballProgress, int pick, bool considerOffside)>;
     static inline MarkerSearch BestOptionsToTarget;
 
     uint16_t TeamId = 0;  ///< Scene data: 0 home, 1 away.
@@ -116,6 +116,8 @@ private:
     // Scratch of the once-a-second refresh, kept to spare allocations.
     std::vector<Players::PlayerBase*> scratchPlayers_;
     std::vector<float> scratchKeys_;
+    std::vector<size_t> scratchOrder_;
+    std::vector<Players::PlayerBase*> scratchDefenders_;
 
     void OnPlayerControlBall(const std::shared_ptr<Events::PlayerControlBallEvent>& record);
     void RefreshNames(Ball& ball);

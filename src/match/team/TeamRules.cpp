@@ -5,14 +5,21 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "engine/containers/StableSort.hpp"
+
 namespace Morwick::MatchEngine {
 
 std::vector<size_t> TeamRules::StableOrder(std::span<const float> values, bool descending) {
-    std::vector<size_t> order(values.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return descending ? values[a] > values[b] : values[a] < values[b]; });
+    std::vector<size_t> order;
+    StableOrder(values, descending, order);
     return order;
+}
+
+void TeamRules::StableOrder(std::span<const float> values, bool descending, std::vector<size_t>& order) {
+    order.resize(values.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    Engine::StableSort(order,
+                       [&](size_t a, size_t b) { return descending ? values[a] > values[b] : values[a] < values[b]; });
 }
 
 std::vector<std::pair<size_t, size_t>> TeamRules::MatchByDepth(std::span<const float> playerFormalDepths,

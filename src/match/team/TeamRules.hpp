@@ -18,6 +18,8 @@ public:
 
     /// Indices of `values` ordered by value, largest first when `descending`.
     static std::vector<size_t> StableOrder(std::span<const float> values, bool descending);
+    /// The same into `order`, which keeps its room from call to call.
+    static void StableOrder(std::span<const float> values, bool descending, std::vector<size_t>& order);
 
     /// Corner placement: players (already ordered tallest first) onto places (already ordered most advanced
     /// first). The first five places are shuffled among the first five players, the rest among the rest,

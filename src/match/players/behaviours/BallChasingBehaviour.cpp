@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/containers/StableSort.hpp"
 #include "match/goal/GoalNet.hpp"
 #include "match/players/behaviours/BehaviourRules.hpp"
 #include "match/players/behaviours/BehaviourSupport.hpp"
@@ -49,8 +50,8 @@ std::pair<BallChasingResult, float> BallChasingBehaviour::AmITheChaser() {
             continue;
         all[n++] = {mate, BallChasingDistance(*mate, *ball)};
     }
-    std::stable_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n),
-                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    Engine::StableSort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n),
+                       [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     std::array<Rules::ChaseCandidate, 32> ranked{};
     float mine = 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
@@ -159,8 +160,8 @@ bool TryToTackleBehaviour::Behave(bool isAlreadyActive) {
     if (!isAlreadyActive) {
         const int count = Support::ChaseCount(*Player, teamBehaviour);
         if (count < 0) return false;
-        const std::vector<PlayerBase*> pressers = PlayerBase::BestOptionsToTargetPlayer(
-            *holder, Support::SidePlayers(*Player, teammates), Support::BallProgress(*Player), count, true);
+        const auto pressers = PlayerBase::BestOptionsToTargetPlayer(*holder, Support::SidePlayers(*Player, teammates),
+                                                                    Support::BallProgress(*Player), count, true);
         const auto it = std::find(pressers.begin(), pressers.end(), Player);
         if (it == pressers.end()) return false;
         index = static_cast<int>(it - pressers.begin());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/containers/StableSort.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -25,10 +26,10 @@ std::pair<bool, PlayerBase*> AbstractTeammatesShouldBeware::ShouldIBeware(bool i
     for (PlayerBase* opponent : opponents)
         if (opponent && !opponent->IsGK() && (ignoreOffside || !opponent->IsInOffside()) && nThreats < threats.size())
             threats[nThreats++] = opponent;
-    std::stable_sort(
+    Engine::StableSort(
         own.begin(), own.begin() + static_cast<std::ptrdiff_t>(nOwn),
         [](const PlayerBase* a, const PlayerBase* b) { return a->PlayerFieldProgress < b->PlayerFieldProgress; });
-    std::stable_sort(
+    Engine::StableSort(
         threats.begin(), threats.begin() + static_cast<std::ptrdiff_t>(nThreats),
         [](const PlayerBase* a, const PlayerBase* b) { return a->PlayerFieldProgress > b->PlayerFieldProgress; });
     const auto me = std::find(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(nOwn), Player);
@@ -132,7 +133,7 @@ bool BecomeAPassOptionBehaviour::Start() {
     std::array<Engine::Vector3, DIRECTION_COUNT> order = DIRECTIONS;
     const Engine::Vector3 from = holder->Position();
     const Engine::Vector3 me = Player->Position();
-    std::stable_sort(order.begin(), order.end(), [&](Engine::Vector3 a, Engine::Vector3 b) {
+    Engine::StableSort(order.begin(), order.end(), [&](Engine::Vector3 a, Engine::Vector3 b) {
         return Engine::Math::Distance(from + a * RANGE_FOR_PASS_OPTION, me) <
                Engine::Math::Distance(from + b * RANGE_FOR_PASS_OPTION, me);
     });
