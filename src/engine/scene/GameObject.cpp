@@ -48,6 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, uint8_t callbacks)
     added.owner_ = this;
     added.callbacks_ = callbacks;
     components_.push_back(std::move(component));
+    ForgetLookups();
     World::Register(added);
     if (!ActiveInHierarchy()) return;
     added.awoken_ = true;
@@ -106,6 +107,7 @@ void GameObject::Kill() {
         if (component.awoken_) component.OnDestroy();
     }
     for (auto& component : components_) component->MarkDead();
+    ForgetLookups();
     MarkDead();
 }
 
@@ -133,6 +135,7 @@ void GameObject::Destroy(Component* component) {
     }
     if (component->awoken_) component->OnDestroy();
     component->MarkDead();
+    component->Owner().ForgetLookups();
 }
 
 namespace Layers {

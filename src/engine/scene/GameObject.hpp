@@ -2,9 +2,12 @@
 // A scene object: a name, a transform, a tag, a layer and components. Made by `GameObject::Create` or a
 // template, destroyed by `Destroy`; the World owns it. Its memory lives until the end of the frame in
 // which it was destroyed, so code that destroys its own object may finish its callback.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -50,14 +53,24 @@ public:
         return added;
     }
 
-    /// The first live component of that type (or derived from it), or null.
+    /// The first live component of that type (or derived from it), or null. The last few answers are
+    /// remembered until a component is added or destroyed: interface passes ask the same every frame.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : lookups_) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
+        }
+        T* found = nullptr;
         for (const auto& component : components_) {
             if (!component->IsAlive()) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (auto* typed = dynamic_cast<T*>(component.get())) {
+                found = typed;
+                break;
+            }
         }
-        return nullptr;
+        Remember(type, found);
+        return found;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
@@ -101,8 +114,20 @@ private:
     void Deactivate();  ///< Disables what was active.
     void Kill();        ///< Destroy callbacks and handles, for this object and below.
 
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        void* found = nullptr;  ///< A T* of that type, kept as void* so interfaces come back unchanged.
+    };
+    void Remember(const std::type_info* type, void* found) const {
+        lookups_[nextLookup_] = {type, found};
+        nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % lookups_.size());
+    }
+    void ForgetLookups() { lookups_.fill({}); }
+
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<Lookup, 6> lookups_{};
+    mutable uint8_t nextLookup_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -14,6 +14,7 @@ struct Registry {
     std::vector<SlotEntry> slots{SlotEntry{}};  // Slot 0 means "nothing".
     std::vector<uint32_t> free;
     uint32_t live = 0;
+    uint64_t deaths = 0;
 };
 Registry& Slots() {
     // Never destroyed: objects held by other statics may die after this file's statics at exit.
@@ -47,6 +48,7 @@ void Object::MarkDead() {
     ++slot.generation;  // Every handle to the old generation now reads as empty.
     registry.free.push_back(slot_);
     --registry.live;
+    ++registry.deaths;
 }
 
 bool Object::Check(uint32_t slot, uint32_t generation) {
@@ -55,6 +57,8 @@ bool Object::Check(uint32_t slot, uint32_t generation) {
 }
 
 uint32_t Object::LiveCount() { return Slots().live; }
+
+uint64_t Object::DeathCount() { return Slots().deaths; }
 
 namespace Detail {
 void FailEmptyRef(const char* type) {

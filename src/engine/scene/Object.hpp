@@ -28,6 +28,8 @@ public:
     uint32_t Generation() const { return generation_; }
     /// Live objects of every kind; tools watch it for leaks.
     static uint32_t LiveCount();
+    /// Counts every death so far: what sweeps up the dead can tell that nobody died since it last looked.
+    static uint64_t DeathCount();
 
 protected:
     /// Empties every `Ref` to this object; the destructor calls it too.

@@ -12,9 +12,16 @@ uint64_t changes = 1;
 }
 
 void Transform::MarkDirty() {
-    dirty_ = true;
     version_ = ++changes;
-    for (Transform* child : children_) child->MarkDirty();
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+    // Only reading a matrix cleans it, and that cleans the ancestors first: below a dirty transform every
+    // one is dirty already, so a body moved many times a frame walks its bones once.
+    if (dirty_) return;
+    dirty_ = true;
+    for (Transform* child : children_) child->MarkSubtreeDirty();
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -148,6 +155,11 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-uint64_t Transform::Version() const { return version_; }
+uint64_t Transform::Version() const {
+    // Stamps come from one rising count, so the newest on the way up changes whenever any of them does.
+    uint64_t newest = version_;
+    for (const Transform* at = parent_; at; at = at->parent_) newest = std::max(newest, at->version_);
+    return newest;
+}
 
 }  // namespace Engine

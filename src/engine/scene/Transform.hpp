@@ -62,6 +62,7 @@ private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    void MarkSubtreeDirty();
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{Math::Identity};
@@ -70,7 +71,7 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4 world_{1.0f};
     mutable bool dirty_ = true;
-    uint64_t version_ = 1;
+    uint64_t version_ = 1;  ///< Stamp of this transform's own last change; `Version` adds the ancestors'.
 };
 
 }  // namespace Engine

@@ -16,6 +16,7 @@ struct State {
     std::vector<GameObject*> order;
     std::vector<Ref<Component>> starts, updates, fixedUpdates, lateUpdates;
     bool freeing = false;
+    uint64_t sweptDeaths = 0;  ///< Deaths counted at the last sweep.
 };
 State& S() {
     static State state;
@@ -153,6 +154,10 @@ void World::RunLateUpdates() {
 
 void World::FreeDestroyed() {
     State& state = S();
+    // Most frames nobody dies, and then there is nothing to sweep.
+    const uint64_t deaths = Object::DeathCount();
+    if (deaths == state.sweptDeaths) return;
+    state.sweptDeaths = deaths;
     auto dead = [](const Ref<Component>& ref) { return !ref; };
     std::erase_if(state.updates, dead);
     std::erase_if(state.fixedUpdates, dead);

@@ -119,7 +119,10 @@ void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, c
         }
     }
     UiRect maskRect;
+    // Most objects have neither groups, masks nor graphics; the remembered lookups say so cheaply.
+    const bool groupsOrMasks = object.GetComponent<CanvasGroup>() || object.GetComponent<RectMask>();
     for (const auto& component : object.Components()) {
+        if (!groupsOrMasks) break;
         if (!component->IsAlive() || !component->Enabled()) continue;
         if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
             if (group->ignoreParentGroups) {
@@ -139,7 +142,9 @@ void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, c
             }
         }
     }
+    const bool graphics = object.GetComponent<Graphic>() != nullptr;
     for (const auto& component : object.Components()) {
+        if (!graphics) break;
         if (!component->IsAlive() || !component->Enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             DrawnGraphic entry{
