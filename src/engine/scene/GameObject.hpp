@@ -126,7 +126,7 @@ private:
 
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    mutable std::array<Lookup, 6> lookups_{};
+    mutable std::array<Lookup, 12> lookups_{};  // Room for all that one interface pass asks.
     mutable uint8_t nextLookup_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -5,36 +5,43 @@
 
 namespace Engine {
 
-namespace {
-struct SlotEntry {
-    uint32_t generation = 1;
-    bool used = false;
-};
-struct Registry {
-    std::vector<SlotEntry> slots{SlotEntry{}};  // Slot 0 means "nothing".
+struct SlotTable {
+    std::vector<uint32_t> generations{1};  // Slot 0 means "nothing".
     std::vector<uint32_t> free;
     uint32_t live = 0;
     uint64_t deaths = 0;
+
+    // Keeps the inline check's view of the table current after it grows.
+    void Publish() {
+        Object::generations_ = generations.data();
+        Object::slotCount_ = static_cast<uint32_t>(generations.size());
+    }
 };
-Registry& Slots() {
+
+namespace {
+SlotTable& Slots() {
     // Never destroyed: objects held by other statics may die after this file's statics at exit.
-    static Registry* registry = new Registry;
-    return *registry;
+    static SlotTable* table = [] {
+        auto* made = new SlotTable;
+        made->Publish();
+        return made;
+    }();
+    return *table;
 }
 }  // namespace
 
 Object::Object() {
-    Registry& registry = Slots();
-    if (!registry.free.empty()) {
-        slot_ = registry.free.back();
-        registry.free.pop_back();
+    SlotTable& table = Slots();
+    if (!table.free.empty()) {
+        slot_ = table.free.back();
+        table.free.pop_back();
     } else {
-        slot_ = static_cast<uint32_t>(registry.slots.size());
-        registry.slots.push_back(SlotEntry{});
+        slot_ = static_cast<uint32_t>(table.generations.size());
+        table.generations.push_back(1);
+        table.Publish();
     }
-    registry.slots[slot_].used = true;
-    generation_ = registry.slots[slot_].generation;
-    ++registry.live;
+    generation_ = table.generations[slot_];
+    ++table.live;
 }
 
 Object::~Object() { MarkDead(); }
@@ -42,18 +49,11 @@ Object::~Object() { MarkDead(); }
 void Object::MarkDead() {
     if (!alive_) return;
     alive_ = false;
-    Registry& registry = Slots();
-    SlotEntry& slot = registry.slots[slot_];
-    slot.used = false;
-    ++slot.generation;  // Every handle to the old generation now reads as empty.
-    registry.free.push_back(slot_);
-    --registry.live;
-    ++registry.deaths;
-}
-
-bool Object::Check(uint32_t slot, uint32_t generation) {
-    const Registry& registry = Slots();
-    return slot < registry.slots.size() && registry.slots[slot].used && registry.slots[slot].generation == generation;
+    SlotTable& table = Slots();
+    ++table.generations[slot_];  // Every handle to the old generation now reads as empty.
+    table.free.push_back(slot_);
+    --table.live;
+    ++table.deaths;
 }
 
 uint32_t Object::LiveCount() { return Slots().live; }

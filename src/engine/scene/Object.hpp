@@ -43,7 +43,14 @@ private:
 
     template <class T>
     friend class Ref;
-    static bool Check(uint32_t slot, uint32_t generation);
+    /// Inline: every `Ref` read asks it. A slot's generation moves on when its object dies, so a handle
+    /// matches only while its own object lives.
+    static bool Check(uint32_t slot, uint32_t generation) {
+        return slot < slotCount_ && generations_[slot] == generation;
+    }
+    static inline const uint32_t* generations_ = nullptr;
+    static inline uint32_t slotCount_ = 0;
+    friend struct SlotTable;
 };
 
 /// A checked handle: it reads as empty once its target is gone, in release builds too.
