@@ -13,6 +13,9 @@ AIManagerHandler::AIManagerHandler(bool homeOrAway, GameTeam& gameTeam, GameTeam
     : homeOrAway_(homeOrAway), gameTeam_(&gameTeam), opponent_(&opponent) {}
 
 void AIManagerHandler::Run() {
+    const auto now = static_cast<float>(Engine::Time::GameTime());
+    // The ratings sum both squads: only worth it on the frames a decision is due.
+    if (now < schedule_.nextChange) return;
     const MatchManager* manager = MatchManager::Current();
     const int side = homeOrAway_ ? 1 : 0;
     const int possession = MatchManager::Statistics ? MatchManager::Statistics->Possession(side) : 0;
@@ -20,8 +23,8 @@ void AIManagerHandler::Run() {
     int margin = manager ? manager->homeTeamScore - manager->awayTeamScore : 0;
     if (homeOrAway_) margin = -margin;
 
-    const auto next = schedule_.Next(static_cast<float>(Engine::Time::GameTime()), gameTeam_->Team.TacticPresetType,
-                                     possession, overall(*gameTeam_), overall(*opponent_), margin);
+    const auto next = schedule_.Next(now, gameTeam_->Team.TacticPresetType, possession, overall(*gameTeam_),
+                                     overall(*opponent_), margin);
     if (!next) return;
     gameTeam_->Team.TacticPresetType = *next;
     Morwick::Events::EventManager::Trigger<Events::TeamChangedTactic>(
