@@ -41,8 +41,11 @@ Mesh& NextMesh() {
     return *pool[used++];
 }
 
+bool Tinted(const DrawItem& item) { return item.renderer->vertexTint != Color(1.0f); }
+
 void Append(MeshPrimitiveData& into, const Renderer& renderer) {
     const MeshPrimitiveData& from = renderer.DrawMesh()->Data();
+    const Color tint = renderer.vertexTint;
     const Matrix4 model = renderer.DrawMatrix();
     const glm::mat3 normals = glm::inverseTranspose(glm::mat3(model));
     const auto base = static_cast<uint32_t>(into.positions.size());
@@ -52,7 +55,7 @@ void Append(MeshPrimitiveData& into, const Renderer& renderer) {
         into.normals.push_back(glm::normalize(normals * from.normals[i]));
         into.uv0.push_back(from.uv0.size() == count ? from.uv0[i] : Vector2(0.0f));
         into.uv1.push_back(from.uv1.size() == count ? from.uv1[i] : Vector2(0.0f));
-        into.colors.push_back(from.colors.size() == count ? from.colors[i] : Color(1.0f));
+        into.colors.push_back((from.colors.size() == count ? from.colors[i] : Color(1.0f)) * tint);
     }
     for (const uint32_t index : from.indices) into.indices.push_back(base + index);
 }
@@ -88,7 +91,8 @@ void DrawItems(const PassState& pass, std::span<const DrawItem> items) {
         if (Batchable(items[i])) {
             while (end < items.size() && SameBatch(items[i], items[end]) && Batchable(items[end])) ++end;
         }
-        if (end - i > 1) {
+        // A tinted mesh carries its tint in the merged vertices, even alone.
+        if (end - i > 1 || (Batchable(items[i]) && Tinted(items[i]))) {
             DrawMerged(pass, items.subspan(i, end - i));
         } else {
             DrawRenderer(pass, *items[i].renderer, *items[i].material, false);

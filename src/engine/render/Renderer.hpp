@@ -27,6 +27,10 @@ public:
 
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Multiplies the vertex colours of a small rigid mesh (up to 16 vertices: contact shadows, marks),
+    /// which is always drawn merged with its neighbours. Unlike a material value it keeps a shared
+    /// material shared, so a few dozen such renderers still make one draw. Other meshes ignore it.
+    Color vertexTint{1.0f};
     Lod lod = Lod::Always;
 
     /// World-space box for culling.

@@ -9,11 +9,8 @@ namespace Morwick::MatchEngine::Graphics {
 
 namespace {
 
-/// The renderer's own material, so one foot's strength leaves the other shadows alone.
-Engine::Material* OwnMaterial(Engine::Transform* shadow) {
-    if (!shadow) return nullptr;
-    auto* renderer = shadow->Owner().GetComponentInChildren<Engine::Renderer>(true);
-    return renderer ? &renderer->GetMaterial() : nullptr;
+Engine::Renderer* RendererOf(Engine::Transform* shadow) {
+    return shadow ? shadow->Owner().GetComponentInChildren<Engine::Renderer>(true) : nullptr;
 }
 
 constexpr float GroundLift = 0.03f;  ///< m over the ground: just above the grass blades, which would hide it.
@@ -36,8 +33,8 @@ void PlayerShadows::Start() {
     if (auto* feet = FootShadowRenderer::Current()) {
         footLShadow = feet->Get();
         footRShadow = feet->Get();
-        footLMaterial_ = OwnMaterial(footLShadow.Get());
-        footRMaterial_ = OwnMaterial(footRShadow.Get());
+        footLRenderer_ = Engine::Ref<Engine::Renderer>(RendererOf(footLShadow.Get()));
+        footRRenderer_ = Engine::Ref<Engine::Renderer>(RendererOf(footRShadow.Get()));
     }
 }
 
@@ -46,11 +43,11 @@ void PlayerShadows::LateUpdate() {
         const Engine::Vector3 at = GetTransform().Position();
         ground->SetPosition({at.x, GroundLift, at.z});
     }
-    PlaceFoot(footLShadow.Get(), footLMaterial_, "LeftFoot");
-    PlaceFoot(footRShadow.Get(), footRMaterial_, "RightFoot");
+    PlaceFoot(footLShadow.Get(), footLRenderer_.Get(), "LeftFoot");
+    PlaceFoot(footRShadow.Get(), footRRenderer_.Get(), "RightFoot");
 }
 
-void PlayerShadows::PlaceFoot(Engine::Transform* shadowOf, Engine::Material* material, const char* bone) {
+void PlayerShadows::PlaceFoot(Engine::Transform* shadowOf, Engine::Renderer* renderer, const char* bone) {
     Engine::Animator* model = animator.Get();
     // A culled model is not drawn: asking for its bones would pose it for nothing.
     if (!shadowOf || !model || model->culled) return;
@@ -60,7 +57,7 @@ void PlayerShadows::PlaceFoot(Engine::Transform* shadowOf, Engine::Material* mat
     const float yaw = Engine::Math::EulerAngles(foot->Rotation()).y;
     // On the grass under the foot, not at the ankle's height.
     shadowOf->SetPositionAndRotation({toes.x, GroundLift, toes.z}, Engine::Math::Euler(90.0f, yaw, 0.0f));
-    if (material) material->SetFloat(SHADOW_POWER, FootShadowPower(foot->Position().y));
+    if (renderer) renderer->vertexTint = Engine::Color(1.0f, 1.0f, 1.0f, FootShadowPower(foot->Position().y));
 }
 
 void PlayerShadows::OnDestroy() {

@@ -10,14 +10,13 @@
 
 namespace Engine {
 class Animator;
-class Material;
+class Renderer;
 }  // namespace Engine
 
 namespace Morwick::MatchEngine::Graphics {
 
 class PlayerShadows : public Engine::Component {
 public:
-    static constexpr const char* SHADOW_POWER = "_Power";
     float footShadowForwardOffset = 0.2f;  ///< m from the foot bone toward the toes.
 
     Engine::Ref<Engine::Animator> animator;  ///< Found on this object when not set.
@@ -33,9 +32,11 @@ public:
     void OnDestroy() override;
 
 private:
-    void PlaceFoot(Engine::Transform* shadowOf, Engine::Material* material, const char* bone);
-    Engine::Material* footLMaterial_ = nullptr;
-    Engine::Material* footRMaterial_ = nullptr;
+    void PlaceFoot(Engine::Transform* shadowOf, Engine::Renderer* renderer, const char* bone);
+    // The strength goes into the renderer's tint, not its material: the feet then share one material
+    // and are drawn together.
+    Engine::Ref<Engine::Renderer> footLRenderer_;
+    Engine::Ref<Engine::Renderer> footRRenderer_;
 };
 
 }  // namespace Morwick::MatchEngine::Graphics
