@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     Morwick::Bench::RegisterMatchStages();
 
     benchmark::RunSpecifiedBenchmarks();
+    Morwick::Bench::EndMatchStages();
     benchmark::Shutdown();
     return 0;
 }

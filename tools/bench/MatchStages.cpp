@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "bench/Allocations.hpp"
 #include "bench/Measure.hpp"
 #include "bench/OpenPlay.hpp"
 #include "bench/Stages.hpp"
@@ -12,9 +15,16 @@ namespace {
 constexpr int LogicFrames = 3000;  ///< 50 s of real time, 75 of game time.
 constexpr int DrawnFrames = 20;    ///< Per quality level, one logic frame apart.
 
-OpenPlay& Match() {
-    static OpenPlay match;
+// Made on first use and ended by `EndMatchStages`: left to the statics' teardown, its match would unhook
+// from event lists already gone.
+std::unique_ptr<OpenPlay>& Held() {
+    static std::unique_ptr<OpenPlay> match;
     return match;
+}
+
+OpenPlay& Match() {
+    if (!Held()) Held() = std::make_unique<OpenPlay>();
+    return *Held();
 }
 
 bool InOpenPlay(benchmark::State& state) {
@@ -26,8 +36,12 @@ bool InOpenPlay(benchmark::State& state) {
 void MatchLogicFrame(benchmark::State& state) {
     if (!InOpenPlay(state)) return;
     AllocationMeter allocations;
+    // An ordinary frame allocates nothing; a pass or a touch may start a routine or a sound.
+    int allocatingFrames = 0;
     for (auto _ : state) {
+        const uint64_t before = AllocationCount();
         Engine::Runtime::RunFrame(false);
+        if (AllocationCount() != before) ++allocatingFrames;
         if (OpenPlay::Playing()) continue;
         // A set piece or a goal: wait, untimed, for the next open play.
         state.PauseTiming();
@@ -41,6 +55,8 @@ void MatchLogicFrame(benchmark::State& state) {
         }
     }
     allocations.Report(state);
+    state.counters["allocating_frames"] =
+        benchmark::Counter(static_cast<double>(allocatingFrames), benchmark::Counter::kAvgIterations);
     ReportGameSeconds(state, Engine::Time::FrameSeconds * Engine::Time::TimeScale());
 }
 
@@ -64,6 +80,8 @@ void MatchDraw(benchmark::State& state) {
 }
 
 }  // namespace
+
+void EndMatchStages() { Held().reset(); }
 
 void RegisterMatchStages() {
     // Fixed counts, so every run measures as much play.

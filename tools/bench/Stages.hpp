@@ -7,5 +7,7 @@ namespace Morwick::Bench {
 void RegisterFloorStages();
 /// Registers the match stages, which share one match in open play.
 void RegisterMatchStages();
+/// Unloads the match the stages shared, while the game it belongs to is still open.
+void EndMatchStages();
 
 }  // namespace Morwick::Bench
