@@ -168,14 +168,24 @@ RenderTexture::~RenderTexture() {
 
 std::shared_ptr<Texture> AssetReader<Texture>::Read(const AssetFile& file) {
     int width = 0, height = 0, channels = 0;
+    Texture::Settings settings;
+    settings.srgb = !IsDataPicture(file.resourcePath);
+    if (!Gl::HasContext()) {
+        // Nothing would keep the pixels: the header's size is all a run without drawing needs, and it
+        // spares the decoding's time and its tens of megabytes.
+        const auto size = static_cast<int>(file.bytes.size());
+        if (!stbi_info_from_memory(file.bytes.data(), size, &width, &height, &channels)) {
+            Log::Error("{}: not a picture ({})", file.path.string(), stbi_failure_reason());
+            return nullptr;
+        }
+        return Texture::FromPixels(width, height, {}, Texture::Format::Rgba8, settings);
+    }
     stbi_uc* pixels =
         stbi_load_from_memory(file.bytes.data(), static_cast<int>(file.bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
         Log::Error("{}: not a picture ({})", file.path.string(), stbi_failure_reason());
         return nullptr;
     }
-    Texture::Settings settings;
-    settings.srgb = !IsDataPicture(file.resourcePath);
     auto texture = Texture::FromPixels(width, height, {pixels, static_cast<size_t>(width) * height * 4},
                                        Texture::Format::Rgba8, settings);
     stbi_image_free(pixels);
