@@ -118,3 +118,49 @@ TEST_F(SceneTest, SceneLoadKeepsPersistentObjectsAndFinishesInALaterFrame) {
 }
 
 }  // namespace
+
+namespace {
+struct Marker : Component {};
+struct OtherMarker : Component {};
+}  // namespace
+
+TEST_F(SceneTest, LookupsFollowComponentsAddedAndDestroyed) {
+    GameObject& object = GameObject::Create("looked up");
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    auto& first = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &first) << "a remembered miss is forgotten once one is added";
+    auto& second = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Component>(), &object.GetTransform()) << "the first of a base type";
+    GameObject::Destroy(&first);
+    EXPECT_EQ(object.GetComponent<Marker>(), &second) << "the next live one once the first is destroyed";
+    // More types than the lookups have room for, asked in turn, still come back right.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(object.GetComponent<Marker>(), &second);
+        EXPECT_EQ(object.GetComponent<OtherMarker>(), nullptr);
+        EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(object.GetComponent<Quiet>(), nullptr);
+        EXPECT_NE(object.GetComponent<Transform>(), nullptr);
+    }
+    GameObject::Destroy(&object);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr) << "nothing live on a destroyed object";
+}
+
+TEST_F(SceneTest, ADeepTransformSeesEveryMoveOfItsAncestors) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = GameObject::Create("middle", &root.GetTransform());
+    GameObject& leaf = GameObject::Create("leaf", &middle.GetTransform());
+    Transform& tip = leaf.GetTransform();
+    tip.SetLocalPosition({0.0f, 0.0f, 1.0f});
+    // The second move finds the branch dirty already: the leaf must still see both.
+    const uint64_t before = tip.Version();
+    root.GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+    const uint64_t once = tip.Version();
+    root.GetTransform().SetPosition({2.0f, 0.0f, 0.0f});
+    EXPECT_NE(once, before);
+    EXPECT_NE(tip.Version(), once);
+    EXPECT_EQ(tip.Position(), Vector3(2.0f, 0.0f, 1.0f));
+    (void)tip.Position();  // Clean again; a move of the middle dirties only what is below it.
+    middle.GetTransform().SetLocalPosition({0.0f, 3.0f, 0.0f});
+    EXPECT_EQ(tip.Position(), Vector3(2.0f, 3.0f, 1.0f));
+    EXPECT_EQ(root.GetTransform().Position(), Vector3(2.0f, 0.0f, 0.0f));
+}
