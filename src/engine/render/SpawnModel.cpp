@@ -104,27 +104,38 @@ int CombineStatic(GameObject& root) {
     std::vector<MeshRenderer*> renderers;
     root.GetComponentsInChildren(renderers);
     const Matrix4 toRoot = root.GetTransform().WorldToLocal();
-    std::vector<std::pair<std::shared_ptr<Material>, MeshPrimitiveData>> groups;
+    // One mesh per material and shadow setting, so a piece that casts no shadow keeps casting none.
+    struct Group {
+        std::shared_ptr<Material> material;
+        bool castShadows = true;
+        bool receiveShadows = true;
+        MeshPrimitiveData data;
+    };
+    std::vector<Group> groups;
     for (MeshRenderer* renderer : renderers) {
         if (!renderer->Enabled() || !renderer->mesh || !renderer->SharedMaterial() || renderer->mesh->Skinned())
             continue;
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const auto& entry) { return entry.first == renderer->SharedMaterial(); });
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& entry) {
+            return entry.material == renderer->SharedMaterial() && entry.castShadows == renderer->castShadows &&
+                   entry.receiveShadows == renderer->receiveShadows;
+        });
         if (group == groups.end()) {
-            groups.emplace_back(renderer->SharedMaterial(), MeshPrimitiveData{});
+            groups.push_back({renderer->SharedMaterial(), renderer->castShadows, renderer->receiveShadows, {}});
             group = groups.end() - 1;
         }
-        Meshes::Append(group->second, renderer->mesh->Data(), toRoot * renderer->GetTransform().LocalToWorld());
+        Meshes::Append(group->data, renderer->mesh->Data(), toRoot * renderer->GetTransform().LocalToWorld());
         renderer->SetEnabled(false);
     }
     int made = 0;
-    for (auto& [material, data] : groups) {
-        data.material = material->Name();
+    for (Group& group : groups) {
+        group.data.material = group.material->Name();
         GameObject& merged = GameObject::Create("Combined " + std::to_string(made++), &root.GetTransform());
         merged.SetLayer(root.Layer());
         auto& renderer = merged.AddComponent<MeshRenderer>();
-        renderer.mesh = Mesh::Create(std::move(data));
-        renderer.SetSharedMaterial(material);
+        renderer.mesh = Mesh::Create(std::move(group.data));
+        renderer.SetSharedMaterial(group.material);
+        renderer.castShadows = group.castShadows;
+        renderer.receiveShadows = group.receiveShadows;
     }
     return made;
 }

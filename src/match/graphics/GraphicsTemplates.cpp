@@ -238,10 +238,18 @@ void BuildStadium() {
             // Phones draw the blades over a shorter reach: on their small screens farther ones are too fine to see.
             Morwick::Graphics::PlatformDependentMaterialSwitcher::ForPhones(pitch->Owner(),
                                                                             Engine::Material::Load("grass_phone"));
+            // The ground only receives: nothing lies under it to shade, and its pass in the sun's map is a
+            // draw for nothing.
+            std::vector<Engine::MeshRenderer*> ground;
+            pitch->Owner().GetComponentsInChildren(ground, true);
+            for (Engine::MeshRenderer* renderer : ground) renderer->castShadows = false;
         }
         Engine::Transform* sky = model->GetTransform().FindDeep("Sky");
         if (sky) system.SkyRenderer = sky->Owner().GetComponent<Engine::MeshRenderer>();
-        if (system.SkyRenderer) system.SkyRenderer->SetEnabled(false);  // Kept out of the merge: it turns.
+        if (system.SkyRenderer) {
+            system.SkyRenderer->SetEnabled(false);    // Kept out of the merge: it turns.
+            system.SkyRenderer->castShadows = false;  // It surrounds the whole ground.
+        }
         Engine::CombineStatic(*model);
         if (system.SkyRenderer) TurnSky(*model, *system.SkyRenderer);
     }
