@@ -142,9 +142,13 @@ void Canvas::Visit(Transform& at, float alpha, bool interactable, bool blocks, c
             }
         }
     }
-    const bool graphics = object.GetComponent<Graphic>() != nullptr;
+    // Nothing before the first live graphic is one, so the casts start there.
+    const Component* firstGraphic = object.GetComponent<Graphic>();
+    bool reached = false;
     for (const auto& component : object.Components()) {
-        if (!graphics) break;
+        if (!firstGraphic) break;
+        if (!reached && component.get() != firstGraphic) continue;
+        reached = true;
         if (!component->IsAlive() || !component->Enabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             DrawnGraphic entry{
