@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/task/Task.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace Morwick::App {
@@ -51,8 +52,10 @@ bool Session::Open(const CommonOptions& options, const GameOptions* windowOption
         });
         windowed_ = true;
     }
-    // Nothing is ever drawn without a window: bones are posed only for what reads them.
+    // Nothing is ever drawn without a window: bones are posed, and the interface laid out, only for what
+    // reads them.
     Engine::Animator::SetPosesShown(windowed_);
+    Engine::EventSystem::SetShown(windowed_);
     opened_ = true;
     return true;
 }

@@ -30,6 +30,7 @@ struct State {
     std::vector<Ref<GameObject>> chain;  // Scratch: what a pointer hovered before this frame.
     Ref<GameObject> focused;
     bool stale = true;  // A handler ran since the canvases were last collected.
+    bool shown = true;
 };
 
 State& S() {
@@ -187,9 +188,14 @@ EventSystem::Settings& EventSystem::GetSettings() { return S().settings; }
 void EventSystem::Process() {
     State& s = S();
     for (Tracked& tracked : s.tracked) tracked.seen = false;
-    // Lays every canvas out once a frame, pointers or not, so rectangles are current before Update.
-    for (Canvas* canvas : Canvas::All()) canvas->Collect();
-    s.stale = false;
+    // Lays every canvas out once a frame, pointers or not, so rectangles are current before Update; unseen,
+    // only a pointer needs them, and `Hit` collects for it.
+    if (s.shown) {
+        for (Canvas* canvas : Canvas::All()) canvas->Collect();
+        s.stale = false;
+    } else {
+        s.stale = true;
+    }
     for (const Pointer& pointer : RawInput::Pointers()) {
         Tracked& tracked = Track(pointer.id);
         tracked.seen = true;
@@ -248,6 +254,8 @@ void EventSystem::Process() {
     }
     std::erase_if(s.tracked, [](const Tracked& tracked) { return !tracked.seen; });
 }
+
+void EventSystem::SetShown(bool shown) { S().shown = shown; }
 
 GameObject* EventSystem::Raycast(Vector2 pixel) {
     float scale = 1.0f;

@@ -22,6 +22,10 @@ public:
     };
     static Settings& GetSettings();
 
+    /// Whether the interface is ever seen (true unless turned off). A program without a window turns it
+    /// off: canvases are then laid out only when a pointer, a raycast or a draw needs them.
+    static void SetShown(bool shown);
+
     /// Reads this frame's pointers and sends the events. Call once per frame.
     static void Process();
     /// The top-most object whose graphic is under `pixel` (screen pixels from the bottom left), or null.
