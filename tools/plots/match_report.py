@@ -10,6 +10,9 @@ With --fairness the batch is one pairing played many times, and only its share i
   self      a club against itself: the home side takes 45 to 55 % of the points
   mismatch  the best club at home to the worst: home wins 65 to 90 %
   levels    the same club, Legendary at home to Amateur: home wins at least 70 %
+
+With --ladder the batches are one per computer level, lowest first, each that level at home to the same club
+at Professional: each level takes at least the points share of the one below, less twice the sampling error.
 """
 import argparse
 import json
@@ -55,6 +58,34 @@ FAIRNESS = {
     "mismatch": ("home wins %", 65, 90),
     "levels": ("home wins %", 70, None),
 }
+
+
+LADDER_LEVELS = ("Amateur", "SemiPro", "Professional", "WorldClass", "Legendary")
+
+
+def ladder(paths):
+    """Home points share per level, with its standard error; whether no level falls below the one before."""
+    shares = []
+    for path in paths:
+        rows = [r for r in results(path) if "home" in r]
+        pts = [3 if r["home"]["goals"] > r["away"]["goals"] else 1 if r["home"]["goals"] == r["away"]["goals"] else 0
+               for r in rows]
+        n = max(1, len(pts))
+        mean = sum(pts) / n
+        var = sum((p - mean) ** 2 for p in pts) / max(1, n - 1)
+        # Points taken of the 3 a match could give, so 50 % is an even pairing.
+        shares.append((100 * mean / 3, 100 * math.sqrt(var / n) / 3, len(rows)))
+    ok = True
+    for i, (share, err, n) in enumerate(shares):
+        name = LADDER_LEVELS[i] if i < len(LADDER_LEVELS) else f"level {i}"
+        line = f"  {name:<14} home points {share:5.1f} % (±{err:.1f}) of {n} matches"
+        if i > 0:
+            below, below_err, _ = shares[i - 1]
+            holds = share >= below - 2 * math.hypot(err, below_err)
+            ok = ok and holds
+            line += f"  {'ok' if holds else 'MISS'} against the level below"
+        print(line)
+    return ok
 
 
 def results(path):
@@ -298,7 +329,12 @@ def main():
     ap.add_argument("--bounds", choices=["full", "wide"], default="full")
     ap.add_argument("--plots")
     ap.add_argument("--fairness", choices=sorted(FAIRNESS))
+    ap.add_argument("--ladder", nargs="+", metavar="RESULTS", help="one batch per level against Professional")
     args = ap.parse_args()
+
+    if args.ladder:
+        print("each level against Professional, same club (target: no level below the one before)")
+        return 0 if ladder([args.results] + args.ladder) else 1
 
     rows = results(args.results)
     m = from_results(rows)
