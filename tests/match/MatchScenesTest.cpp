@@ -38,6 +38,7 @@ public:
     std::vector<std::pair<float, std::function<void()>>> timers;
     std::vector<Engine::Vector3> points{{5, 0, 5}, {80, 0, 55}};
     float zoom = 0.0f;
+    bool joystick = true;
 
     FakeMatch() {
         for (int i = 0; i < 8; ++i) players.push_back({i < 4 ? 0 : 1, {10.0f + 10.0f * i, 0, 30}});
@@ -96,7 +97,7 @@ public:
     void SetZoomMultiplier(float z) override { zoom = z; }
     void ReturnCameraToPlay() override {}
     void ResetJoystick() override {}
-    void ShowJoystick(bool) override {}
+    void ShowJoystick(bool shown) override { joystick = shown; }
 };
 
 struct Raised {
@@ -202,6 +203,7 @@ TEST_F(MatchScenesTest, FinalWhistleBlocksEveryFrameOnceTheCelebrationRunIsOver)
     EventManager::Trigger<Events::FinalWhistleEvent>(std::make_shared<Events::FinalWhistleEvent>(nullptr, nullptr));
     for (int i = 0; i < 120; ++i) ASSERT_EQ(Frame(), ESceneResult::BlockLogic) << "frame " << i;
     for (const auto& p : match->players) EXPECT_EQ(p.position, (Engine::Vector3{42.5f, 0, -50}));
+    EXPECT_FALSE(match->joystick) << "nothing is left to steer once the match is over";
 }
 
 TEST_F(MatchScenesTest, DisposedScenesIgnoreGoalsAndPendingTimers) {

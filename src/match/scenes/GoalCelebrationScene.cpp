@@ -215,6 +215,8 @@ void GoToDressingRoomScene::Dispose() {
 
 void GoToDressingRoomScene::OnFinalWhistle(const std::shared_ptr<Events::FinalWhistleEvent>&) {
     isMatchCompleted = true;
+    // Nothing is left to steer: the on-screen controls go, as they do for a celebration, until the match is left.
+    context_->ShowJoystick(false);
 }
 
 ESceneResult GoToDressingRoomScene::Behave(float deltaTime) {
