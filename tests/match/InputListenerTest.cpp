@@ -96,6 +96,19 @@ TEST_F(InputScene, ThePointerFloatsOverTheActivePlayerAndWaitsAtTheEdgeForOneBeh
     EXPECT_TRUE(atEdge) << at.x << ", " << at.y;
 }
 
+TEST_F(InputScene, BeforeTheStickIsUsedTheButtonsAimWhereTheControlledPlayerFaces) {
+    // Stopped outright and turned across the pitch: his travel direction is zero, his facing is +z.
+    PlayerBase& runner = Outfield(1);
+    runner.InstantStop();
+    runner.PlayerController->SetInstantRotation(Engine::Math::LookRotation({0, 0, 1}));
+    auto& control = Listener();
+    Frame();
+    ASSERT_EQ(control.ActivePlayer(), &runner);
+    const Vector3 aim = control.LastValidDirection();
+    EXPECT_NEAR(aim.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(aim.z, 1.0f, 1e-3f) << "a pass or shot with the stick untouched goes where he faces";
+}
+
 TEST_F(InputScene, KeysSteerWhileTheOnScreenStickRestsAndTheStickAtRestStopsWhomItSteers) {
     Morwick::Input::InputMobile::Load()->ShowCanvas();
     Frames(2);

@@ -201,7 +201,9 @@ void TeamInputListener::Behave(float deltaTime) {
     const auto* cameras = Camera::CameraSystem::Current();
     direction = PhysicsOn(*player) ? InputRules::StickToPitch(stick_, cameras ? cameras->Yaw() : 0.0f) : Vector3(0.0f);
     if (Engine::Math::Magnitude(direction) > ValidDirection) m_lastValidDirection = direction;
-    if (Engine::Math::Magnitude(m_lastValidDirection) < ValidDirection) m_lastValidDirection = player->Direction();
+    // Never aimed yet: aim where he faces. His travel direction is zero once stopped at once.
+    if (Engine::Math::Magnitude(m_lastValidDirection) < ValidDirection && player->PlayerController)
+        m_lastValidDirection = player->PlayerController->Forward();
 
     HoldStill(*player);
     for (Behaviours::BaseBehaviour* behaviour : player->Behaviours())
