@@ -77,6 +77,24 @@ TEST_F(BehaviourScene, ThrowInNeedsAnOutfieldTeammate) {
     EXPECT_FALSE(Body(taker).triggers.empty()) << "the throw was asked of the body";
 }
 
+TEST_F(BehaviourScene, ACornerIsAimedInFrontOfTheAttackedGoalTowardTheNearestTeammate) {
+    PlayerBase& taker = MakePlayer({85.0f, 0.0f, 0.0f});
+    PlayerBase& mate = MakePlayer({78.0f, 0.0f, 30.0f});
+    taker.toGoalXDirection = mate.toGoalXDirection = 1.0f;
+    mates = {&taker, &mate};
+    ball->Hold(taker);
+    taker.IsCornerHolder = true;
+    CornerBehaviour corner;
+    Context(corner, taker, MatchStatus::Playing, TeamBehaviour::Attacking);
+    // The random point lies 9.15 m out from the goal, +-8 m along; 80 % of the way to the mate, then 7 m on
+    // along the line from the taker to him: x between 74.4 and 77.6 m, never behind the goal line's side.
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(corner.Behave(false));
+        EXPECT_GT(taker.targetBallHitVector.x, 74.3f);
+        EXPECT_LT(taker.targetBallHitVector.x, 77.7f) << "aimed from beyond the goal line";
+    }
+}
+
 TEST_F(BehaviourScene, KickOffWaitsForItsStatusAndATeammate) {
     PlayerBase& taker = MakePlayer({42.5f, 0.0f, 30.0f});
     mates = {&taker};

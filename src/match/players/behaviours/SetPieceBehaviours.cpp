@@ -45,8 +45,9 @@ bool CornerBehaviour::Behave(bool isAlreadyActive) {
         Engine::Random& dice = Support::Dice();
         const float rx = dice.Range(-cornerBox.x, cornerBox.x);
         const float rz = dice.Range(-cornerBox.y, cornerBox.y);
+        // Back from the attacked goal along the attack: that goal's own direction would point off the pitch.
         const Engine::Vector3 t0 =
-            targetGoalNet->Position() - targetGoalNet->Direction() * TO_PENALTY_BOX + Engine::Vector3{rx, 0.0f, rz};
+            targetGoalNet->Position() - Player->GoalDirection() * TO_PENALTY_BOX + Engine::Vector3{rx, 0.0f, rz};
         std::array<PlayerBase*, 32> pool{};
         std::size_t n = 0;
         for (PlayerBase* mate : teammates)
