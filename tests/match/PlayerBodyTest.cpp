@@ -1,7 +1,12 @@
 // The code-driven body: travel, turning and speed easing, and a kick from the real body through its clip.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "BallFixture.hpp"
 #include "core/events/EventManager.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/log/Log.hpp"
 #include "match/events/PlayerEvents.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
 
@@ -114,6 +119,30 @@ TEST_F(RealBody, TheRealBodysKickClipLaunchesTheBallOnceAtBothTimeScales) {
 }  // namespace MatchTests
 
 namespace MatchTests {
+
+TEST_F(RealBody, APassIsLoggedWithItsPointAndTheTriggerItFires) {
+    Ground();
+    Ball& ball = MakeBall({30.4f, BallRadius, 30.0f});
+    PlayerBase& passer = MakePlayer({30.0f, 0.0f, 30.0f});
+    passer.PlayerController->SetInstantRotation(Engine::Math::LookRotation({1.0f, 0.0f, 0.0f}));
+    RunFrames(2);
+    ball.Hold(passer);
+    RunFrames(20);
+    std::vector<std::string> lines;
+    const Engine::Log::Level level = Engine::Log::GetLevel();
+    Engine::Log::SetLevel(Engine::Log::Level::Debug);
+    Engine::Log::SetListener([&lines](Engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    passer.Pass({45.0f, 0.0f, 32.0f}, 1.0f);
+    Engine::Log::SetListener(nullptr);
+    Engine::Log::SetLevel(level);
+    ASSERT_EQ(passer.ballHitAnimationEvent, Players::BallHitAnimationEvent::Pass);
+    const auto logged = [&lines](std::string_view text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("[PlayerBase] Pass to (45, 0, 32)"));
+    EXPECT_TRUE(logged("[PlayerRenderer] SetTrigger () => Pass_"));
+}
 
 TEST_F(RealBody, AKickWhoseClipIsCutShortIsDropped) {
     Ground();

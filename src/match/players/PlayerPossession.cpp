@@ -202,7 +202,7 @@ bool PlayerBase::PlayBallHitAnimation(Vector3 velocity, Variable request, bool d
 void PlayerBase::Pass(Vector3 targetPoint, float speedMod) {
     if (!IsHoldingBall || !PlayBallHitAnimation(targetPoint - Position(), Variable::Pass_R, true)) return;
     ShowHitSliderForKick();
-    Engine::Log::Debug("[PlayerBase] Pass to {0}", targetPoint.x);
+    Engine::Log::Debug("[PlayerBase] Pass to ({0}, {1}, {2})", targetPoint.x, targetPoint.y, targetPoint.z);
     targetBallHitVector = targetPoint;
     targetBallHitSpeed = speedMod;
     ballHitAnimationEvent = BallHitAnimationEvent::Pass;

@@ -5,6 +5,7 @@
 
 #include "core/utilities/EnumNames.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "match/graphics/HeadLook.hpp"
 #include "match/players/controller/PlayerGraphic.hpp"
@@ -30,7 +31,10 @@ Engine::Animator* PlayerBodyAnimator::Live() const {
 }
 
 void PlayerBodyAnimator::SetTrigger(PlayerAnimatorVariable variable) {
-    if (Engine::Animator* live = Live()) live->SetTrigger(NameOf(variable));
+    Engine::Animator* live = Live();
+    if (!live) return;
+    Engine::Log::Debug("[PlayerRenderer] SetTrigger () => {0}", NameOf(variable));
+    live->SetTrigger(NameOf(variable));
 }
 
 void PlayerBodyAnimator::SetFloat(PlayerAnimatorVariable variable, float value) {
