@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "screens/panels/MatchStatisticsPanel.hpp"
 #include "screens/statistics/LiveFigures.hpp"
 #include "screens/statistics/StatisticsChoice.hpp"
 
@@ -110,6 +111,18 @@ TEST(LiveFiguresTest, DistanceText) {
         {250.0f, "2.5 KM"}, {100.0f, "1 KM"}, {55.55f, "556 METERS"}, {99.96f, "1000 METERS"}, {1234.5f, "12.34 KM"},
     };
     for (const auto& [distance, text] : cases) EXPECT_EQ(LocalizedDistance(distance), text) << distance;
+}
+
+TEST(LiveFiguresTest, TheFinalTableRoundsThePassingShareToTheNearestPercent) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {2, 3, "%67"}, {1, 3, "%33"}, {1, 8, "%12"}, {3, 8, "%38"}, {0, 0, "%0"}, {5, 5, "%100"},
+    };
+    for (const auto& [completed, passes, text] : cases) {
+        SideFigures side;
+        side.passes = passes;
+        side.successfulPasses = completed;
+        EXPECT_EQ(Morwick::UI::MatchScreens::MatchStatistics::Figures(side, 0)[3], text) << completed << "/" << passes;
+    }
 }
 
 }  // namespace

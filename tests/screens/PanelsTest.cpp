@@ -172,6 +172,10 @@ TEST_F(PanelsTest, ScoreboardCountsGoalsAndListsScorers) {
     auto* board = bundles.Get<Morwick::UI::BigScorePanel>("InfoBoard");
     ASSERT_NE(board, nullptr);
     Raise(LongestNamesMatch());
+    // A new match blanks the score until its first whistle.
+    for (auto* text : {board->homeScoreText.Get(), board->awayScoreText.Get()}) EXPECT_EQ(text->GetText(), "");
+    Raise(std::make_shared<MatchEvents::FirstWhistleEvent>());
+    for (auto* text : {board->homeScoreText.Get(), board->awayScoreText.Get()}) EXPECT_EQ(text->GetText(), "0");
     auto player = std::make_shared<Morwick::Database::PlayerEntry>();
     player->Name = "Marko Kovalec-Bilić";
     Morwick::Events::EventManager::Trigger<MatchEvents::GoalScoredEvent>(

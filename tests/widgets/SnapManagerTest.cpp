@@ -285,3 +285,51 @@ TEST_F(SnapManagerTest, AScrollViewBringsThePointedElementIntoViewAndADragEndsTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SnapManagerTest, AHorizontalScrollViewFollowsTheCursorAwayFromEitherEnd) {
+    Engine::Screen::Set(844, 390, 1.0f);
+    Engine::GameObject& canvas = Engine::GameObject::Create("Canvas");
+    canvas.AddComponent<Engine::RectTransform>();
+    canvas.AddComponent<Engine::Canvas>();
+    Engine::GameObject& viewObject = Engine::GameObject::Create("Strip", &canvas.GetTransform());
+    auto& viewRect = viewObject.AddComponent<Engine::RectTransform>();
+    viewRect.Place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    Engine::GameObject& contentObject = Engine::GameObject::Create("Content", &viewObject.GetTransform());
+    auto& content = contentObject.AddComponent<Engine::RectTransform>();
+    content.SetAnchors({0, 0}, {0, 1});
+    content.SetPivot({0, 0.5f});
+    content.SetSizeDelta({1000, 0});
+    auto& view = viewObject.AddComponent<Engine::ScrollView>();
+    view.horizontal = true;
+    view.vertical = false;
+    view.content = Engine::Ref<Engine::RectTransform>(&content);
+    std::vector<Morwick::UI::InteractiveUIElement*> tiles;
+    for (int i = 0; i < 10; ++i) {
+        Engine::GameObject& tile = Engine::GameObject::Create("Tile", &contentObject.GetTransform());
+        tile.AddComponent<Engine::RectTransform>().Place({0, 0.5f}, {5.0f + 100.0f * static_cast<float>(i), 0},
+                                                         {90, 90});
+        tiles.push_back(&tile.AddComponent<Morwick::UI::InteractiveUIElement>());
+    }
+    Frames(1);
+    ASSERT_LT(view.NormalizedPosition().x, 0.002f);  // At the left end.
+    const auto inView = [&](int i) {
+        const Engine::UiRect shown =
+            tiles[static_cast<size_t>(i)]->Owner().GetComponent<Engine::RectTransform>()->CanvasRect();
+        const Engine::UiRect window = viewRect.CanvasRect();
+        return shown.min.x >= window.min.x - 1.0f && shown.max.x <= window.max.x + 1.0f;
+    };
+    snap->Snap(Engine::Time::GameTime(), *tiles[9]);
+    Frames(90);
+    EXPECT_GT(view.NormalizedPosition().x, 0.998f);
+    EXPECT_TRUE(inView(9));
+
+    // From the right end back toward the left.
+    snap->Snap(Engine::Time::GameTime(), *tiles[2]);
+    Frames(90);
+    EXPECT_LT(view.NormalizedPosition().x, 0.5f);
+    EXPECT_TRUE(inView(2));
+}
+
+}  // namespace

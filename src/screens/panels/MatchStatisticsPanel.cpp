@@ -4,6 +4,7 @@
 #include "core/events/EventManager.hpp"
 #include "core/input/GameInput.hpp"
 #include "core/joystick/InputMobile.hpp"
+#include "engine/math/Math.hpp"
 #include "screens/common/ScreenKit.hpp"
 #include "screens/flow/MatchFigures.hpp"
 #include "screens/flow/MatchFlow.hpp"
@@ -25,7 +26,9 @@ void MatchStatisticsTeam::SetTeam(const Database::TeamEntry& team, int score) {
 
 std::array<std::string, MatchStatistics::RowCount> MatchStatistics::Figures(const MatchThemes::SideFigures& s,
                                                                             int cornerCount) {
-    const int accuracy = s.passes > 0 ? s.successfulPasses * 100 / s.passes : 0;
+    // Rounded as the match's own percentages are, halves to the even neighbour.
+    const int accuracy =
+        s.passes > 0 ? Engine::Math::RoundToInt(static_cast<float>(s.successfulPasses) / s.passes * 100.0f) : 0;
     return {"%" + std::to_string(s.possession),
             std::to_string(s.passes),
             std::to_string(s.successfulPasses),

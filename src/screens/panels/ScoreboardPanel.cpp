@@ -55,8 +55,9 @@ void ScoreboardPanel::Reset(const UpcomingMatchEvent& record) {
     if (record.details.awayTeam) Set(awayTeamName, ScreenKit::Capitals(record.details.awayTeam->TeamName));
     if (homeScoreText && awayScoreText) {
         homeScore = awayScore = 0;
-        Set(homeScoreText, "0");
-        Set(awayScoreText, "0");
+        // Blank until the first whistle puts "0" up, so the board never shows a score before play starts.
+        Set(homeScoreText, "");
+        Set(awayScoreText, "");
     }
     if (GoalImage) GoalImage->SetActive(false);
 }

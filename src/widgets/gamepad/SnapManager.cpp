@@ -284,7 +284,7 @@ void SnapManager::SnapScrollRect(double time) {
     const Engine::Vector2 at = view->NormalizedPosition();
     // At an end, never push further past it.
     if ((at.y > 0.998f && target.y < current.y) || (at.y < 0.002f && target.y > current.y)) target.y = current.y;
-    if ((at.x > 0.998f && target.x > current.x) || (at.x < 0.002f && target.x < current.x)) target.x = current.x;
+    if ((at.x > 0.998f && target.x < current.x) || (at.x < 0.002f && target.x > current.x)) target.x = current.x;
     const float blend = std::clamp(Engine::Time::DeltaTime() * SNAP_SPEED, 0.0f, 1.0f);
     content->SetAnchoredPosition(glm::mix(current, target, blend));
 }
