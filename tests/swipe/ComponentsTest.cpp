@@ -8,6 +8,7 @@
 #include "engine/task/Waits.hpp"
 #include "swipe/camera/SlowMotion.hpp"
 #include "swipe/flow/RunAfter.hpp"
+#include "swipe/panels/Panels.hpp"
 #include "swipe/shot/ShootEvents.hpp"
 #include "swipe/sound/SoundManager.hpp"
 
@@ -132,6 +133,18 @@ TEST_F(SwipeWorld, DelayedCallsRunOnGameTimeCancelByOwnerAndForgetADeadOwner) {
     EXPECT_EQ(cancelledCalls, 0);
     EXPECT_EQ(doomedCalls, 0);
     EXPECT_EQ(RunAfter::TableSize(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TuningPanels, LabelsKeepTwoDigitsBeforeThePointOnEitherSideOfZero) {
+    const std::pair<float, const char*> cases[] = {
+        {5.0f, "05.00"}, {24.5f, "24.50"}, {-5.0f, "-05.00"}, {-15.0f, "-15.00"}, {0.0f, "00.00"}, {123.456f, "123.46"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatTwoTwo(value), text) << value;
+    EXPECT_EQ(FormatFour(-1.5f), "-1.5000");
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace Morwick::Swipe {
 namespace Math = Engine::Math;
 
 std::string FormatTwoTwo(float value) {
+    // The sign comes before the two digits, so -5 reads "-05.00" as 5 reads "05.00".
     char text[32];
-    std::snprintf(text, sizeof text, "%05.2f", static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%s%05.2f", value < 0.0f ? "-" : "", std::abs(static_cast<double>(value)));
     return text;
 }
 
