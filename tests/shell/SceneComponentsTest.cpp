@@ -127,6 +127,7 @@ TEST_F(SceneComponentsTest, TimelineButtonsFollowPauseAndResume) {
     EXPECT_TRUE(controller.NextButton->Owner().ActiveSelf());
     controller.PauseTimeline();
     EXPECT_TRUE(controller.resumeButton->Owner().ActiveSelf());
+    EXPECT_TRUE(controller.NextButton->Owner().ActiveSelf()) << "a pause shows its button and hides none";
     controller.resumeButton->Press();
     EXPECT_FALSE(controller.resumeButton->Owner().ActiveSelf());
     EXPECT_FALSE(controller.NextButton->Owner().ActiveSelf());

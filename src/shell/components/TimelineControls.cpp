@@ -9,12 +9,12 @@ void TimelineController::Start() {
 
 void TimelineController::PauseTimeline() {
     if (timeline) timeline->Pause();
-    ShowButtons(true, false);
+    if (resumeButton) resumeButton->Owner().SetActive(true);
 }
 
 void TimelineController::PauseTimeline2() {
     if (timeline) timeline->Pause();
-    ShowButtons(false, true);
+    if (NextButton) NextButton->Owner().SetActive(true);
 }
 
 void TimelineController::ResumeTimeline() {
