@@ -109,7 +109,8 @@ TEST_F(GraphicsTest, TheBallIsARandomModelUnderTheBallPointAndUnloadsAgain) {
     ASSERT_TRUE(loaders);
     EXPECT_EQ(Engine::DataErrors::Count(), 0);
     BallLoader& balls = loaders->ballLoader;
-    ASSERT_EQ(balls.balls.Entries.size(), 4u);
+    // The brown leather ball is for the swipe-shot scenes: at broadcast distance it is lost on the grass.
+    ASSERT_EQ(balls.balls.Entries.size(), 3u);
 
     auto& ball = Engine::GameObject::Create("Ball").AddComponent<Ball>();
     ball.ballAssetPoint = &Engine::GameObject::Create("BallAsset", &ball.GetTransform()).GetTransform();
@@ -121,7 +122,7 @@ TEST_F(GraphicsTest, TheBallIsARandomModelUnderTheBallPointAndUnloadsAgain) {
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         Engine::Random::Cosmetic().Seed(seed);
         Engine::Random expected(seed);
-        const int type = expected.Range(0, 4);
+        const int type = expected.Range(0, 3);
         Engine::Task<> load = loaders->LoadRandomBall();
         Settle();
         ASSERT_TRUE(load.Done());
