@@ -186,7 +186,7 @@ TEST_F(SnapManagerTest, TheFirstPushAfterAnAutomaticSnapMovesEvenWhileTheGameSta
     EXPECT_EQ(snap->CurrentPointed(), &leave);
 }
 
-TEST_F(SnapManagerTest, AnAutomaticSnapThatFindsNothingGivesUpAndReportsFalse) {
+TEST_F(SnapManagerTest, AnAutomaticSnapThatFindsNothingGivesUpWithoutASnap) {
     Spot& asleep = MakeSpot("asleep", {100, 100});
     asleep.snappable = false;
     Register({&asleep}, 0);
@@ -198,7 +198,7 @@ TEST_F(SnapManagerTest, AnAutomaticSnapThatFindsNothingGivesUpAndReportsFalse) {
     EXPECT_FALSE(result.has_value());  // Still looking: the layer may be filling.
     Frames(1200);
     ASSERT_TRUE(result.has_value());
-    EXPECT_FALSE(*result);
+    EXPECT_TRUE(*result);  // Done looking, as opposed to declined.
     EXPECT_EQ(snap->CurrentPointed(), nullptr);
 }
 
@@ -278,7 +278,10 @@ TEST_F(SnapManagerTest, AScrollViewBringsThePointedElementIntoViewAndADragEndsTh
     Frames(2);
     Engine::PointerEventData wheel;
     wheel.scroll = {0, -3};
-    view.OnScroll(wheel);
+    // As the toolkit sends it: to every scroll handler of the view's object, the cursor's watcher included.
+    for (const auto& component : viewObject.Components()) {
+        if (auto* handler = dynamic_cast<Engine::IScrollHandler*>(component.get())) handler->OnScroll(wheel);
+    }
     const float userAt = content.AnchoredPosition().y;
     Frames(30);
     EXPECT_NEAR(content.AnchoredPosition().y, userAt, 40.0f);

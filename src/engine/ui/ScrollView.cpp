@@ -82,18 +82,11 @@ Vector2 ScrollView::VisibleFraction() const {
     return {c.x > v.x ? v.x / c.x : 1.0f, c.y > v.y ? v.y / c.y : 1.0f};
 }
 
-bool ScrollView::TakeUserMoved() {
-    const bool moved = userMoved_;
-    userMoved_ = false;
-    return moved;
-}
-
 void ScrollView::OnPointerDown(const PointerEventData&) { velocity_ = Vector2(0.0f); }
 
 void ScrollView::OnBeginDrag(const PointerEventData& event) {
     if (!content) return;
     dragging_ = true;
-    userMoved_ = true;
     velocity_ = Vector2(0.0f);
     dragStartContent_ = lastContent_ = content->AnchoredPosition();
     dragStartPointer_ = event.pressPosition;  // Follow the finger from where it went down.
@@ -101,7 +94,6 @@ void ScrollView::OnBeginDrag(const PointerEventData& event) {
 
 void ScrollView::OnDrag(const PointerEventData& event) {
     if (!dragging_ || !content) return;
-    userMoved_ = true;
     const Vector2 wanted = dragStartContent_ + (event.position - dragStartPointer_) / event.pixelsPerUnit;
     MoveContent(wanted - content->AnchoredPosition());
     // Smoothed speed, in canvas units per second, for coasting after release.
@@ -114,7 +106,6 @@ void ScrollView::OnDrag(const PointerEventData& event) {
 void ScrollView::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
 void ScrollView::OnScroll(const PointerEventData& event) {
-    userMoved_ = true;
     velocity_ = Vector2(0.0f);
     // The wheel turned toward the user shows what lies further down (or, in a row, further right).
     Vector2 delta(-event.scroll.x, -event.scroll.y);

@@ -32,8 +32,6 @@ public:
     Vector2 VisibleFraction() const;
     Vector2 Velocity() const { return velocity_; }
     bool IsDragging() const { return dragging_; }
-    /// The view was dragged or wheeled since the last call.
-    bool TakeUserMoved();
 
     void OnPointerDown(const PointerEventData& event) override;
     void OnBeginDrag(const PointerEventData& event) override;
@@ -49,7 +47,6 @@ private:
     Vector2 Overshoot() const;
 
     bool dragging_ = false;
-    bool userMoved_ = false;
     Vector2 velocity_{0.0f};
     Vector2 dragStartContent_{0.0f};
     Vector2 dragStartPointer_{0.0f};

@@ -10,14 +10,14 @@ void GamepadClick::OnEnable() { StartRoutine(Listen()); }
 
 Engine::Task<> GamepadClick::Listen() {
     co_await Engine::NextFrame();  // The element's own set-up has run by then.
-    inputListener_ = Input::UiInput::Listen("UI", 0);
-    inputListener_->RegisterAction(actionMap, [this](const Engine::InputContext& c) { return OnAction(c); });
+    inputListener = Input::UiInput::Listen("UI", 0);
+    inputListener->RegisterAction(actionMap, [this](const Engine::InputContext& c) { return OnAction(c); });
 }
 
 void GamepadClick::OnDisable() {
     // The wait of `Listen` dies with the disable, so a listener exists only once it ran.
-    if (inputListener_) inputListener_->Clear();
-    inputListener_.reset();
+    if (inputListener) inputListener->Clear();
+    inputListener.reset();
 }
 
 bool GamepadClick::OnAction(const Engine::InputContext& context) {

@@ -19,7 +19,7 @@ public:
 private:
     Engine::Task<> Listen();
     bool OnAction(const Engine::InputContext& context);
-    std::unique_ptr<Input::UiListener> inputListener_;
+    std::unique_ptr<Input::UiListener> inputListener;
 };
 
 }  // namespace Morwick::UI::Navigation

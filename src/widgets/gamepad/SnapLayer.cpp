@@ -53,10 +53,10 @@ void SnapLayer::OnDisable() {
 }
 
 void SnapLayer::RegisterLayer() {
-    Engine::Log::Info("[SnapLayer] RegisterLayer on {} => {}", layer, Owner().Name());
+    Engine::Log::Debug("[SnapLayer] RegisterLayer on {} => {}", layer, Owner().Name());
     const std::vector<ISnappable*> elements = Elements();
     if (debugger) {
-        for (ISnappable* element : elements) Engine::Log::Info("[SnapLayer] {}", element->gObject().Name());
+        for (ISnappable* element : elements) Engine::Log::Debug("[SnapLayer] {}", element->gObject().Name());
     }
     std::vector<ISnappable*> first;
     for (const auto& object : snapAtAppears) {
@@ -73,7 +73,7 @@ void SnapLayer::RegisterLayer() {
 }
 
 void SnapLayer::UnRegisterLayer() {
-    Engine::Log::Info("[SnapLayer] UnRegisterLayer {}", layer);
+    Engine::Log::Debug("[SnapLayer] UnRegisterLayer {}", layer);
     Engine::Tasks::Start(UnRegisterRoutine(updateSnapWhenUnregister), Engine::Ref<Engine::Object>(this));
 }
 

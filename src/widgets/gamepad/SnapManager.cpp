@@ -12,6 +12,7 @@
 #include "engine/task/Waits.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "widgets/interactive/InteractiveInput.hpp"
+#include "widgets/navigation/NavigationScrollSnapper.hpp"
 
 namespace Morwick::UI::GamepadInput {
 
@@ -45,8 +46,9 @@ bool SnapManager::LAYER::Holds(const ISnappable* snappable) const {
 
 void SnapManager::LAYER::SetLastPointed(ISnappable* snappable) {
     LastPointed = SnapEntry::Of(snappable);
-    Engine::Log::Info("LastPointed on layer {} assigned {}", layer,
-                      snappable ? snappable->gObject().Name() : std::string("none"));
+    if (Engine::Log::Enabled(Engine::Log::Level::Debug))
+        Engine::Log::Debug("LastPointed on layer {} assigned {}", layer,
+                           snappable ? snappable->gObject().Name() : std::string("none"));
 }
 
 std::array<SnapManager::LAYER, SnapManager::MAX_LAYERS>& SnapManager::Layers() {
@@ -62,8 +64,8 @@ void SnapManager::Clear() {
         Layers()[i].layer = static_cast<uint8_t>(i);
     }
     if (SnapManager* manager = Current()) {
-        manager->activeLayer_ = 0;
-        manager->currentPointed_ = {};
+        manager->activeLayer = 0;
+        manager->currentPointed = {};
     }
 }
 
@@ -84,48 +86,48 @@ void SnapManager::FixNulls() {
 
 void SnapManager::Awake() {
     Clear();
-    activeLayer_ = 0;
-    inputListener_ = Input::UiInput::Listen("UI", 0);
-    inputListener_->RegisterAction("Navigate", [this](const Engine::InputContext& c) { return OnNavigate(c); });
-    inputListener_->RegisterAction("Submit", [this](const Engine::InputContext& c) { return OnSubmit(c); });
+    activeLayer = 0;
+    inputListener = Input::UiInput::Listen("UI", 0);
+    inputListener->RegisterAction("Navigate", [this](const Engine::InputContext& c) { return OnNavigate(c); });
+    inputListener->RegisterAction("Submit", [this](const Engine::InputContext& c) { return OnSubmit(c); });
 }
 
-void SnapManager::OnDestroy() { inputListener_.reset(); }
+void SnapManager::OnDestroy() { inputListener.reset(); }
 
 bool SnapManager::OnNavigate(const Engine::InputContext& context) {
     if (!isAllowed) return false;
-    currentPointerDirection_ = Utilities::InteractiveInput::Current() ? Engine::Vector2(0.0f) : context.value;
-    if (glm::length(currentPointerDirection_) < minInputMagnitude) nextSnap_ = 0.0;
+    currentPointerDirection = Utilities::InteractiveInput::Current() ? Engine::Vector2(0.0f) : context.value;
+    if (glm::length(currentPointerDirection) < minInputMagnitude) nextSnap = 0.0;
     return false;
 }
 
 bool SnapManager::OnSubmit(const Engine::InputContext& context) {
     if (!isAllowed || context.value.x < 1.0f) return false;
-    Engine::Log::Info("Submit {}", Engine::Time::GameTime());
-    if (ISnappable* pointed = currentPointed_.Get(); pointed && activeLayer_ == currentPointedLayer_) {
+    Engine::Log::Debug("Submit {}", Engine::Time::GameTime());
+    if (ISnappable* pointed = currentPointed.Get(); pointed && activeLayer == currentPointedLayer) {
         pointed->OnClick();
     }
     return false;
 }
 
-bool SnapManager::IsInLayer(const ISnappable* snappable) const { return Layers()[activeLayer_].Holds(snappable); }
+bool SnapManager::IsInLayer(const ISnappable* snappable) const { return Layers()[activeLayer].Holds(snappable); }
 
 void SnapManager::SetEnabled(bool enabled) {
-    enabled_ = enabled;
+    m_isEnabled = enabled;
     UpdateVisual();
 }
 
 void SnapManager::UpdateVisual() {
     // A frame that marks nothing would stay where the last page left it, over whatever comes next.
-    ISnappable* pointed = currentPointed_.Get();
-    const bool show = enabled_ && pointed && pointed->gObject().ActiveInHierarchy();
+    ISnappable* pointed = currentPointed.Get();
+    const bool show = m_isEnabled && pointed && pointed->gObject().ActiveInHierarchy();
     if (Engine::GameObject* visual = gamepadCursorPanel.Get(); visual && visual->ActiveSelf() != show)
         visual->SetActive(show);
     if (show == shown_) return;
     shown_ = show;
     if (show) {
         // It starts on the element, not where it was last seen; the focus (the control's own frame) joins it.
-        framed_ = currentPointed_;
+        framed_ = currentPointed;
         glide_ = false;
         Engine::EventSystem::SetFocused(&pointed->gObject());
     } else if (Engine::GameObject* framed = framed_.Get() ? &framed_.Get()->gObject() : nullptr;
@@ -135,14 +137,14 @@ void SnapManager::UpdateVisual() {
 }
 
 void SnapManager::UpdateActiveLayer() {
-    activeLayer_ = 0;
+    activeLayer = 0;
     for (int i = MAX_LAYERS - 1; i >= 0; --i) {
         if (Layers()[static_cast<size_t>(i)].IsEnabled) {
-            activeLayer_ = static_cast<uint8_t>(i);
+            activeLayer = static_cast<uint8_t>(i);
             break;
         }
     }
-    Engine::Log::Info("[SnapManager] Active layer: {}", activeLayer_);
+    Engine::Log::Debug("[SnapManager] Active layer: {}", activeLayer);
 }
 
 bool SnapManager::Activatable() const {
@@ -152,34 +154,34 @@ bool SnapManager::Activatable() const {
 
 void SnapManager::Update() {
     const bool activatable = Activatable();
-    if (enabled_ && (!isAllowed || !activatable))
+    if (m_isEnabled && (!isAllowed || !activatable))
         SetEnabled(false);
-    else if (!enabled_ && isAllowed && activatable)
+    else if (!m_isEnabled && isAllowed && activatable)
         SetEnabled(true);
 
     if (debugActiveLayer) {
         debugActiveLayer = false;
-        Engine::Log::Info("active layer: {}", activeLayer_);
-        if (ISnappable* pointed = currentPointed_.Get())
-            Engine::Log::Info("active snapped: {}", pointed->gObject().Name());
-        for (const SnapEntry& entry : Layers()[activeLayer_].List) {
+        Engine::Log::Debug("active layer: {}", activeLayer);
+        if (ISnappable* pointed = currentPointed.Get())
+            Engine::Log::Debug("active snapped: {}", pointed->gObject().Name());
+        for (const SnapEntry& entry : Layers()[activeLayer].List) {
             if (ISnappable* s = entry.Get())
-                Engine::Log::Info("{} is interactable: {}", s->gObject().Name(), s->isSnappable());
+                Engine::Log::Debug("{} is interactable: {}", s->gObject().Name(), s->isSnappable());
         }
     }
 
     UpdateVisual();
     const double time = Engine::Time::GameTime();
     SnapScrollRect(time);
-    if (!enabled_) return;
+    if (!m_isEnabled) return;
     UpdateSnapPosition();
-    if (time < nextSnap_ - 1e-6) return;  // Slack for the rounding of frame times.
+    if (time < nextSnap - 1e-6) return;  // Slack for the rounding of frame times.
     MoveByStick(time);
 }
 
 void SnapManager::MoveByStick(double time) {
-    Engine::Vector2 stick = currentPointerDirection_;
-    ISnappable* pointed = currentPointed_.Get();
+    Engine::Vector2 stick = currentPointerDirection;
+    ISnappable* pointed = currentPointed.Get();
     if (pointed && pointed->blockHorizontalNavigation()) stick.x = 0.0f;
     if (glm::length(stick) < minInputMagnitude) return;
 
@@ -187,11 +189,11 @@ void SnapManager::MoveByStick(double time) {
     ISnappable* best = nullptr;
     float bestScore = std::numeric_limits<float>::infinity();
     // Copied: a snap may register or unregister elements.
-    const std::vector<SnapEntry> candidates = Layers()[activeLayer_].List;
+    const std::vector<SnapEntry> candidates = Layers()[activeLayer].List;
     for (const SnapEntry& entry : candidates) {
         ISnappable* candidate = entry.Get();
         if (!candidate || candidate == pointed || !candidate->isSnappable()) continue;
-        const Engine::Vector2 d = ScreenOf(*candidate) - currentPointerPosition_;
+        const Engine::Vector2 d = ScreenOf(*candidate) - currentPointerPosition;
         const float angle = AngleBetween(d, stick);
         // A candidate exactly on the limit stays: allow for the rounding of the angle.
         if (angle > minSnapAngle + 1e-3f) continue;
@@ -205,32 +207,32 @@ void SnapManager::MoveByStick(double time) {
 }
 
 void SnapManager::Snap(double time, ISnappable& target) {
-    if (ISnappable* old = currentPointed_.Get()) {
-        Layers()[currentPointedLayer_].SetLastPointed(old);
+    if (ISnappable* old = currentPointed.Get()) {
+        Layers()[currentPointedLayer].SetLastPointed(old);
         old->OnSnapLeft();
     }
-    currentPointedLayer_ = activeLayer_;
-    Engine::Log::Info("Snapped: {}", target.gObject().Name());
-    currentPointed_ = SnapEntry::Of(&target);
+    currentPointedLayer = activeLayer;
+    Engine::Log::Debug("Snapped: {}", target.gObject().Name());
+    currentPointed = SnapEntry::Of(&target);
     // With the cursor on, the snapped element is the interface's focus too, so it shows its focus frame.
-    if (enabled_) Engine::EventSystem::SetFocused(&target.gObject());
+    if (m_isEnabled) Engine::EventSystem::SetFocused(&target.gObject());
 
     Engine::ScrollView* view = target.OnSnap();
-    scrollRect_ = Engine::Ref<Engine::ScrollView>(view);
+    scrollRect = Engine::Ref<Engine::ScrollView>(view);
     if (view) {
         view->scrollSensitivity = view->scrollSensitivity > 0.0f ? 8.0f : -8.0f;
-        snapFor_ = time + SNAP_FOR_SECONDS;
-        view->TakeUserMoved();  // Only drags from now on end the follow.
-        Engine::Log::Info("Scroll rected snap.");
+        snapFor = time + SNAP_FOR_SECONDS;
+        Engine::Log::Debug("Scroll rected snap.");
+        WatchScrollRect(*view);
     }
-    const float jump = glm::length(ScreenOf(target) - currentPointerPosition_);
-    nextSnap_ = time + std::clamp(jump * snapFrequencyByDistance, minSnapFrequency, maxSnapFrequency);
+    const float jump = glm::length(ScreenOf(target) - currentPointerPosition);
+    nextSnap = time + std::clamp(jump * snapFrequencyByDistance, minSnapFrequency, maxSnapFrequency);
 }
 
 void SnapManager::UpdateSnapPosition() {
-    ISnappable* pointed = currentPointed_.Get();
+    ISnappable* pointed = currentPointed.Get();
     if (!pointed) return;
-    currentPointerPosition_ = ScreenOf(*pointed);
+    currentPointerPosition = ScreenOf(*pointed);
 
     if (Engine::RectTransform* cursor = gamepadCursor.Get()) {
         auto* rect = pointed->gObject().GetComponent<Engine::RectTransform>();
@@ -239,7 +241,7 @@ void SnapManager::UpdateSnapPosition() {
             // It glides from one element to the next, on unscaled time so that it keeps moving while the match
             // is paused; until the first move it sits on its element, following the page's layout.
             if (framed_.Get() != pointed) {
-                framed_ = currentPointed_;
+                framed_ = currentPointed;
                 glide_ = true;
             }
             const float blend =
@@ -258,48 +260,45 @@ void SnapManager::UpdateSnapPosition() {
         for (const auto& component : at->Owner().Components()) {
             auto* parent = dynamic_cast<ISnappable*>(component.get());
             if (parent && &parent->gObject() != &pointed->gObject()) {
-                currentPointerPosition_ = ScreenOf(*parent);
+                currentPointerPosition = ScreenOf(*parent);
                 return;
             }
         }
     }
 }
 
+void SnapManager::WatchScrollRect(Engine::ScrollView& view) {
+    // The toolkit's scroll views have no bars of their own: the view is the only thing the user drags.
+    auto* watcher = view.Owner().GetComponent<SnapScrollViewExtension>();
+    if (!watcher) watcher = &view.Owner().AddComponent<SnapScrollViewExtension>();
+    scrollRectExtension = Engine::Ref<SnapScrollViewExtension>(watcher);
+}
+
 void SnapManager::SnapScrollRect(double time) {
-    Engine::ScrollView* view = scrollRect_.Get();
-    ISnappable* pointed = currentPointed_.Get();
+    Engine::ScrollView* view = scrollRect.Get();
+    ISnappable* pointed = currentPointed.Get();
     if (!view || !pointed) return;
-    if (time > snapFor_ || view->TakeUserMoved()) {
-        scrollRect_ = {};
+    const SnapScrollViewExtension* watcher = scrollRectExtension.Get();
+    if (time > snapFor || (watcher && watcher->IsDraggingByUser())) {
+        scrollRect = {};
         return;
     }
     Engine::RectTransform* content = view->content.Get();
-    auto* rect = pointed->gObject().GetComponent<Engine::RectTransform>();
-    if (!content || !rect) return;
+    if (!content) return;
     const Engine::Vector2 visible = view->VisibleFraction();
     if ((view->vertical && visible.y > 0.998f) || (view->horizontal && visible.x > 0.998f)) return;
 
-    Engine::Vector2 target = CalculateSnapPosition(*view, rect->CanvasRect().Center(), view->horizontal);
+    snappingTarget =
+        Navigation::NavigationScrollSnapper::CalculateSnapPosition(*view, pointed->position(), view->horizontal);
     const Engine::Vector2 current = content->AnchoredPosition();
     const Engine::Vector2 at = view->NormalizedPosition();
     // At an end, never push further past it.
-    if ((at.y > 0.998f && target.y < current.y) || (at.y < 0.002f && target.y > current.y)) target.y = current.y;
-    if ((at.x > 0.998f && target.x < current.x) || (at.x < 0.002f && target.x > current.x)) target.x = current.x;
+    if ((at.y > 0.998f && snappingTarget.y < current.y) || (at.y < 0.002f && snappingTarget.y > current.y))
+        snappingTarget.y = current.y;
+    if ((at.x > 0.998f && snappingTarget.x < current.x) || (at.x < 0.002f && snappingTarget.x > current.x))
+        snappingTarget.x = current.x;
     const float blend = std::clamp(Engine::Time::DeltaTime() * SNAP_SPEED, 0.0f, 1.0f);
-    content->SetAnchoredPosition(glm::mix(current, target, blend));
-}
-
-Engine::Vector2 CalculateSnapPosition(const Engine::ScrollView& view, Engine::Vector2 target, bool isHorizontal) {
-    const Engine::RectTransform* content = view.content.Get();
-    if (!content) return Engine::Vector2(0.0f);
-    auto* viewport = view.viewport.Get() ? view.viewport.Get() : view.Owner().GetComponent<Engine::RectTransform>();
-    const Engine::Vector2 middle = viewport ? viewport->CanvasRect().Center() : target;
-    Engine::Vector2 result = content->AnchoredPosition();
-    if (isHorizontal)
-        result.x += middle.x - target.x;
-    else
-        result.y += middle.y - target.y;
-    return result;
+    content->SetAnchoredPosition(glm::mix(current, snappingTarget, blend));
 }
 
 ISnappable* SnapManager::Nearest(const LAYER& layer, const ISnappable* except) const {
@@ -308,7 +307,7 @@ ISnappable* SnapManager::Nearest(const LAYER& layer, const ISnappable* except) c
     for (const SnapEntry& entry : layer.List) {
         ISnappable* s = entry.Get();
         if (!s || s == except || !s->isSnappable()) continue;
-        const float distance = glm::length(ScreenOf(*s) - currentPointerPosition_);
+        const float distance = glm::length(ScreenOf(*s) - currentPointerPosition);
         if (distance < bestDistance) {
             bestDistance = distance;
             best = s;
@@ -319,7 +318,7 @@ ISnappable* SnapManager::Nearest(const LAYER& layer, const ISnappable* except) c
 
 Engine::Task<> SnapManager::Register(std::vector<ISnappable*> snappables, uint8_t layerNumber,
                                      std::vector<ISnappable*> snapRightAway) {
-    Engine::Log::Info("[SnapManager] Register snap right away count {}", snapRightAway.size());
+    Engine::Log::Debug("[SnapManager] Register snap right away count {}", snapRightAway.size());
     LAYER& layer = Layer(layerNumber);
     layer.IsEnabled = true;
     for (ISnappable* s : snappables) {
@@ -327,14 +326,14 @@ Engine::Task<> SnapManager::Register(std::vector<ISnappable*> snappables, uint8_
     }
     FixNulls();
     if (SnapManager* manager = Current()) manager->UpdateActiveLayer();
-    Engine::Log::Info("Target snappables count {}", layer.List.size());
+    Engine::Log::Debug("Target snappables count {}", layer.List.size());
 
     std::vector<SnapEntry> tries;
     for (ISnappable* s : snapRightAway) tries.push_back(SnapEntry::Of(s));
     for (const SnapEntry& entry : tries) {
         ISnappable* s = entry.Get();
         if (!s) continue;
-        Engine::Log::Info("[Trying To Snap] {}", s->gObject().Name());
+        Engine::Log::Debug("[Trying To Snap] {}", s->gObject().Name());
         if (co_await AutoSnap(s, false)) break;
     }
 }
@@ -345,7 +344,7 @@ Engine::Task<> SnapManager::UnRegister(std::vector<ISnappable*> snappables, uint
     SnapManager* manager = Current();
     for (ISnappable* s : snappables) {
         std::erase_if(layer.List, [s](const SnapEntry& e) { return e.snappable == s; });
-        if (manager && manager->currentPointed_.snappable == s) manager->currentPointed_ = {};
+        if (manager && manager->currentPointed.snappable == s) manager->currentPointed = {};
     }
     if (updateSnap) FixNulls();
     if (layer.List.empty()) layer.IsEnabled = false;
@@ -357,39 +356,39 @@ Engine::Task<bool> SnapManager::AutoSnap(ISnappable* snapTo, bool force) {
     SnapManager* manager = Current();
     if (!manager) co_return false;
     Engine::Ref<SnapManager> self(manager);
-    const uint8_t active = manager->activeLayer_;
+    const uint8_t active = manager->activeLayer;
     LAYER& layer = Layers()[active];
     if (layer.List.empty()) co_return false;
 
     ISnappable* target = nullptr;
     if (snapTo) {
         if ((force || snapTo->isSnappable()) && layer.Holds(snapTo)) {
-            if (manager->debugger) Engine::Log::Info("Snap target approved.");
+            if (manager->debugger) Engine::Log::Debug("Snap target approved.");
             target = snapTo;
         } else {
-            if (manager->debugger) Engine::Log::Info("Snap target declined.");
+            if (manager->debugger) Engine::Log::Debug("Snap target declined.");
             co_return false;
         }
-    } else if (ISnappable* pointed = manager->currentPointed_.Get();
-               pointed && pointed->gObject().ActiveInHierarchy() && manager->currentPointedLayer_ == active) {
-        if (manager->debugger) Engine::Log::Info("No needed for auto snap");
+    } else if (ISnappable* pointed = manager->currentPointed.Get();
+               pointed && pointed->gObject().ActiveInHierarchy() && manager->currentPointedLayer == active) {
+        if (manager->debugger) Engine::Log::Debug("No needed for auto snap");
         co_return false;
     }
 
-    const SnapEntry oldEntry = manager->currentPointed_;
+    const SnapEntry oldEntry = manager->currentPointed;
     if (ISnappable* old = oldEntry.Get()) {
-        Engine::Log::Info("[SnapManager] Old pointed leaving.");
-        Layers()[manager->currentPointedLayer_].SetLastPointed(old);
+        Engine::Log::Debug("[SnapManager] Old pointed leaving.");
+        Layers()[manager->currentPointedLayer].SetLastPointed(old);
         old->OnSnapLeft();
     }
-    manager->currentPointed_ = {};
+    manager->currentPointed = {};
     if (!target && layer.Holds(layer.LastPointed.Get())) target = layer.LastPointed.Get();
 
     // The layer may still be filling: look again every 2 ms for a while before giving up.
     for (int waits = 0; !target; ++waits) {
         target = manager->Nearest(layer, oldEntry.Get());
         if (target) break;
-        if (waits == 1000) co_return false;
+        if (waits == 1000) co_return true;  // Gives up; the layer is left without a pointed element.
         co_await Engine::RealTime(Engine::Milliseconds(2));
         manager = self.Get();
         if (!manager) co_return false;
@@ -397,7 +396,7 @@ Engine::Task<bool> SnapManager::AutoSnap(ISnappable* snapTo, bool force) {
     manager->Snap(Engine::Time::GameTime(), *target);
     // The repeat delay paces a held stick; after a snap the stick did not make, the first push moves at once.
     // Otherwise a page that opens on a paused game (game time stands still) would swallow every first push.
-    manager->nextSnap_ = 0.0;
+    manager->nextSnap = 0.0;
     co_return true;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "widgets/gamepad/ISnappable.hpp"
+#include "widgets/gamepad/SnapScrollViewExtension.hpp"
 #include "widgets/input/UiInput.hpp"
 
 namespace Morwick::UI::GamepadInput {
@@ -73,8 +74,8 @@ public:
     static Engine::Task<> Register(std::vector<ISnappable*> snappables, uint8_t layer,
                                    std::vector<ISnappable*> snapRightAway);
     static Engine::Task<> UnRegister(std::vector<ISnappable*> snappables, uint8_t layer, bool updateSnap);
-    /// Points `snapTo` (or, without one, the layer's last pointed or nearest element). False when nothing
-    /// was snapped: declined, not needed, or nothing found within 1000 waits of 2 ms.
+    /// Points `snapTo` (or, without one, the layer's last pointed or nearest element). False when declined
+    /// or not needed; true when it snapped, or gave up after 1000 waits of 2 ms without finding an element.
     static Engine::Task<bool> AutoSnap(ISnappable* snapTo, bool force);
     static void Clear();
     static void Enable();
@@ -83,17 +84,17 @@ public:
     static LAYER& Layer(uint8_t layer);
 
     bool IsInLayer(const ISnappable* snappable) const;
-    bool IsActiveLayer(uint8_t layer) const { return activeLayer_ == layer; }
-    uint8_t ActiveLayer() const { return activeLayer_; }
-    bool IsEnabled() const { return enabled_; }
+    bool IsActiveLayer(uint8_t layer) const { return activeLayer == layer; }
+    uint8_t ActiveLayer() const { return activeLayer; }
+    bool IsEnabled() const { return m_isEnabled; }
     void SetEnabled(bool enabled);
     void UpdateActiveLayer();
     /// Points `target` now; `time` is game time, from which the repeat delay runs.
     void Snap(double time, ISnappable& target);
-    ISnappable* CurrentPointed() const { return currentPointed_.Get(); }
-    uint8_t CurrentPointedLayer() const { return currentPointedLayer_; }
-    Engine::Vector2 PointerPosition() const { return currentPointerPosition_; }
-    double NextSnap() const { return nextSnap_; }
+    ISnappable* CurrentPointed() const { return currentPointed.Get(); }
+    uint8_t CurrentPointedLayer() const { return currentPointedLayer; }
+    Engine::Vector2 PointerPosition() const { return currentPointerPosition; }
+    double NextSnap() const { return nextSnap; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -107,26 +108,26 @@ private:
     void UpdateSnapPosition();
     void UpdateVisual();
     void SnapScrollRect(double time);
+    void WatchScrollRect(Engine::ScrollView& view);
     ISnappable* Nearest(const LAYER& layer, const ISnappable* except) const;
 
-    bool enabled_ = false;
+    bool m_isEnabled = false;
     bool shown_ = false;  ///< The visual shows.
     bool glide_ = false;  ///< The frame moves toward `framed_` in steps rather than sitting on it.
     SnapEntry framed_;    ///< The element the frame marks, or goes to.
-    SnapEntry currentPointed_;
-    uint8_t currentPointedLayer_ = 0;
-    Engine::Vector2 currentPointerPosition_{0.0f};
-    Engine::Vector2 currentPointerDirection_{0.0f};
-    double nextSnap_ = 0.0;
-    uint8_t activeLayer_ = 0;
-    Engine::Ref<Engine::ScrollView> scrollRect_;
-    double snapFor_ = 0.0;
-    std::unique_ptr<Input::UiListener> inputListener_;
+    SnapEntry currentPointed;
+    uint8_t currentPointedLayer = 0;                ///< The active layer when `currentPointed` was chosen.
+    Engine::Vector2 currentPointerPosition{0.0f};   ///< Screen pixels the next search starts from.
+    Engine::Vector2 currentPointerDirection{0.0f};  ///< The last stick value.
+    double nextSnap = 0.0;                          ///< Game time before which the stick does not move the cursor.
+    uint8_t activeLayer = 0;
+    Engine::Ref<Engine::ScrollView> scrollRect;  ///< The scroll view being followed.
+    Engine::Ref<SnapScrollViewExtension> scrollRectExtension;
+    Engine::Vector2 snappingTarget{0.0f};  ///< Content position the followed view moves toward.
+    double snapFor = 0.0;                  ///< Game time until which the view follows.
+    std::unique_ptr<Input::UiListener> inputListener;
 
     static std::array<LAYER, MAX_LAYERS>& Layers();
 };
-
-/// The content position that brings a point (canvas units) to the middle of a scroll view, along its axis.
-Engine::Vector2 CalculateSnapPosition(const Engine::ScrollView& view, Engine::Vector2 target, bool isHorizontal);
 
 }  // namespace Morwick::UI::GamepadInput

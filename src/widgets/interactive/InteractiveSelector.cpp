@@ -26,9 +26,9 @@ Engine::Vector3 InteractiveSelector::position() const {
 Engine::ScrollView* InteractiveSelector::OnSnap() {
     StopListening();
     // Registered after the cursor's own handler, so it is asked first.
-    inputListener_ = Input::UiInput::Listen("UI", 0);
-    inputListener_->RegisterAction("Navigate",
-                                   [this](const Engine::InputContext& context) { return OnNavigate(context.value); });
+    inputListener = Input::UiInput::Listen("UI", 0);
+    inputListener->RegisterAction("Navigate",
+                                  [this](const Engine::InputContext& context) { return OnNavigate(context.value); });
     return EnclosingScrollView(Owner());
 }
 
@@ -50,8 +50,8 @@ void InteractiveSelector::OnClick() {
 }
 
 void InteractiveSelector::StopListening() {
-    if (inputListener_) inputListener_->Clear();
-    inputListener_.reset();
+    if (inputListener) inputListener->Clear();
+    inputListener.reset();
     held_ = false;
 }
 

@@ -27,7 +27,7 @@ public:
     Engine::ScrollView* OnSnap() override;
     void OnSnapLeft() override { StopListening(); }
     void OnClick() override;
-    bool IsListening() const { return inputListener_ != nullptr; }
+    bool IsListening() const { return inputListener != nullptr; }
 
     void Awake() override;
     void OnDisable() override { StopListening(); }
@@ -37,7 +37,7 @@ private:
     void StopListening();
 
     bool held_ = false;
-    std::unique_ptr<Input::UiListener> inputListener_;
+    std::unique_ptr<Input::UiListener> inputListener;
 };
 
 }  // namespace Morwick::UI::Utilities

@@ -21,28 +21,28 @@ bool InteractiveSlider::Horizontal(Engine::Vector2 v) {
 Engine::ScrollView* InteractiveSlider::OnSnap() {
     StopListening();
     // Registered after the cursor's own handler, so it is asked first.
-    inputListener_ = Input::UiInput::Listen("UI", 0);
-    inputListener_->RegisterAction("Navigate", [this](const Engine::InputContext& context) {
-        currentPointerDirection_ = context.value;
+    inputListener = Input::UiInput::Listen("UI", 0);
+    inputListener->RegisterAction("Navigate", [this](const Engine::InputContext& context) {
+        currentPointerDirection = context.value;
         return Horizontal(context.value);
     });
     return EnclosingScrollView(Owner());
 }
 
 void InteractiveSlider::StopListening() {
-    if (inputListener_) inputListener_->Clear();
-    inputListener_.reset();
+    if (inputListener) inputListener->Clear();
+    inputListener.reset();
 }
 
 void InteractiveSlider::Update() {
     Engine::Slider* target = slider.Get();
-    if (!target || !inputListener_ || !Horizontal(currentPointerDirection_)) return;
+    if (!target || !inputListener || !Horizontal(currentPointerDirection)) return;
     const double now = Engine::Time::GameTime();
     // With a little slack: six frames of 1/60 s make 0.1 s, and rounding must not make it seven.
-    if (now < nextInput_ - 1e-6) return;
+    if (now < nextInput - 1e-6) return;
     const float step = target->WholeNumbers() ? 1.0f : inputStep;
-    target->SetValue(target->Value() + currentPointerDirection_.x * step);
-    nextInput_ = now + inputDelay;
+    target->SetValue(target->Value() + currentPointerDirection.x * step);
+    nextInput = now + inputDelay;
 }
 
 }  // namespace Morwick::UI::Utilities

@@ -27,7 +27,7 @@ public:
     void OnSnapLeft() override { StopListening(); }
     void OnClick() override {}
 
-    bool IsListening() const { return inputListener_ != nullptr; }
+    bool IsListening() const { return inputListener != nullptr; }
 
     void Awake() override;
     void Update() override;
@@ -37,9 +37,9 @@ private:
     static bool Horizontal(Engine::Vector2 v);
     void StopListening();
 
-    double nextInput_ = 0.0;
-    Engine::Vector2 currentPointerDirection_{0.0f};
-    std::unique_ptr<Input::UiListener> inputListener_;
+    double nextInput = 0.0;
+    Engine::Vector2 currentPointerDirection{0.0f};
+    std::unique_ptr<Input::UiListener> inputListener;
 };
 
 }  // namespace Morwick::UI::Utilities

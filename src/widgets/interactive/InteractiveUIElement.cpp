@@ -22,8 +22,8 @@ void InteractiveUIElement::Awake() {
 
 void InteractiveUIElement::OnEnable() {
     // Disabled during a click fade: that fade will never end, so lift the block here.
-    if (blockAnimations_) {
-        blockAnimations_ = false;
+    if (blockAnimations) {
+        blockAnimations = false;
         Animators::PlayAll(pointerExitAnimation, *this, {});
     }
 }
@@ -31,8 +31,8 @@ void InteractiveUIElement::OnEnable() {
 void InteractiveUIElement::OnDisable() { StopAll(false); }
 
 bool InteractiveUIElement::PointerEnter() {
-    isHovered_ = true;
-    if (!IsInteractable() || blockAnimations_) return false;
+    isHovered = true;
+    if (!IsInteractable() || blockAnimations) return false;
     StopAll(true);
     Animators::PlayAll(pointerHoverAnimation, *this, {});
     onHover();
@@ -40,8 +40,8 @@ bool InteractiveUIElement::PointerEnter() {
 }
 
 bool InteractiveUIElement::PointerExit() {
-    isHovered_ = false;
-    if (!IsInteractable() || blockAnimations_) return false;
+    isHovered = false;
+    if (!IsInteractable() || blockAnimations) return false;
     StopAll(true);
     Animators::PlayAll(pointerExitAnimation, *this, {});
     onUnHover();
@@ -57,7 +57,7 @@ void InteractiveUIElement::OnPointerExit(const Engine::PointerEventData& eventDa
 }
 
 void InteractiveUIElement::OnPointerClick(const Engine::PointerEventData& eventData) {
-    if (!IsInteractable() || blockAnimations_) return;
+    if (!IsInteractable() || blockAnimations) return;
     AbstractInteractiveUI::OnPointerClick(eventData);
     StopAll(false);
     onClick();
@@ -65,14 +65,14 @@ void InteractiveUIElement::OnPointerClick(const Engine::PointerEventData& eventD
         onLateClick();
         return;
     }
-    blockAnimations_ = true;
+    blockAnimations = true;
     Animators::PlayAll(pointerClickAnimation, *this, [this] { AfterClickFades(); });
 }
 
 void InteractiveUIElement::AfterClickFades() {
-    blockAnimations_ = false;
+    blockAnimations = false;
     onLateClick();
-    if (isHovered_)
+    if (isHovered)
         PointerEnter();
     else
         PointerExit();
@@ -106,18 +106,18 @@ void InteractiveUIElement::OnClick() {
 void InteractiveUIElement::Appear() {
     if (!Engine::Ref<Engine::Object>(this)) return;
     Owner().SetActive(true);
-    blockAnimations_ = false;
+    blockAnimations = false;
     if (!IsActiveAndEnabled()) {
         if (auto* group = canvasGroup.Get()) group->alpha = 1.0f;
-        isInteractable_ = true;
+        _isInteractable = true;
         onAppeared();
         return;
     }
     StopAll(false);
-    if (dontWaitAnimationToEnableInteraction || appearAnimation.empty()) isInteractable_ = true;
+    if (dontWaitAnimationToEnableInteraction || appearAnimation.empty()) _isInteractable = true;
     // With no fade to play this completes at once: the element reports that it has appeared.
     Animators::PlayAll(appearAnimation, *this, [this] {
-        isInteractable_ = true;
+        _isInteractable = true;
         onAppeared();
     });
 }
@@ -128,7 +128,7 @@ void InteractiveUIElement::Disappear() {
         Owner().SetActive(false);
         return;
     }
-    isInteractable_ = false;
+    _isInteractable = false;
     StopAll(false);
     Animators::PlayAll(pointerExitAnimation, *this, {});
     // With no fade to play the object goes at once.

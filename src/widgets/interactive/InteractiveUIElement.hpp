@@ -31,10 +31,10 @@ public:
 
     Engine::Signal<> onClick, onLateClick, onHover, onUnHover, onAppeared;
 
-    bool IsInteractable() const { return isInteractionEverEnabled && isInteractable_; }
-    void SetInteractable(bool value) { isInteractable_ = value; }
-    bool IsHovered() const { return isHovered_; }
-    bool AnimationsBlocked() const { return blockAnimations_; }
+    bool IsInteractable() const { return isInteractionEverEnabled && _isInteractable; }
+    void SetInteractable(bool value) { _isInteractable = value; }
+    bool IsHovered() const { return isHovered; }
+    bool AnimationsBlocked() const { return blockAnimations; }
 
     void OnPointerEnter(const Engine::PointerEventData& eventData) override;
     void OnPointerExit(const Engine::PointerEventData& eventData) override;
@@ -61,9 +61,9 @@ public:
     void OnDisable() override;
 
 protected:
-    bool isInteractable_ = true;
-    bool blockAnimations_ = false;
-    bool isHovered_ = false;
+    bool _isInteractable = true;
+    bool blockAnimations = false;
+    bool isHovered = false;
 
 private:
     void AfterClickFades();

@@ -13,19 +13,19 @@ void NavigationGamepadInput::Awake() {
 }
 
 void NavigationGamepadInput::OnEnable() {
-    inputListener_ = Input::UiInput::Listen("UI", 0);
+    inputListener = Input::UiInput::Listen("UI", 0);
     const Engine::Ref<Engine::Object> self(this);
     auto step = [this, self](int by) {
         if (self) Engine::Tasks::Start(Step(by), self);
         return true;
     };
-    inputListener_->RegisterAction(LEFT, [step](const Engine::InputContext&) { return step(-1); });
-    inputListener_->RegisterAction(RIGHT, [step](const Engine::InputContext&) { return step(+1); });
+    inputListener->RegisterAction(LEFT, [step](const Engine::InputContext&) { return step(-1); });
+    inputListener->RegisterAction(RIGHT, [step](const Engine::InputContext&) { return step(+1); });
 }
 
 void NavigationGamepadInput::OnDisable() {
-    if (inputListener_) inputListener_->Clear();
-    inputListener_.reset();
+    if (inputListener) inputListener->Clear();
+    inputListener.reset();
 }
 
 void NavigationGamepadInput::Update() {

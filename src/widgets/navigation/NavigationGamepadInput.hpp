@@ -23,7 +23,7 @@ public:
 
 private:
     Engine::Task<> Step(int by);
-    std::unique_ptr<Input::UiListener> inputListener_;
+    std::unique_ptr<Input::UiListener> inputListener;
 };
 
 }  // namespace Morwick::UI::Navigation

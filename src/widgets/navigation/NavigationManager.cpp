@@ -104,7 +104,7 @@ void NavigationCategory::OnDisable() {
 }
 
 void NavigationCategory::NavUpdate(int index) {
-    Engine::Log::Info("Catergory Update {}", index);
+    Engine::Log::Debug("Catergory Update {}", index);
     for (size_t i = 0; i < panels.size(); ++i) {
         Panel* panel = panels[i].Get();
         if (panel && static_cast<int>(i) != index) panel->Disappear();

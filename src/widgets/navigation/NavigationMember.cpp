@@ -5,8 +5,8 @@
 namespace Morwick::UI::Navigation {
 
 void NavigationMember::SetAsActiveMember() {
-    if (!disableSingleForcing) isInteractable_ = false;
-    blockAnimations_ = false;
+    if (!disableSingleForcing) _isInteractable = false;
+    blockAnimations = false;
     StopAll(false);
     selected_ = true;
     onActive();
@@ -18,7 +18,7 @@ void NavigationMember::NoLongerActive() {
     onDeactive();
     StopAll(false);
     if (!Owner().ActiveInHierarchy()) return;
-    isInteractable_ = true;
+    _isInteractable = true;
     selected_ = false;
     Animators::PlayAll(onDeactiveAnimation, *this, {});
 }

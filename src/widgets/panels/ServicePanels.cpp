@@ -10,7 +10,7 @@ namespace Morwick::UI {
 using Morwick::Events::EventManager;
 
 void BigLoadingPanel::OnEventCalled(std::shared_ptr<Events::BigLoadingEvent> eventObject) {
-    Engine::Log::Info("Big loading : {}", eventObject ? "True" : "False");
+    Engine::Log::Debug("Big loading : {}", eventObject ? "True" : "False");
     if (eventObject)
         Appear();
     else
@@ -38,11 +38,11 @@ std::string LoadingPanel::LineFor(const std::optional<std::string>& key) {
 
 void LoadingPanel::OnEventCalled(std::shared_ptr<Events::LoadingEvent> eventObject) {
     if (!eventObject) {
-        Engine::Log::Info("closing loading");
+        Engine::Log::Debug("closing loading");
         Disappear();
         return;
     }
-    Engine::Log::Info("opening loading");
+    Engine::Log::Debug("opening loading");
     Appear();
     if (Engine::Text* text = loadingText.Get()) {
         const std::string line = LineFor(eventObject->Message);
