@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/joystick/InputMobile.hpp"
 #include "engine/assets/Assets.hpp"
@@ -76,6 +77,33 @@ void Draw(int width, int height, const std::filesystem::path& out) {
     Frames(40);
     Engine::Runtime::RunFrame(true);
     EXPECT_TRUE(Engine::Graphics::SaveScreenshot((out / "settings.png").string()));
+
+    // A list longer than its window, walked down by the gamepad cursor: the window follows the cursor.
+    Engine::World::Clear();
+    Engine::GameObject::Create("Snap").AddComponent<GamepadInput::SnapManager>();
+    Ui::Node listCanvas = Ui::Canvas("List");
+    listCanvas.Add(Ui::Box("Backdrop").Stretch().Background(Theme::Colors().navyDeep));
+    Themed::PageParts listPage = Themed::Page(listCanvas, "Clubs", {360, 300});
+    listPage.content.Add(Ui::Heading("CLUBS").Prefer(-1, 34));
+    Ui::Node list = Ui::ScrollView(true, Theme::Sizes().spacing).Prefer(-1, 200).Flexible(1, 1);
+    listPage.content.Add(list);
+    std::vector<InteractiveUIElement*> rows;
+    for (const char* club : {"PORT CALDER", "LINDENHALL", "NORVALE TOWN", "ASHBY ROVERS", "KESTON", "MARLOW VALE",
+                             "DUNMORE", "HALTON CITY", "BRAMWELL", "ORCHARD PARK"}) {
+        Ui::Node row = Themed::Button(club).Prefer(-1, Theme::Sizes().touchTarget);
+        list.Add(row);
+        rows.push_back(row.Object().GetComponent<InteractiveUIElement>());
+    }
+    Themed::SnapCursor();
+    listPage.panel->Appear();
+    Frames(30);
+    for (size_t i = 0; i <= 7; ++i) {
+        GamepadInput::SnapManager::Current()->Snap(Engine::Time::GameTime(), *rows[i]);
+        Frames(20);
+    }
+    Frames(60);
+    Engine::Runtime::RunFrame(true);
+    EXPECT_TRUE(Engine::Graphics::SaveScreenshot((out / "list.png").string()));
 
     // The on-screen controls over a pitch-green backdrop.
     Engine::World::Clear();
