@@ -188,9 +188,8 @@ void SnapManager::MoveByStick(double time) {
     const float p = distanceOrAnglePower;
     ISnappable* best = nullptr;
     float bestScore = std::numeric_limits<float>::infinity();
-    // Copied: a snap may register or unregister elements.
-    const std::vector<SnapEntry> candidates = Layers()[activeLayer].List;
-    for (const SnapEntry& entry : candidates) {
+    // Only read here: the snap that may change the layer comes after the loop.
+    for (const SnapEntry& entry : Layers()[activeLayer].List) {
         ISnappable* candidate = entry.Get();
         if (!candidate || candidate == pointed || !candidate->isSnappable()) continue;
         const Engine::Vector2 d = ScreenOf(*candidate) - currentPointerPosition;
