@@ -285,6 +285,23 @@ TEST_F(SnapManagerTest, AScrollViewBringsThePointedElementIntoViewAndADragEndsTh
     const float userAt = content.AnchoredPosition().y;
     Frames(30);
     EXPECT_NEAR(content.AnchoredPosition().y, userAt, 40.0f);
+
+    // The wheel's hold on the view passes: the next move of the cursor is followed again.
+    snap->Snap(Engine::Time::GameTime(), *rows[8]);
+    Frames(90);
+    const Engine::UiRect again = rows[8]->Owner().GetComponent<Engine::RectTransform>()->CanvasRect();
+    EXPECT_GE(again.min.y, window.min.y - 1.0f);
+    EXPECT_LE(again.max.y, window.max.y + 1.0f);
+
+    // So is a drag, for as long as it lasts.
+    Engine::PointerEventData drag;
+    for (const auto& component : viewObject.Components()) {
+        if (auto* handler = dynamic_cast<Engine::IBeginDragHandler*>(component.get())) handler->OnBeginDrag(drag);
+    }
+    snap->Snap(Engine::Time::GameTime(), *rows[0]);
+    const float dragAt = content.AnchoredPosition().y;
+    Frames(30);
+    EXPECT_EQ(content.AnchoredPosition().y, dragAt);
 }
 
 }  // namespace
