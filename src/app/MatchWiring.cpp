@@ -20,9 +20,7 @@
 #include "match/players/controller/CodeBasedController.hpp"
 #include "match/players/roles/RoleInstaller.hpp"
 #include "match/scenes/MatchEngineTemplate.hpp"
-#include "match/statistics/StatisticsManager.hpp"
 #include "match/team/GameTeam.hpp"
-#include "screens/flow/MatchFigures.hpp"
 #include "screens/flow/MatchFlow.hpp"
 #include "shell/components/KitSurface.hpp"
 #include "shell/flow/PanelComponents.hpp"
@@ -95,60 +93,6 @@ Engine::Task<> WalkOut() {
     Shell::WalkOutDirector::EventWalkOutEnded.Disconnect(connection);
 }
 
-template <class Map>
-int BestOf(const Map& values, const std::vector<int>& ids, typename Map::mapped_type& best) {
-    int who = -1;
-    best = {};
-    for (const int id : ids) {
-        const auto found = values.find(id);
-        if (found == values.end() || found->second <= best) continue;
-        best = found->second;
-        who = id;
-    }
-    return who;
-}
-
-/// The live and final statistics' numbers, from the running match.
-std::array<UI::MatchThemes::SideFigures, 2> Figures() {
-    std::array<UI::MatchThemes::SideFigures, 2> sides{};
-    const auto& statistics = MatchManager::Statistics;
-    if (!statistics) return sides;
-    const MatchEngine::MatchStatistics& counts = statistics->Counts();
-    std::array<std::vector<int>, 2> ids;
-    for (MatchEngine::Players::PlayerBase* player : MatchManager::AllPlayers()) {
-        if (!player || !player->MatchPlayer.Player) continue;
-        ids[player->Team && player->Team->TeamId == 1 ? 1 : 0].push_back(player->MatchPlayer.Player->id);
-    }
-    for (size_t side = 0; side < 2; ++side) {
-        auto& out = sides[side];
-        out.possession = statistics->Possession(static_cast<int>(side));
-        out.attempts = counts.shooting.Attempts[side];
-        out.attemptsOnTarget = counts.shooting.AttemptsOnTarget[side];
-        out.passes = counts.passing.Passes[side];
-        out.successfulPasses = counts.passing.SuccesfulPasses[side];
-        out.distance = counts.runningDistance.TeamDistances[side];
-        out.winnings = counts.ballWinning.Winnings[side];
-        out.losing = counts.ballLosing.Losing[side];
-        out.bestRunner = BestOf(counts.runningDistance.PlayerDistances, ids[side], out.bestRun);
-        out.bestDribbler = BestOf(counts.dribbling.PlayerDribbling, ids[side], out.bestDribble);
-        out.shooter = BestOf(counts.shooting.PlayerAttempt, ids[side], out.shooterAttempts);
-        if (out.shooter >= 0 && counts.shooting.PlayerAttemptOnTarget.contains(out.shooter))
-            out.shooterOnTarget = counts.shooting.PlayerAttemptOnTarget.at(out.shooter);
-        out.passer = BestOf(counts.passing.PlayerPassing, ids[side], out.passerPasses);
-        if (out.passer >= 0 && counts.passing.PlayerSuccesfulPasses.contains(out.passer))
-            out.passerSuccessful = counts.passing.PlayerSuccesfulPasses.at(out.passer);
-        out.ballWinner = BestOf(counts.ballWinning.PlayerBallWinning, ids[side], out.ballWinnerValue);
-        for (const int id : ids[side]) {
-            const float rating = statistics->PlayerRating(id);
-            if (out.bestRated < 0 || rating > out.bestRating) {
-                out.bestRated = id;
-                out.bestRating = rating;
-            }
-        }
-    }
-    return sides;
-}
-
 /// The kits the walk-out dresses the two lines in: those chosen for the remembered match.
 const Database::KitEntry* ChosenKit(bool home) {
     const auto& match = MatchEngine::MatchEventHolder::CurrentMatchEvent;
@@ -195,7 +139,6 @@ void RegisterMatch() {
     UI::Flow::MatchFlow::dressPauseView = [](Engine::GameObject& view) {
         view.AddComponent<Shell::PausePanelEnabler>();
     };
-    UI::Flow::MatchFigures::source = Figures;
 }
 
 Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 
-#include "screens/panels/MatchStatisticsPanel.hpp"
 #include "screens/statistics/LiveFigures.hpp"
 #include "screens/statistics/StatisticsChoice.hpp"
 
@@ -106,23 +106,43 @@ TEST(LiveFiguresTest, EveryKindCanBeDrawnWithNumbersThatSaySomething) {
     for (int i = 0; i < StatisticsTypeCount; ++i) EXPECT_TRUE(PreparePopup(static_cast<T>(i), sides)) << i;
 }
 
+TEST(LiveFiguresTest, ChoosesEachSidesShooterPasserAndBestFromItsOwnPlayers) {
+    std::vector<int> all(22);
+    for (int i = 0; i < 22; ++i) all[static_cast<size_t>(i)] = i;
+    Morwick::MatchEngine::MatchStatistics counts(all);
+    auto& shots = counts.shooting;
+    auto& passes = counts.passing;
+    // Home: 3 shots wide against 2 with 1 on target tie on the sum; more on target wins.
+    shots.PlayerAttempt[1] = 3;
+    shots.PlayerAttempt[4] = 2;
+    shots.PlayerAttemptOnTarget[4] = 1;
+    // 4 passes with 2 completed against 3 of 3 tie on the sum; fewer passes win.
+    passes.PlayerPassing[2] = 4;
+    passes.PlayerSuccesfulPasses[2] = 2;
+    passes.PlayerPassing[7] = 3;
+    passes.PlayerSuccesfulPasses[7] = 3;
+    // The away side's runner covers more than anyone but is never the home side's best.
+    counts.runningDistance.PlayerDistances[3] = 150.0f;
+    counts.runningDistance.PlayerDistances[15] = 900.0f;
+    shots.PlayerAttempt[12] = 1;
+    passes.PlayerPassing[12] = 1;
+
+    const std::span<const int> home(all.data(), 11), away(all.data() + 11, 11);
+    const auto sides = ReadFigures(counts, {home, away});
+    EXPECT_EQ(sides[0].shooter, 4);
+    EXPECT_EQ(PreparePopup(T::PlayerAttemps, sides)->figures, (std::array<std::string, 2>{"1/2", "0/1"}));
+    EXPECT_EQ(sides[0].passer, 7);
+    EXPECT_EQ(PreparePopup(T::PlayerPassing, sides)->figures, (std::array<std::string, 2>{"3/3", "0/1"}));
+    EXPECT_EQ(sides[0].bestRunner, 3);
+    EXPECT_EQ(sides[1].bestRunner, 15);
+    EXPECT_EQ(PreparePopup(T::PlayerBestRunDistance, sides)->players, (std::array<int, 2>{3, 15}));
+}
+
 TEST(LiveFiguresTest, DistanceText) {
     const std::pair<float, const char*> cases[] = {
         {250.0f, "2.5 KM"}, {100.0f, "1 KM"}, {55.55f, "556 METERS"}, {99.96f, "1000 METERS"}, {1234.5f, "12.34 KM"},
     };
     for (const auto& [distance, text] : cases) EXPECT_EQ(LocalizedDistance(distance), text) << distance;
-}
-
-TEST(LiveFiguresTest, TheFinalTableRoundsThePassingShareToTheNearestPercent) {
-    const std::tuple<int, int, const char*> cases[] = {
-        {2, 3, "%67"}, {1, 3, "%33"}, {1, 8, "%12"}, {3, 8, "%38"}, {0, 0, "%0"}, {5, 5, "%100"},
-    };
-    for (const auto& [completed, passes, text] : cases) {
-        SideFigures side;
-        side.passes = passes;
-        side.successfulPasses = completed;
-        EXPECT_EQ(Morwick::UI::MatchScreens::MatchStatistics::Figures(side, 0)[3], text) << completed << "/" << passes;
-    }
 }
 
 }  // namespace

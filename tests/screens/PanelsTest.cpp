@@ -7,10 +7,13 @@
 #include "core/data/FormationRules.hpp"
 #include "core/events/UIEvents.hpp"
 #include "match/events/MatchEvents.hpp"
+#include "screens/flow/MatchFigures.hpp"
 #include "screens/flow/MatchFlow.hpp"
 #include "screens/panels/LiveStatisticsPanel.hpp"
 #include "screens/panels/MainMenuPanel.hpp"
+#include "screens/panels/MatchStatisticsPanel.hpp"
 #include "screens/panels/ScoreboardPanel.hpp"
+#include "screens/panels/TacticBanner.hpp"
 #include "screens/panels/UpcomingMatchPanel.hpp"
 #include "widgets/interactive/SquadPosition.hpp"
 #include "widgets/panels/CancelCloses.hpp"
@@ -125,7 +128,7 @@ TEST_F(PanelsTest, TheFirstWhistleShowsAPlayerToWatchOfEachSideFromItsFourBest) 
         std::vector<int> overalls;
         for (size_t i = 0; i < 11; ++i) overalls.push_back(team->Players[i]->Overall());
         std::sort(overalls.rbegin(), overalls.rend());
-        const std::string shown = stats->sides[s].playerName->GetText();
+        const std::string shown = stats->sides[s].generalFace.playerName->GetText();
         // Shown with his shirt number, which is his squad slot from 1.
         int number = 0;
         const auto chosen = std::find_if(team->Players.begin(), team->Players.begin() + 11, [&](const auto& p) {
@@ -134,9 +137,9 @@ TEST_F(PanelsTest, TheFirstWhistleShowsAPlayerToWatchOfEachSideFromItsFourBest) 
         ASSERT_NE(chosen, team->Players.begin() + 11) << shown;
         EXPECT_GE((*chosen)->Overall(), overalls[3]) << "one of the four best";
         EXPECT_EQ(stats->sides[s].stats->GetText(), std::to_string((*chosen)->height) + " cm");
-        EXPECT_EQ(stats->sides[s].overallText->GetText(), std::to_string((*chosen)->Overall()));
+        EXPECT_EQ(stats->sides[s].generalFace.overallText->GetText(), std::to_string((*chosen)->Overall()));
         const auto& slots = Morwick::Data::FormationRules::GetTeamFormation(team->Formation).Positions;
-        EXPECT_EQ(stats->sides[s].positionText->GetText(),
+        EXPECT_EQ(stats->sides[s].generalFace.squadPosition->positionText->GetText(),
                   Morwick::UI::SquadPosition::Label(Morwick::Data::PositionRules::GetBasePosition(
                       slots[static_cast<size_t>(chosen - team->Players.begin())])));
     }
@@ -187,6 +190,82 @@ TEST_F(PanelsTest, ScoreboardCountsGoalsAndListsScorers) {
     EXPECT_EQ(board->Scorers()[0].front(), "Marko Kovalec-Bilić 37'");
     EXPECT_EQ(Morwick::UI::ScoreboardPanel::Clock(12.999f), "12:59");
     EXPECT_EQ(Morwick::UI::ScoreboardPanel::Clock(45.5f), "45:30");
+}
+
+TEST_F(PanelsTest, TacticBannerSlidesToEachChangeInTurnAndClosesFourSecondsAfterTheLast) {
+    using Morwick::MatchEngine::Tactics::TacticPresetTypes;
+    using Morwick::UI::MatchScreens::TacticPresenter;
+    Raise(std::make_shared<MatchEvents::MatchInitializationCompletedEvent>());
+    // Without a match no side is the home side: the changes go to the away banner.
+    auto* away = bundles.Get<TacticPresenter>("AwayTactic");
+    ASSERT_NE(away, nullptr);
+    const auto change = [](TacticPresetTypes preset) {
+        Raise(std::make_shared<MatchEvents::TeamChangedTactic>(nullptr, preset));
+    };
+    const auto markerX = [&] { return away->GetPosition().x; };
+
+    change(TacticPresetTypes::Defensive);
+    change(TacticPresetTypes::Offensive);  // While the banner fades in: its one slide goes to the last.
+    EXPECT_TRUE(away->IsActive());
+    EXPECT_EQ(away->tacticText->GetText(), "Offensive");
+    Frames(60);
+    EXPECT_FLOAT_EQ(markerX(), away->xPoints[5]);
+    EXPECT_FLOAT_EQ(away->GetFloat(), 1.0f);
+
+    change(TacticPresetTypes::ParkTheBus);
+    change(TacticPresetTypes::Balanced);  // Waits for the slide before it.
+    const double last = Engine::Time::GameTime();
+    Frames(1);
+    EXPECT_TRUE(away->IsSliding());
+    EXPECT_LT(markerX(), away->xPoints[5]);
+    float lowest = markerX();
+    for (int i = 0; i < 60; ++i, Frames(1)) lowest = std::min(lowest, markerX());
+    EXPECT_FLOAT_EQ(lowest, away->xPoints[0]) << "the first slide ends where it was going";
+    EXPECT_FLOAT_EQ(markerX(), away->xPoints[3]);
+    EXPECT_FLOAT_EQ(away->GetFloat(), 4.0f / 6.0f);
+
+    while (Engine::Time::GameTime() < last + 3.9) Frames(1);
+    EXPECT_TRUE(away->IsActive());
+    Frames(12);
+    EXPECT_FALSE(away->IsActive());
+}
+
+TEST_F(PanelsTest, FinalStatisticsOfferTheWayBackFromTheWhistleAndShowTheMatchsCounts) {
+    auto* stats = bundles.Get<Morwick::UI::MatchScreens::MatchStatistics>("MatchStatistics");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_FALSE(stats->quitMatchButton->ActiveSelf());
+    Raise(std::make_shared<MatchEvents::FinalWhistleEvent>(nullptr, nullptr));
+    EXPECT_TRUE(stats->quitMatchButton->ActiveSelf());
+
+    std::vector<int> ids(22);
+    for (int i = 0; i < 22; ++i) ids[static_cast<size_t>(i)] = i;
+    Morwick::MatchEngine::MatchStatistics counts(ids);
+    counts.possesioning.TeamPositioning = {55, 45};
+    counts.passing.Passes = {8, 3};
+    counts.passing.PassingPercentage = {38, 100};
+    counts.runningDistance.TeamDistances = {250.0f, 55.55f};
+    counts.corners.CornerCount = {0, 4};
+    Morwick::UI::Flow::MatchFigures::source = [&counts] { return &counts; };
+    Raise(std::make_shared<Morwick::UI::MatchStatisticsEvent>());
+    Morwick::UI::Flow::MatchFigures::source = {};
+    ASSERT_TRUE(stats->IsActive());
+    const auto texts = [](const auto& pair) {
+        return std::array<std::string, 2>{pair[0]->GetText(), pair[1]->GetText()};
+    };
+    EXPECT_EQ(texts(stats->possessionText), (std::array<std::string, 2>{"%55", "%45"}));
+    EXPECT_EQ(texts(stats->passingCount), (std::array<std::string, 2>{"8", "3"}));
+    EXPECT_EQ(texts(stats->passingPercentageText), (std::array<std::string, 2>{"%38", "%100"}));
+    EXPECT_EQ(texts(stats->totalDistanceText), (std::array<std::string, 2>{"2.5 KM", "556 METERS"}));
+    EXPECT_EQ(texts(stats->cornersCountText), (std::array<std::string, 2>{"0", "4"}));
+
+    // Filled once: a second opening keeps the figures of the first.
+    counts.corners.CornerCount = {9, 9};
+    Raise<Morwick::UI::MatchStatisticsEvent>(nullptr);
+    Frames(30);
+    Morwick::UI::Flow::MatchFigures::source = [&counts] { return &counts; };
+    Raise(std::make_shared<Morwick::UI::MatchStatisticsEvent>());
+    Morwick::UI::Flow::MatchFigures::source = {};
+    EXPECT_EQ(texts(stats->cornersCountText), (std::array<std::string, 2>{"0", "4"}));
 }
 
 }  // namespace

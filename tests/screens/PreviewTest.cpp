@@ -80,12 +80,11 @@ void DrawScreens(int width, int height, const std::filesystem::path& out) {
     pitch.Add(Ui::Box("Grass").Stretch().Background(Ui::Hex(0x2f7d32)));
     Morwick::Input::InputMobile::RegisterTemplate();
     Morwick::Input::InputMobile::Load()->ShowCanvas();
-    Morwick::UI::Flow::MatchFigures::source = [] {
-        std::array<Morwick::UI::MatchThemes::SideFigures, 2> sides{};
-        sides[0].possession = 55;
-        sides[1].possession = 45;
-        return sides;
-    };
+    std::vector<int> ids(22);
+    for (int i = 0; i < 22; ++i) ids[static_cast<size_t>(i)] = i;
+    Morwick::MatchEngine::MatchStatistics counts(ids);
+    counts.possesioning.TeamPositioning = {55, 45};
+    Morwick::UI::Flow::MatchFigures::source = [&counts] { return &counts; };
     Raise(
         std::make_shared<UiEvents::MatchKitsEvent>(match->details.homeTeam->HomeKit, match->details.awayTeam->AwayKit));
     Raise(std::make_shared<UiEvents::ShowScoreboardEvent>());

@@ -1,10 +1,14 @@
 #include "screens/flow/MatchFigures.hpp"
 
+#include "match/manager/MatchManager.hpp"
+#include "match/statistics/StatisticsManager.hpp"
+
 namespace Morwick::UI::Flow {
 
-std::array<MatchThemes::SideFigures, 2> MatchFigures::Current() {
+const MatchEngine::MatchStatistics* MatchFigures::Current() {
     if (source) return source();
-    return {};
+    const auto& statistics = MatchEngine::MatchManager::Statistics;
+    return statistics ? &statistics->Counts() : nullptr;
 }
 
 }  // namespace Morwick::UI::Flow

@@ -1,17 +1,16 @@
 #pragma once
-// The numbers of the match so far, as the live and final statistics read them. The statistics module sets
-// `source` once it can answer (the statistics manager declares no getters for most of them yet); until then all
-// reads 0 (which the live pop-ups skip where 0 says nothing).
-#include <array>
+// The counts of the match so far, as the live and final statistics read them: the running match's
+// statistics manager, or none between matches. `source`, when set, answers instead (the screens' pictures
+// show made-up numbers).
 #include <functional>
 
-#include "screens/statistics/LiveFigures.hpp"
+#include "match/statistics/MatchStatistics.hpp"
 
 namespace Morwick::UI::Flow {
 
 struct MatchFigures {
-    static inline std::function<std::array<MatchThemes::SideFigures, 2>()> source;
-    static std::array<MatchThemes::SideFigures, 2> Current();
+    static inline std::function<const MatchEngine::MatchStatistics*()> source;
+    static const MatchEngine::MatchStatistics* Current();
 };
 
 }  // namespace Morwick::UI::Flow

@@ -1,6 +1,7 @@
 #include "screens/panels/LiveStatisticsPanel.hpp"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/data/FormationRules.hpp"
 #include "core/events/EventManager.hpp"
@@ -9,14 +10,23 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/task/Waits.hpp"
+#include "match/manager/MatchManager.hpp"
 #include "screens/flow/MatchFigures.hpp"
-#include "widgets/interactive/SquadPosition.hpp"
 
 namespace Morwick::UI::MatchThemes {
 using Morwick::Events::EventManager;
 namespace Whistles = MatchEngine::Events;
 
-LiveStatistics::LiveStatistics(std::vector<StatisticsOption> options) : choice_(std::move(options)) {}
+namespace {
+
+bool InOpenPlay() {
+    const MatchEngine::MatchManager* match = MatchEngine::MatchManager::Current();
+    return match && MatchEngine::Enums::HasFlag(match->MatchFlags, MatchEngine::Enums::MatchStatus::Playing);
+}
+
+}  // namespace
+
+LiveStatistics::LiveStatistics(std::vector<StatisticsOption> options) : choice(std::move(options)) {}
 
 std::vector<StatisticsOption> LiveStatistics::DefaultOptions() {
     using T = StatisticsType;
@@ -45,97 +55,103 @@ void LiveStatistics::Upcoming(const std::shared_ptr<MatchEvents::UpcomingMatchEv
     watched_ = {-1, -1};
     for (size_t s = 0; s < 2; ++s) {
         squads_[s].clear();
+        ids_[s].clear();
         if (!record) continue;
         const Database::TeamPtr& team = s == 0 ? record->details.homeTeam : record->details.awayTeam;
         if (!team) continue;
         const Data::TeamFormation& formation = Data::FormationRules::GetTeamFormation(team->Formation);
         for (size_t i = 0; i < team->Players.size() && i < 11; ++i) {
-            const auto& player = team->Players[i];
+            const Database::PlayerPtr& player = team->Players[i];
             if (!player) continue;
-            // The match numbers the shirts by squad slot, from 1.
+            // The match numbers the shirts by squad slot, from 1, and plays each slot's position.
             const Data::Positions slot = i < formation.Positions.size() ? formation.Positions[i] : player->Position();
-            squads_[s].push_back({std::to_string(i + 1) + " " + player->Name,
-                                  SquadPosition::Label(Data::PositionRules::GetBasePosition(slot)), player->Overall(),
-                                  player->height});
+            squads_[s].emplace_back(static_cast<int>(i) + 1, player, slot);
+            ids_[s].push_back(player->id);
         }
     }
 }
 
 void LiveStatistics::ChoosePlayersToWatch() {
     for (size_t s = 0; s < 2; ++s) {
-        const std::vector<SquadPlayer>& squad = squads_[s];
-        std::vector<int> order(squad.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-        std::stable_sort(order.begin(), order.end(), [&squad](int a, int b) {
-            return squad[static_cast<size_t>(a)].overall > squad[static_cast<size_t>(b)].overall;
-        });
-        const int best = std::min(4, static_cast<int>(order.size()));
-        watched_[s] = best > 0 ? order[static_cast<size_t>(Engine::Random::Cosmetic().Range(0, best))] : -1;
+        std::vector<const MatchEngine::MatchPlayer*> best;
+        for (const MatchEngine::MatchPlayer& player : squads_[s]) best.push_back(&player);
+        std::stable_sort(best.begin(), best.end(),
+                         [](const auto* a, const auto* b) { return a->Player->Overall() > b->Player->Overall(); });
+        const int count = std::min(4, static_cast<int>(best.size()));
+        watched_[s] =
+            count > 0 ? best[static_cast<size_t>(Engine::Random::Cosmetic().Range(0, count))]->Player->id : -1;
     }
     Engine::Log::Debug("[PlayerToWatch] HomeTeam : {}", watched_[0]);
-    Engine::Log::Debug("[PlayerToWatch] AwayTeam : {}", watched_[1] < 0 ? -1 : watched_[1] + 11);
+    Engine::Log::Debug("[PlayerToWatch] AwayTeam : {}", watched_[1]);
 }
 
-std::pair<std::string, int> LiveStatistics::Player(int id) const {
-    if (playerById) return playerById(id);
-    const size_t side = id < 11 ? 0 : 1;
-    const size_t index = static_cast<size_t>(id < 11 ? id : id - 11);
-    if (id < 0 || index >= squads_[side].size()) return {"", 0};
-    return {squads_[side][index].name, squads_[side][index].overall};
+const MatchEngine::MatchPlayer* LiveStatistics::Player(int id) const {
+    for (const auto& squad : squads_)
+        for (const MatchEngine::MatchPlayer& player : squad)
+            if (player.Player->id == id) return &player;
+    return nullptr;
 }
 
-std::string LiveStatistics::Position(int id) const {
-    const size_t side = id < 11 ? 0 : 1;
-    const size_t index = static_cast<size_t>(id < 11 ? id : id - 11);
-    if (id < 0 || index >= squads_[side].size()) return "";
-    return squads_[side][index].position;
-}
-
-bool LiveStatistics::OpenStatistics(StatisticsType type) {
-    std::array<SideFigures, 2> figures = Flow::MatchFigures::Current();
-    // The players to watch come from the squads when the match's numbers do not name them.
+bool LiveStatistics::OpenStatistics(StatisticsType sType) {
+    for (const auto& object : regularStatistics)
+        if (object) object->SetActive(true);
+    const MatchEngine::MatchStatistics* counts = Flow::MatchFigures::Current();
+    std::array<SideFigures, 2> figures =
+        counts ? ReadFigures(*counts, {ids_[0], ids_[1]}) : std::array<SideFigures, 2>{};
     for (size_t s = 0; s < 2; ++s) {
-        const int chosen = watched_[s];
-        if (figures[s].watchedPlayer >= 0 || chosen < 0) continue;
-        figures[s].watchedPlayer = chosen + static_cast<int>(s) * 11;
-        figures[s].watchedHeight = squads_[s][static_cast<size_t>(chosen)].height;
+        const MatchEngine::MatchPlayer* watched = Player(watched_[s]);
+        figures[s].watchedPlayer = watched ? watched_[s] : -1;
+        figures[s].watchedHeight = watched ? watched->Player->height : 0;
     }
-    const std::optional<LivePopup> popup = PreparePopup(type, figures);
+    const std::optional<LivePopup> popup = PreparePopup(sType, figures);
     if (!popup) return false;
-    Engine::Log::Debug("Enable Statistics {}", popup->caption);
-    if (infoText) infoText->SetText(popup->caption);
-    for (size_t s = 0; s < 2; ++s) {
-        Side& side = sides[s];
-        const int id = popup->players[s];
-        const bool known = id != -1 && !Player(id).first.empty();
-        if (side.faceHolder) side.faceHolder->SetActive(known);
-        if (known) {
-            const auto [name, overall] = Player(id);
-            if (side.playerName) side.playerName->SetText(name);
-            if (side.overallText) side.overallText->SetText(std::to_string(overall));
-            if (side.positionText) side.positionText->SetText(Position(id));
-        }
-        if (side.stats) side.stats->SetText(popup->figures[s]);
-    }
+    EnableStatistics(popup->caption, popup->figures[0], popup->figures[1], popup->players[0], popup->players[1]);
     return true;
 }
 
+void LiveStatistics::EnableStatistics(std::string_view infoLocale, std::string_view homeStats,
+                                      std::string_view awayStats, int homePlayerId, int awayPlayerId) {
+    Engine::Log::Debug("Enable Statistics {}", infoLocale);
+    if (infoText) infoText->SetText(std::string(infoLocale));
+    const std::array<std::string_view, 2> texts{homeStats, awayStats};
+    const std::array<int, 2> ids{homePlayerId, awayPlayerId};
+    for (size_t s = 0; s < 2; ++s) {
+        Team& side = sides[s];
+        const MatchEngine::MatchPlayer* player = ids[s] == -1 ? nullptr : Player(ids[s]);
+        if (player) SetPlayer(side.generalFace, *player);
+        if (side.faceHolder) side.faceHolder->SetActive(player != nullptr);
+        if (side.stats) side.stats->SetText(std::string(texts[s]));
+    }
+}
+
+void LiveStatistics::SetPlayer(PlayerFace& face, const MatchEngine::MatchPlayer& player) {
+    if (face.overallText) face.overallText->SetText(std::to_string(player.Player->Overall()));
+    if (face.playerName) face.playerName->SetText(std::to_string(player.Number) + " " + player.Player->Name);
+    for (const auto& holder : face.playerHolders)
+        if (holder) holder->SetActive(true);
+    if (face.squadPosition) face.squadPosition->SetPosition(Data::PositionRules::GetBasePosition(player.Position));
+}
+
 bool LiveStatistics::CheckStatistics() {
-    if (!isPlaying || !isPlaying()) return false;
+    if (!InOpenPlay()) return false;
     if (Engine::Random::Cosmetic().Range(0, 100) > rollChancePercentage) return false;
-    const std::optional<StatisticsType> type = choice_.Draw(Engine::Random::Cosmetic());
+    const std::optional<StatisticsType> type = choice.Draw(Engine::Random::Cosmetic());
     return type && OpenStatistics(*type);
 }
 
 void LiveStatistics::Update() {
     Panel::Update();
-    if (isBusy_ || Engine::Time::GameTime() < nextCheck_) return;
-    if (CheckStatistics()) Appear();
+    if (isBusy || Engine::Time::GameTime() < nextCheck) return;
+    try {
+        if (CheckStatistics()) Appear();
+    } catch (const std::exception&) {
+        // A pop-up that cannot be filled stays closed; the next frame draws again.
+    }
 }
 
 void LiveStatistics::OnAppearing() {
     Panel::OnAppearing();
-    isBusy_ = true;
+    isBusy = true;
 }
 
 void LiveStatistics::OnAppeared() {
@@ -150,13 +166,21 @@ Engine::Task<> LiveStatistics::CloseLater() {
 
 void LiveStatistics::OnDisappeared() {
     Panel::OnDisappeared();
-    isBusy_ = false;
-    nextCheck_ = Engine::Time::GameTime() + timeOffsetBetweenStatisticsAsSeconds;
+    isBusy = false;
+    nextCheck = Engine::Time::GameTime() + timeOffsetBetweenStatisticsAsSeconds;
 }
 
 void LiveStatistics::FirstWhistle(const std::shared_ptr<Whistles::FirstWhistleEvent>&) {
-    ChoosePlayersToWatch();
-    if (OpenStatistics(StatisticsType::PlayerToWatch)) Appear();
+    try {
+        ChoosePlayersToWatch();
+        // Without squads there is nobody to watch: the drawn pop-ups start at once instead.
+        if (OpenStatistics(StatisticsType::PlayerToWatch))
+            Appear();
+        else
+            isBusy = false;
+    } catch (const std::exception& fault) {
+        Engine::Log::Warning("[LiveStatistics] Could not run: {}", fault.what());
+    }
 }
 
 void LiveStatistics::FinalWhistle(const std::shared_ptr<Whistles::FinalWhistleEvent>&) { Disappear(); }

@@ -65,10 +65,16 @@ void MatchPausePanel::ApplyQuality(int v) {
 
 void MatchPausePanel::ApplyCamera(int v) {
     if (v < 0 || v >= static_cast<int>(cameraTypes.size())) return;
+    Engine::Tasks::Start(SwitchCamera(Engine::Ref<MatchPausePanel>(this), v));
+}
+
+Engine::Task<> MatchPausePanel::SwitchCamera(Engine::Ref<MatchPausePanel> panel, int v) {
     const std::string name(cameraTypes[static_cast<size_t>(v)]);
-    if (cameraText) cameraText->SetText(name);
+    // Without a camera system the choice is kept all the same, for the match that makes one.
+    if (Ui::Flow::MatchFlow::switchCamera) co_await Ui::Flow::MatchFlow::switchCamera(name);
+    if (!panel) co_return;
+    if (panel->cameraText) panel->cameraText->SetText(name);
     Engine::Prefs::SetInt(SETTING_CAMERA, v);
-    if (Ui::Flow::MatchFlow::switchCamera) Engine::Tasks::Start(Ui::Flow::MatchFlow::switchCamera(name));
 }
 
 void MatchPausePanel::MatchReady(const std::shared_ptr<MatchEngine::Events::MatchInitializationCompletedEvent>&) {
@@ -102,13 +108,13 @@ void MatchPausePanel::LeaveMatch() {
     // Ownerless: unloading destroys this panel half-way.
     Engine::Tasks::Start([]() -> Engine::Task<> {
         EventManager::Trigger<Ui::Events::LoadingEvent>(std::make_shared<Ui::Events::LoadingEvent>());
-        if (MatchPause::IsPaused()) MatchPause::Pause();
+        // Unloading closes every panel: this one resumes the clock as it hides.
         co_await Ui::Flow::MatchFlow::UnloadMatch();
         EventManager::Trigger<Ui::Events::CloseAllPanelsEvent>(std::make_shared<Ui::Events::CloseAllPanelsEvent>());
-        EventManager::Trigger<Ui::Events::LoadingEvent>(nullptr);
         EventManager::Trigger<Ui::Events::MainMenuEvent>(std::make_shared<Ui::Events::MainMenuEvent>());
         if (Morwick::Input::InputMobile* controls = Morwick::Input::InputMobile::instance())
             Engine::GameObject::Destroy(&controls->Owner());
+        // Hiding put the players' input back on the match's map; the menus answer on the other one.
         GameInput::SwitchToUI();
         if (Ads::AdManager* ads = Ads::AdManager::Instance()) ads->ShowInterstitial();
     }());

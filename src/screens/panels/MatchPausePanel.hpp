@@ -3,11 +3,12 @@
 // stored, and applied whenever the match interface is made), resumes the match when it closes ("Cancel")
 // and can leave the match for the menu.
 //
-// Hiding resumes only a paused match, so a resume never pauses again. Without a camera system the chosen
-// view is stored and applied when the match has initialised one.
+// Hiding resumes only a paused match, so a resume never pauses again. A view is named and stored once the
+// camera has switched to it; without a camera system it is stored and applied when the match has made one.
 #include <array>
 #include <string_view>
 
+#include "engine/task/Task.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Text.hpp"
 #include "match/events/MatchEvents.hpp"
@@ -46,6 +47,8 @@ protected:
 
 private:
     void ApplyCamera(int index);
+    /// Names the view and stores it once the camera has switched to it.
+    static Engine::Task<> SwitchCamera(Engine::Ref<MatchPausePanel> panel, int index);
     void ApplyQuality(int index);
     void MatchReady(const std::shared_ptr<MatchEngine::Events::MatchInitializationCompletedEvent>& record);
 };

@@ -4,18 +4,41 @@
 #include "core/events/EventManager.hpp"
 #include "core/input/GameInput.hpp"
 #include "core/joystick/InputMobile.hpp"
-#include "engine/math/Math.hpp"
+#include "match/manager/MatchManager.hpp"
 #include "screens/common/ScreenKit.hpp"
 #include "screens/flow/MatchFigures.hpp"
 #include "screens/flow/MatchFlow.hpp"
+#include "screens/statistics/LiveFigures.hpp"
+#include "widgets/gamepad/SnapLayer.hpp"
 
 namespace Morwick::UI::MatchScreens {
+using MatchEngine::MatchManager;
 using Morwick::Events::EventManager;
 
+namespace {
+
+void Fill(const MatchStatistics::Pair& texts, const std::array<std::string, 2>& values) {
+    for (size_t side = 0; side < 2; ++side)
+        if (texts[side]) texts[side]->SetText(values[side]);
+}
+
+template <class T, class Format>
+std::array<std::string, 2> Both(const std::array<T, 2>& values, Format format) {
+    return {format(values[0]), format(values[1])};
+}
+
+std::string Count(int value) { return std::to_string(value); }
+std::string Percent(int value) { return "%" + std::to_string(value); }
+
+}  // namespace
+
 void MatchStatisticsTeam::SetTeam(const Database::TeamEntry& team, int score) {
-    if (teamLogoImage) ScreenKit::SetCrest(*teamLogoImage, &team);
-    if (teamNameText) teamNameText->SetText(ScreenKit::Capitals(team.TeamName));
-    if (scoreText) scoreText->SetText(std::to_string(score));
+    for (const auto& logo : teamLogoImages)
+        if (logo) ScreenKit::SetCrest(*logo, &team);
+    for (const auto& name : teamNameTexts)
+        if (name) name->SetText(ScreenKit::Capitals(team.TeamName));
+    for (const auto& text : scoreTexts)
+        if (text) text->SetText(std::to_string(score));
     const int overall = team.Overall();
     if (overallFiller) {
         overallFiller->SetFloat(0.0f);
@@ -24,37 +47,20 @@ void MatchStatisticsTeam::SetTeam(const Database::TeamEntry& team, int score) {
     if (overallText) overallText->SetText(std::to_string(overall));
 }
 
-std::array<std::string, MatchStatistics::RowCount> MatchStatistics::Figures(const MatchThemes::SideFigures& s,
-                                                                            int cornerCount) {
-    // Rounded as the match's own percentages are, halves to the even neighbour.
-    const int accuracy =
-        s.passes > 0 ? Engine::Math::RoundToInt(static_cast<float>(s.successfulPasses) / s.passes * 100.0f) : 0;
-    return {"%" + std::to_string(s.possession),
-            std::to_string(s.passes),
-            std::to_string(s.successfulPasses),
-            "%" + std::to_string(accuracy),
-            std::to_string(s.attempts),
-            std::to_string(s.attemptsOnTarget),
-            MatchThemes::LocalizedDistance(s.distance),
-            std::to_string(cornerCount),
-            std::to_string(s.winnings)};
-}
-
 void MatchStatistics::OnEnable() {
     EventPanel::OnEnable();
-    EventManager::Subscribe<UpcomingMatchEvent>(this, &MatchStatistics::Upcoming);
+    EventManager::Subscribe<MatchEngine::Events::FinalWhistleEvent>(this, &MatchStatistics::OnFinalWhistle);
 }
 
 void MatchStatistics::OnDisable() {
     EventPanel::OnDisable();
-    EventManager::UnSubscribe<UpcomingMatchEvent>(this, &MatchStatistics::Upcoming);
+    EventManager::UnSubscribe<MatchEngine::Events::FinalWhistleEvent>(this, &MatchStatistics::OnFinalWhistle);
 }
 
-void MatchStatistics::Upcoming(const std::shared_ptr<UpcomingMatchEvent>& record) {
-    if (!record) return;
-    home = record->details.homeTeam;
-    away = record->details.awayTeam;
-    isInitialized_ = false;
+void MatchStatistics::OnFinalWhistle(const std::shared_ptr<MatchEngine::Events::FinalWhistleEvent>&) {
+    if (quitMatchButton) quitMatchButton->SetActive(true);
+    // The button was off when the screen's layer last registered its elements.
+    if (auto* layer = Owner().GetComponent<GamepadInput::SnapLayer>()) layer->UpdateLayer();
 }
 
 void MatchStatistics::OnEventCalled(std::shared_ptr<MatchStatisticsEvent> record) {
@@ -62,11 +68,11 @@ void MatchStatistics::OnEventCalled(std::shared_ptr<MatchStatisticsEvent> record
         Disappear();
         return;
     }
-    const int homeScore = board ? board->homeScore : 0;
-    const int awayScore = board ? board->awayScore : 0;
-    if (home) homeTeam.SetTeam(*home, homeScore);
-    if (away) awayTeam.SetTeam(*away, awayScore);
-    if (quitMatchButton) quitMatchButton->SetActive(true);
+    const MatchManager* match = MatchManager::Current();
+    if (const auto& details = MatchManager::CurrentMatchDetails) {
+        if (details->homeTeam) homeTeam.SetTeam(*details->homeTeam, match ? match->homeTeamScore : 0);
+        if (details->awayTeam) awayTeam.SetTeam(*details->awayTeam, match ? match->awayTeamScore : 0);
+    }
     Appear();
 }
 
@@ -77,23 +83,35 @@ void MatchStatistics::OnAppearing() {
 }
 
 void MatchStatistics::Initialize() {
-    if (isInitialized_) return;
-    const auto sides = Flow::MatchFigures::Current();
-    const std::array<int, 2> cornerCounts = corners ? corners() : std::array<int, 2>{0, 0};
-    for (size_t side = 0; side < 2; ++side) {
-        const auto figures = Figures(sides[side], cornerCounts[side]);
-        for (size_t row = 0; row < RowCount; ++row)
-            if (rows[row][side]) rows[row][side]->SetText(figures[row]);
-    }
-    isInitialized_ = true;
+    if (isInitialized) return;
+    EventManager::Trigger<Events::LoadingEvent>(std::make_shared<Events::LoadingEvent>());
+    static const MatchEngine::MatchStatistics nothing{std::span<const int>()};
+    const MatchEngine::MatchStatistics* found = Flow::MatchFigures::Current();
+    const MatchEngine::MatchStatistics& c = found ? *found : nothing;
+    Fill(possessionText, Both(c.possesioning.TeamPositioning, Percent));
+    Fill(passingCount, Both(c.passing.Passes, Count));
+    Fill(succesfulPassingCountText, Both(c.passing.SuccesfulPasses, Count));
+    Fill(passingPercentageText, Both(c.passing.PassingPercentage, Percent));
+    Fill(attemptCountText, Both(c.shooting.Attempts, Count));
+    Fill(succesfulAttemptCountText, Both(c.shooting.AttemptsOnTarget, Count));
+    Fill(totalDistanceText, Both(c.runningDistance.TeamDistances, MatchThemes::LocalizedDistance));
+    Fill(cornersCountText, Both(c.corners.CornerCount, Count));
+    Fill(ballWinningCountText, Both(c.ballWinning.Winnings, Count));
+    EventManager::Trigger<Events::LoadingEvent>(nullptr);
+    isInitialized = true;
+}
+
+void MatchStatistics::OnDisappeared() {
+    EventPanel::OnDisappeared();
+    EventManager::Trigger<Events::MatchCompleteEvent>(std::make_shared<Events::MatchCompleteEvent>());
 }
 
 void MatchStatistics::QuitMatch() {
+    // Ownerless: unloading destroys this panel half-way.
     Engine::Tasks::Start([]() -> Engine::Task<> {
         co_await Flow::MatchFlow::UnloadMatch();
         EventManager::Trigger<Events::InfoboardEvent>(nullptr);
-        EventManager::Trigger<MatchStatisticsEvent>(nullptr);
-        EventManager::Trigger<Events::CloseAllPanelsEvent>(std::make_shared<Events::CloseAllPanelsEvent>());
+        EventManager::Trigger<Events::MatchCompleteEvent>(nullptr);
         EventManager::Trigger<Events::BigLoadingEvent>(std::make_shared<Events::BigLoadingEvent>());
         EventManager::Trigger<Events::MainMenuEvent>(std::make_shared<Events::MainMenuEvent>());
         EventManager::Trigger<Events::BigLoadingEvent>(nullptr);

@@ -1,12 +1,15 @@
 #pragma once
 // The end-of-match statistics: both clubs' crest, name, score and rating, nine team figures side by side,
-// and "Back to menu". Opened by `MatchStatisticsEvent` (3 s after the final whistle), closed by an empty one.
+// and "Back to menu". Opened by `MatchStatisticsEvent` (3 s after the final whistle), closed by an empty one;
+// its figures are filled once, the first time it opens. The way back is offered from the final whistle on.
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "match/events/MatchEvents.hpp"
 #include "screens/panels/ScoreboardPanel.hpp"
-#include "screens/statistics/LiveFigures.hpp"
 #include "widgets/interactive/ImageFiller.hpp"
 #include "widgets/panels/EventPanel.hpp"
 
@@ -14,43 +17,39 @@ namespace Morwick::UI::MatchScreens {
 
 struct MatchStatisticsTeam {
     Engine::Ref<Utilities::ImageFiller> overallFiller;
-    Engine::Ref<Engine::Text> overallText, teamNameText, scoreText;
-    Engine::Ref<Engine::Image> teamLogoImage;
+    Engine::Ref<Engine::Text> overallText;
+    std::vector<Engine::Ref<Engine::Image>> teamLogoImages;
+    std::vector<Engine::Ref<Engine::Text>> teamNameTexts, scoreTexts;
 
+    /// Crests, names in capitals and scores; the rating bar fills from 0 to the club's overall.
     void SetTeam(const Database::TeamEntry& team, int score);
 };
 
 class MatchStatistics : public EventPanel<MatchStatisticsEvent> {
 public:
-    static constexpr int RowCount = 9;
-    static constexpr std::array<std::string_view, RowCount> Captions{"POSSESSION",    "PASSES",   "SUCCESSFUL PASSES",
-                                                                     "PASS ACCURACY", "ATTEMPTS", "ON TARGET",
-                                                                     "DISTANCE",      "CORNERS",  "BALL WINNING"};
+    using Pair = std::array<Engine::Ref<Engine::Text>, 2>;  ///< Home, away.
 
-    Engine::Ref<Engine::GameObject> quitMatchButton;
+    Engine::Ref<Engine::GameObject> quitMatchButton;  ///< Off until the final whistle.
     MatchStatisticsTeam homeTeam, awayTeam;
-    std::array<std::array<Engine::Ref<Engine::Text>, 2>, RowCount> rows;  ///< Home, away text per figure.
-    /// The score and clubs, from the info board that counted the match.
-    Engine::Ref<BigScorePanel> board;
-    Database::TeamPtr home, away;
-
-    /// The nine figures of one side, in the order of `Captions`.
-    static std::array<std::string, RowCount> Figures(const MatchThemes::SideFigures& side, int corners);
-    static inline std::function<std::array<int, 2>()> corners;  ///< Set by the statistics module.
+    Pair possessionText, passingCount, succesfulPassingCountText, passingPercentageText, attemptCountText,
+        succesfulAttemptCountText, totalDistanceText, cornersCountText, ballWinningCountText;
 
     void OnEnable() override;
     void OnDisable() override;
     /// Back to the menu through the match loader's unloading.
     void QuitMatch();
+    bool IsInitialized() const { return isInitialized; }
 
 protected:
     void OnEventCalled(std::shared_ptr<MatchStatisticsEvent> record) override;
     void OnAppearing() override;
+    void OnDisappeared() override;
 
 private:
-    void Upcoming(const std::shared_ptr<UpcomingMatchEvent>& record);
+    void OnFinalWhistle(const std::shared_ptr<MatchEngine::Events::FinalWhistleEvent>& record);
+    /// Fills the nine pairs of figures, once.
     void Initialize();
-    bool isInitialized_ = false;
+    bool isInitialized = false;
 };
 
 }  // namespace Morwick::UI::MatchScreens

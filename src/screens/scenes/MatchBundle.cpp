@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/animation/Actions.hpp"
 #include "core/events/EventManager.hpp"
 #include "engine/render/Quality.hpp"
 #include "engine/ui/Layout.hpp"
@@ -13,6 +14,7 @@
 #include "screens/panels/TacticBanner.hpp"
 #include "screens/panels/UpcomingMatchPanel.hpp"
 #include "screens/scenes/Screens.hpp"
+#include "widgets/interactive/SquadPosition.hpp"
 #include "widgets/panels/CancelCloses.hpp"
 #include "widgets/theme/Theme.hpp"
 #include "widgets/theme/Themed.hpp"
@@ -291,11 +293,21 @@ void BuildLiveStatistics(Ui::Node& canvas) {
         face.Add(name).Add(line);
         half.Add(figure).Add(face);
         card.Add(half);
-        stats.sides[s].faceHolder = Ref<Engine::GameObject>(&face.Object());
-        stats.sides[s].playerName = TextOf(name);
-        stats.sides[s].overallText = TextOf(overall);
-        stats.sides[s].positionText = TextOf(position);
-        stats.sides[s].stats = TextOf(figure);
+        auto& side = stats.sides[s];
+        side.faceHolder = Ref<Engine::GameObject>(&face.Object());
+        side.generalFace.playerName = TextOf(name);
+        side.generalFace.overallText = TextOf(overall);
+        auto& squadPosition = position.Object().AddComponent<SquadPosition>();
+        squadPosition.positionText = TextOf(position);
+        side.generalFace.squadPosition = Ref<SquadPosition>(&squadPosition);
+        // The block's lines wait for their first player; the figure for the first statistic.
+        for (Ui::Node* holder : {&name, &line}) {
+            side.generalFace.playerHolders.emplace_back(&holder->Object());
+            holder->Object().SetActive(false);
+        }
+        side.stats = TextOf(figure);
+        stats.regularStatistics.emplace_back(&figure.Object());
+        figure.Object().SetActive(false);
         face.Object().SetActive(false);
     }
     stats.infoText = TextOf(caption);
@@ -323,8 +335,20 @@ void BuildTactics(Ui::Node& canvas) {
                      .TextColor(c.accent)
                      .Stretch({140, 20, 8, 3})
                      .Align(Align::Right));
-        card.Add(name).Add(scale);
+        // The name fades in once the banner is in, and out with it.
+        Ui::Node namePanel = ScreenKit::Root(card, "Name");
+        auto& nameShown = ScreenKit::MakePanel<Panel>(namePanel);
+        nameShown.appearSoundId.clear();
+        nameShown.disappearSoundId.clear();
+        ScreenKit::View(namePanel).Add(name);
+        namePanel.Object().SetActive(true);
+        card.Add(scale);
         p.tacticText = TextOf(name);
+        p.tacticTextPanel = Ref<Panel>(&nameShown);
+        // Eased in and out: flat at both ends.
+        const Engine::KeyframeCurve ease({{0.0f, 0.0f}, {1.0f, 1.0f}});
+        p.movementCurve = Animation::Curves::From(ease);
+        p.colorCurve = Animation::Curves::From(ease);
         p.imageRect = Ref<Engine::RectTransform>(&marker.Rect());
         p.image = ImageOf(marker);
         for (size_t i = 0; i < 6; ++i) p.xPoints[i] = 6.0f + static_cast<float>(i) * (180.0f - 12.0f) / 5.0f;
@@ -374,7 +398,7 @@ void BuildPause(Ui::Node& canvas, Ui::Node& covered) {
     root.Object().SetActive(true);
 }
 
-void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
+void BuildStatistics(Ui::Node& canvas) {
     const ThemeColors& c = Theme::Colors();
     Ui::Node root = ScreenKit::Root(canvas, "MatchStatistics");
     auto& stats = ScreenKit::MakePanel<MatchScreens::MatchStatistics>(root, uint8_t{1});
@@ -412,26 +436,35 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
         } else {
             top.Add(Block(score, c.accent, 46, 44)).Add(name).Add(crest);
         }
-        team.teamLogoImage = ImageOf(crest);
-        team.teamNameText = TextOf(name);
-        team.scoreText = TextOf(score);
+        team.teamLogoImages = {ImageOf(crest)};
+        team.teamNameTexts = {TextOf(name)};
+        team.scoreTexts = {TextOf(score)};
     };
     side(stats.homeTeam, true);
     side(stats.awayTeam, false);
     card.Add(top).Add(ratings);
-    for (size_t r = 0; r < MatchScreens::MatchStatistics::RowCount; ++r) {
+    using Pair = MatchScreens::MatchStatistics::Pair;
+    const std::pair<std::string_view, Pair*> figures[] = {
+        {"POSSESSION", &stats.possessionText},
+        {"PASSES", &stats.passingCount},
+        {"SUCCESSFUL PASSES", &stats.succesfulPassingCountText},
+        {"PASS ACCURACY", &stats.passingPercentageText},
+        {"ATTEMPTS", &stats.attemptCountText},
+        {"ON TARGET", &stats.succesfulAttemptCountText},
+        {"DISTANCE", &stats.totalDistanceText},
+        {"CORNERS", &stats.cornersCountText},
+        {"BALL WINNING", &stats.ballWinningCountText},
+    };
+    for (size_t r = 0; r < std::size(figures); ++r) {
         Ui::Node row = Ui::Row(6).Prefer(-1, 18);
         row.Get<Engine::RowLayout>().expandWidth = true;
         if (r % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
         Ui::Node home = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 18).Flexible(0, 0);
-        Ui::Node caption = ScreenKit::Label(MatchScreens::MatchStatistics::Captions[r], 12)
-                               .Align(Align::Center)
-                               .Prefer(200, 18)
-                               .Flexible(1, 0);
+        Ui::Node caption = ScreenKit::Label(figures[r].first, 12).Align(Align::Center).Prefer(200, 18).Flexible(1, 0);
         Ui::Node away = ScreenKit::Label("", 13, true).Align(Align::Center).Prefer(110, 18).Flexible(0, 0);
         row.Add(home).Add(caption).Add(away);
         card.Add(row);
-        stats.rows[r] = {TextOf(home), TextOf(away)};
+        *figures[r].second = {TextOf(home), TextOf(away)};
     }
     card.Add(Ui::Box("Gap").Prefer(-1, 4));
     Ui::Node buttons = Ui::Row(8).Prefer(-1, 44);
@@ -443,7 +476,7 @@ void BuildStatistics(Ui::Node& canvas, BigScorePanel& board) {
     card.Add(buttons);
     SnapFirst(root, quit);
     stats.quitMatchButton = Ref<Engine::GameObject>(&quit.Object());
-    stats.board = Ref<BigScorePanel>(&board);
+    quit.Object().SetActive(false);
     root.Object().SetActive(true);
 }
 
@@ -459,12 +492,12 @@ Engine::GameObject& BuildMatchBundle(Engine::Transform* parent) {
     // The pop-ups share one group, which the pause panel hides while it shows.
     Ui::Node popups = Ui::Box("Popups").Stretch().Group(1.0f);
     overlays.Add(popups);
-    BigScorePanel& board = BuildInfoBoard(popups);
+    BuildInfoBoard(popups);
     BuildLiveStatistics(popups);
     BuildTactics(overlays);
     BuildUpcoming(pages);
     BuildPause(pages, popups);
-    BuildStatistics(pages, board);
+    BuildStatistics(pages);
     return bundle;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/statistics/LiveFigures.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/math/Math.hpp"
@@ -27,7 +28,83 @@ LivePopup WithPlayers(LivePopup popup, int home, int away) {
     return popup;
 }
 
+bool IsOneOf(int id, std::span<const int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// The side's highest entry of a table; the table's own order (by id) settles ties.
+template <class Map>
+int BestOf(const Map& table, std::span<const int> ids, typename Map::mapped_type& best) {
+    int who = -1;
+    best = {};
+    for (const auto& [id, value] : table) {
+        if (!IsOneOf(id, ids) || (who >= 0 && !(value > best))) continue;
+        who = id;
+        best = value;
+    }
+    return who;
+}
+
+int CountOf(const MatchEngine::PlayerCounts& table, int id) {
+    const auto found = table.find(id);
+    return found == table.end() ? 0 : found->second;
+}
+
+// The first of `ids` (team order) that `before` puts ahead of every other; -1 without players.
+template <class Before>
+int FirstBy(std::span<const int> ids, Before before) {
+    int chosen = -1;
+    for (const int id : ids)
+        if (chosen < 0 || before(id, chosen)) chosen = id;
+    return chosen;
+}
+
+SideFigures ReadSide(const MatchEngine::MatchStatistics& c, std::span<const int> ids, size_t side) {
+    SideFigures out;
+    out.possession = c.possesioning.TeamPositioning[side];
+    out.attempts = c.shooting.Attempts[side];
+    out.attemptsOnTarget = c.shooting.AttemptsOnTarget[side];
+    out.passes = c.passing.Passes[side];
+    out.successfulPasses = c.passing.SuccesfulPasses[side];
+    out.distance = c.runningDistance.TeamDistances[side];
+    out.winnings = c.ballWinning.Winnings[side];
+    out.losing = c.ballLosing.Losing[side];
+    out.bestRunner = BestOf(c.runningDistance.PlayerDistances, ids, out.bestRun);
+    out.bestDribbler = BestOf(c.dribbling.PlayerDribbling, ids, out.bestDribble);
+    out.ballWinner = BestOf(c.ballWinning.PlayerBallWinning, ids, out.ballWinnerValue);
+
+    const auto shots = [&](int id) { return CountOf(c.shooting.PlayerAttempt, id); };
+    const auto onTarget = [&](int id) { return CountOf(c.shooting.PlayerAttemptOnTarget, id); };
+    out.shooter = FirstBy(ids, [&](int a, int b) {
+        const int sumA = shots(a) + onTarget(a), sumB = shots(b) + onTarget(b);
+        return sumA != sumB ? sumA > sumB : onTarget(a) > onTarget(b);
+    });
+    out.shooterAttempts = shots(out.shooter);
+    out.shooterOnTarget = onTarget(out.shooter);
+
+    const auto passes = [&](int id) { return CountOf(c.passing.PlayerPassing, id); };
+    const auto completed = [&](int id) { return CountOf(c.passing.PlayerSuccesfulPasses, id); };
+    out.passer = FirstBy(ids, [&](int a, int b) {
+        const int sumA = passes(a) + completed(a), sumB = passes(b) + completed(b);
+        return sumA != sumB ? sumA > sumB : passes(a) < passes(b);
+    });
+    out.passerPasses = passes(out.passer);
+    out.passerSuccessful = completed(out.passer);
+
+    for (const int id : ids) {
+        const float rating = c.PlayerRating(id);
+        if (out.bestRated < 0 || rating > out.bestRating) {
+            out.bestRated = id;
+            out.bestRating = rating;
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+std::array<SideFigures, 2> ReadFigures(const MatchEngine::MatchStatistics& counts,
+                                       const std::array<std::span<const int>, 2>& ids) {
+    return {ReadSide(counts, ids[0], 0), ReadSide(counts, ids[1], 1)};
+}
 
 std::string LocalizedDistance(float distance) {
     if (distance >= 100.0f) {

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include <span>
+
+#include "match/statistics/MatchStatistics.hpp"
 #include "screens/statistics/StatisticsType.hpp"
 
 namespace Morwick::UI::MatchThemes {
@@ -43,6 +46,13 @@ struct LivePopup {
     std::array<std::string, 2> figures;  ///< Home, away.
     std::array<int, 2> players{-1, -1};  ///< Whose block shows beside the figure; -1 hides it.
 };
+
+/// Each side's numbers from the match's counts; `ids` are each side's players on the pitch in team order.
+/// A side's best in a table is its highest entry, ties to the lower id; the chosen shooter (most attempts
+/// plus attempts on target, then most on target) and passer (most passes plus completed passes, then fewest
+/// passes) go to the earlier player in team order on a remaining tie.
+std::array<SideFigures, 2> ReadFigures(const MatchEngine::MatchStatistics& counts,
+                                       const std::array<std::span<const int>, 2>& ids);
 
 /// The pop-up for `type`, or none when it is skipped.
 std::optional<LivePopup> PreparePopup(StatisticsType type, const std::array<SideFigures, 2>& sides);

@@ -11,7 +11,7 @@ StatisticsChoice::StatisticsChoice(std::vector<StatisticsOption> options) : opti
 
 bool StatisticsChoice::IsRecent(StatisticsType type) const {
     bool found = false;
-    recent_.ForEachMember([&](StatisticsType member) { found = found || member == type; });
+    showedStatistics.ForEachMember([&](StatisticsType member) { found = found || member == type; });
     return found;
 }
 
@@ -42,7 +42,7 @@ std::optional<StatisticsType> StatisticsChoice::Draw(Engine::Random& random) {
     do {
         picked = dropper.Select(random);
     } while (picked == nullptr || IsRecent(picked->SType));
-    recent_.Add(picked->SType);
+    showedStatistics.Add(picked->SType);
     return picked->SType;
 }
 

@@ -32,14 +32,14 @@ public:
     std::optional<StatisticsType> Draw(Engine::Random& random);
     /// The types the weighted draw can produce at all, in option order.
     std::vector<StatisticsType> Drawable() const;
-    /// Newest first. Starts full of `PlayerToWatch`, which the first whistle shows anyway.
-    const MatchEngine::Utilities::LimitedCollection<StatisticsType>& Recent() const { return recent_; }
     bool IsRecent(StatisticsType type) const;
 
 private:
     std::vector<StatisticsOption> options_;
     std::vector<StatisticsOption*> pointers_;
-    MatchEngine::Utilities::LimitedCollection<StatisticsType> recent_{RecentCount};
+    /// The last five shown or skipped, newest first; starts full of `PlayerToWatch`, which the first whistle
+    /// shows anyway.
+    MatchEngine::Utilities::LimitedCollection<StatisticsType> showedStatistics{RecentCount};
 };
 
 }  // namespace Morwick::UI::MatchThemes
