@@ -270,13 +270,18 @@ void BuildLiveStatistics(Ui::Node& canvas) {
                            .At({0, -4})
                            .Align(Align::Center);
     card.Add(caption);
+    // A rule between the two sides' figures, so "9.3 | 7.9" never reads as one number.
+    const float middle = StatisticsWidth / 2;
+    card.Add(Ui::Box("Divider").Stretch({middle - 1, 10, middle - 1, 26}).Background(c.navyLight));
     for (size_t s = 0; s < 2; ++s) {
         const bool home = s == 0;
         Ui::Node half = Ui::Box(home ? "Home" : "Away")
                             .Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1})
                             .Stretch({10, 6, 10, 22});
         half.Anchor({home ? 0.0f : 0.5f, 0}, {home ? 0.5f : 1.0f, 1});
-        Ui::Node figure = ScreenKit::Label("", 20, true).Stretch().Align(home ? Align::Right : Align::Left);
+        Ui::Node figure = ScreenKit::Label("", 20, true)
+                              .Stretch({home ? 0.0f : 6.0f, 0, home ? 6.0f : 0.0f, 0})
+                              .Align(home ? Align::Right : Align::Left);
         Ui::Node face = Ui::Column(0).Anchor({home ? 0.0f : 0.45f, 0}, {home ? 0.55f : 1.0f, 1});
         face.Rect().SetSizeDelta(Vector2(0.0f));
         Ui::Node name = ScreenKit::Label("", 12, true).Align(home ? Align::Left : Align::Right).Prefer(-1, 18);
@@ -329,6 +334,14 @@ void BuildTactics(Ui::Node& canvas) {
         ScreenKit::View(sub).Add(card);
         Ui::Node name = ScreenKit::Label("", 12, true).Stretch({8, 20, 56, 3}).Align(Align::Left);
         Ui::Node scale = Ui::Box("Scale").Stretch({8, 9, 8, 25}).Background(c.navyLight);
+        for (size_t i = 0; i < 6; ++i) p.xPoints[i] = 6.0f + static_cast<float>(i) * (180.0f - 12.0f) / 5.0f;
+        // A tick per preset, so the marker reads as one of six settings.
+        for (const float x : p.xPoints)
+            scale.Add(Ui::Box("Tick")
+                          .Anchor({0, 0.5f}, {0, 0.5f})
+                          .Size(2, 6)
+                          .At({x, 0})
+                          .Background(Engine::Math::Lerp(c.navyLight, c.white, 0.3f)));
         Ui::Node marker = Ui::Box("Marker").Anchor({0, 0.5f}, {0, 0.5f}).Size(12, 14).Background(c.accent);
         scale.Add(marker);
         card.Add(ScreenKit::Label(home ? "HOME" : "AWAY", 11, true)
@@ -351,7 +364,6 @@ void BuildTactics(Ui::Node& canvas) {
         p.colorCurve = Animation::Curves::From(ease);
         p.imageRect = Ref<Engine::RectTransform>(&marker.Rect());
         p.image = ImageOf(marker);
-        for (size_t i = 0; i < 6; ++i) p.xPoints[i] = 6.0f + static_cast<float>(i) * (180.0f - 12.0f) / 5.0f;
         p.colorGradient =
             Engine::Gradient({{0.0f, Color(0.25f, 0.55f, 1.0f, 1.0f)}, {0.5f, c.white}, {1.0f, c.accent}});
         sub.Object().SetActive(true);
@@ -408,7 +420,8 @@ void BuildStatistics(Ui::Node& canvas) {
     card.Column(2, {20, 10, 20, 10}).Fit(false, true);
     view.Add(card);
     Ui::Node top = Ui::Row(8).Prefer(-1, 44);
-    Ui::Node ratings = Ui::Row(24).Prefer(-1, 28);
+    // A wide gap, so the home side's number does not read as the away side's.
+    Ui::Node ratings = Ui::Row(64).Prefer(-1, 28);
     ratings.Get<Engine::RowLayout>().expandWidth = true;
     top.Get<Engine::RowLayout>().childAlignment = Align::Center;
     // The rating bars are made first: the clubs, scores and figures then follow one another in reading order.
