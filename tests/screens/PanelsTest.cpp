@@ -7,6 +7,9 @@
 #include "core/data/FormationRules.hpp"
 #include "core/events/UIEvents.hpp"
 #include "match/events/MatchEvents.hpp"
+#include "match/input/TeamInputListener.hpp"
+#include "match/manager/MatchManager.hpp"
+#include "match/scenes/IMatchScene.hpp"
 #include "screens/flow/MatchFigures.hpp"
 #include "screens/flow/MatchFlow.hpp"
 #include "screens/panels/LiveStatisticsPanel.hpp"
@@ -143,6 +146,38 @@ TEST_F(PanelsTest, TheFirstWhistleShowsAPlayerToWatchOfEachSideFromItsFourBest) 
                   Morwick::UI::SquadPosition::Label(Morwick::Data::PositionRules::GetBasePosition(
                       slots[static_cast<size_t>(chosen - team->Players.begin())])));
     }
+}
+
+TEST_F(PanelsTest, LivePopupsComeOnlyInOpenPlayAndTwelveGameSecondsAfterTheLastClosed) {
+    using Morwick::MatchEngine::Enums::MatchStatus;
+    auto* stats = bundles.Get<Morwick::UI::MatchThemes::LiveStatistics>("LiveStatistics");
+    ASSERT_NE(stats, nullptr);
+    auto& match = Engine::GameObject::Create("Match").AddComponent<Morwick::MatchEngine::MatchManager>();
+    match.MatchFlags = MatchStatus::Playing;
+    match.SetEnabled(false);  // Only its status is read here: it steps no statistics of its own.
+    ASSERT_EQ(Morwick::MatchEngine::MatchManager::Current(), &match);
+    std::vector<int> ids(22);
+    for (int i = 0; i < 22; ++i) ids[static_cast<size_t>(i)] = i;
+    Morwick::MatchEngine::MatchStatistics counts(ids);
+    Morwick::UI::Flow::MatchFigures::source = [&counts] { return &counts; };
+    Raise(LongestNamesMatch());
+    Raise(std::make_shared<MatchEvents::FirstWhistleEvent>());
+    ASSERT_TRUE(stats->IsActive());
+    while (stats->isBusy) Frames(1);
+    const double closed = Engine::Time::GameTime();
+    while (!stats->IsActive() && Engine::Time::GameTime() < closed + 20.0) Frames(1);
+    EXPECT_TRUE(stats->IsActive()) << "possession, distance and rating always have something to say";
+    EXPECT_GE(Engine::Time::GameTime(),
+              closed + Morwick::UI::MatchThemes::LiveStatistics::timeOffsetBetweenStatisticsAsSeconds);
+
+    while (stats->isBusy) Frames(1);
+    match.MatchFlags = MatchStatus::Freeze;  // A set piece: no pop-up until play goes on.
+    Frames(60 * 20);
+    EXPECT_FALSE(stats->IsActive());
+    match.MatchFlags = MatchStatus::Playing;
+    Frames(300);  // A 21 % roll a frame, and about two kinds in three skipped with no counts yet.
+    EXPECT_TRUE(stats->IsActive());
+    Morwick::UI::Flow::MatchFigures::source = {};
 }
 
 TEST_F(PanelsTest, PreMatchScreenShowsTheRecordAndResetsTheKits) {
