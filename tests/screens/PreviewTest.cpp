@@ -17,6 +17,9 @@
 #include "engine/ui/UiSystem.hpp"
 #include "match/events/MatchEvents.hpp"
 #include "match/events/TeamChangedTactic.hpp"
+#include "match/input/TeamInputListener.hpp"
+#include "match/manager/MatchManager.hpp"
+#include "match/scenes/IMatchScene.hpp"
 #include "screens/flow/MatchFigures.hpp"
 #include "screens/panels/LiveStatisticsPanel.hpp"
 #include "screens/panels/MainMenuPanel.hpp"
@@ -104,8 +107,13 @@ void DrawScreens(int width, int height, const std::filesystem::path& out) {
     Raise(std::make_shared<MatchEvents::MatchPauseEvent>());
     Shot(out / "pause.png");
     HideAll();
+    // The final statistics name the clubs of the match and offer the way back from the final whistle on.
+    using Morwick::MatchEngine::MatchManager;
+    MatchManager::CurrentMatchDetails = std::make_shared<const Morwick::MatchEngine::MatchDetails>(match, false, true);
+    Raise(std::make_shared<MatchEvents::FinalWhistleEvent>(match->details.homeTeam, match->details.awayTeam));
     Raise(std::make_shared<Morwick::UI::MatchStatisticsEvent>());
     Shot(out / "statistics.png");
+    MatchManager::CurrentMatchDetails.reset();
     Morwick::UI::Flow::MatchFigures::source = {};
 }
 

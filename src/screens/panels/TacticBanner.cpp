@@ -27,10 +27,6 @@ void TacticPresenter::Set(TacticPresetTypes preset) {
         Appear();
 }
 
-void TacticPresenter::SetAlpha(float alpha) {
-    if (canvasGroup) canvasGroup->alpha = alpha;
-}
-
 void TacticPresenter::OnAppearing() {
     Panel::OnAppearing();
     isAppearing = true;

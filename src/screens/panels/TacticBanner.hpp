@@ -43,8 +43,6 @@ public:
     void Set(TacticPresetTypes tacticPreset);
     /// Keeps the banner 4 s longer and, once the slide before it has ended, slides to the preset shown.
     Engine::Task<> Slide();
-    /// The whole banner's opacity.
-    void SetAlpha(float alpha);
     static int DisplayIndex(TacticPresetTypes preset);
     TacticPresetTypes Shown() const { return tacticPreset; }
     bool IsSliding() const { return currentAnimQuery.has_value(); }
