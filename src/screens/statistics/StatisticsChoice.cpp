@@ -4,10 +4,16 @@
 
 namespace Morwick::UI::MatchThemes {
 
-StatisticsChoice::StatisticsChoice(std::vector<StatisticsOption> options) : options_(std::move(options)) {
-    pointers_.reserve(options_.size());
-    for (StatisticsOption& option : options_) pointers_.push_back(&option);
+namespace {
+std::vector<StatisticsOption*> PointersTo(std::vector<StatisticsOption>& options) {
+    std::vector<StatisticsOption*> pointers;
+    for (StatisticsOption& option : options) pointers.push_back(&option);
+    return pointers;
 }
+}  // namespace
+
+StatisticsChoice::StatisticsChoice(std::vector<StatisticsOption> options)
+    : options_(std::move(options)), pointers_(PointersTo(options_)), dropper_(pointers_), drawable_(ReachableTypes()) {}
 
 bool StatisticsChoice::IsRecent(StatisticsType type) const {
     bool found = false;
@@ -15,7 +21,7 @@ bool StatisticsChoice::IsRecent(StatisticsType type) const {
     return found;
 }
 
-std::vector<StatisticsType> StatisticsChoice::Drawable() const {
+std::vector<StatisticsType> StatisticsChoice::ReachableTypes() const {
     // A draw r in [0, total) picks the first option whose running sum reaches r: the first option wins
     // r = 0 whatever its weight, a later one only the draws its weight adds.
     std::vector<StatisticsType> drawable;
@@ -34,13 +40,11 @@ std::vector<StatisticsType> StatisticsChoice::Drawable() const {
 }
 
 std::optional<StatisticsType> StatisticsChoice::Draw(Engine::Random& random) {
-    const std::vector<StatisticsType> drawable = Drawable();
-    if (std::none_of(drawable.begin(), drawable.end(), [&](StatisticsType t) { return !IsRecent(t); }))
+    if (std::none_of(drawable_.begin(), drawable_.end(), [&](StatisticsType t) { return !IsRecent(t); }))
         return std::nullopt;
-    Shared::Dropper<StatisticsOption> dropper(pointers_);
     StatisticsOption* picked = nullptr;
     do {
-        picked = dropper.Select(random);
+        picked = dropper_.Select(random);
     } while (picked == nullptr || IsRecent(picked->SType));
     showedStatistics.Add(picked->SType);
     return picked->SType;

@@ -27,16 +27,22 @@ public:
     static constexpr int RecentCount = 5;
 
     explicit StatisticsChoice(std::vector<StatisticsOption> options);
+    StatisticsChoice(const StatisticsChoice&) = delete;  // The dropper points into its own options.
+    StatisticsChoice& operator=(const StatisticsChoice&) = delete;
 
     /// A type not among the last five, recorded as shown; none when no such type can be drawn.
     std::optional<StatisticsType> Draw(Engine::Random& random);
     /// The types the weighted draw can produce at all, in option order.
-    std::vector<StatisticsType> Drawable() const;
+    const std::vector<StatisticsType>& Drawable() const { return drawable_; }
     bool IsRecent(StatisticsType type) const;
 
 private:
+    std::vector<StatisticsType> ReachableTypes() const;
+
     std::vector<StatisticsOption> options_;
     std::vector<StatisticsOption*> pointers_;
+    Shared::Dropper<StatisticsOption> dropper_;  ///< Made once: a draw allocates nothing.
+    std::vector<StatisticsType> drawable_;
     /// The last five shown or skipped, newest first; starts full of `PlayerToWatch`, which the first whistle
     /// shows anyway.
     MatchEngine::Utilities::LimitedCollection<StatisticsType> showedStatistics{RecentCount};
