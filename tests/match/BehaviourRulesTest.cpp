@@ -4,11 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "match/players/behaviours/BallChasingBehaviour.hpp"
 #include "match/players/behaviours/BehaviourRules.hpp"
+#include "match/players/behaviours/GoalkeeperBehaviours.hpp"
+#include "match/players/behaviours/PassingBehaviour.hpp"
+#include "match/players/behaviours/RunForwardWithBallBehaviour.hpp"
+#include "match/players/behaviours/ShootingBehaviour.hpp"
 
 namespace {
 
 using namespace Morwick::MatchEngine::Players::Behaviours::Rules;
+namespace B = Morwick::MatchEngine::Players::Behaviours;
 using V = Engine::Vector3;
 
 TEST(ShootingRulesTest, NoShotFromBesideThePostAtTheLine) {
@@ -22,13 +28,14 @@ TEST(ShootingRulesTest, NoShotFromBesideThePostAtTheLine) {
 }
 
 TEST(ShootingRulesTest, ToleranceAndOneOnOne) {
-    const KeeperSkills average{50, 50, 50, 50, 50};
+    using Shot = B::ShootingBehaviour;
+    const Shot::KeeperSkills average{50, 50, 50, 50, 50};
     // Shooter value at skill 60 is 1, keeper value at 50 is 0.25, no height: 1 × 2 + 1 − 0.25.
-    EXPECT_NEAR(ShotTolerance(average, 60, 60, 0.5f, 0.0f, 2.0f), 2.75f, 1e-4f);
+    EXPECT_NEAR(Shot::toleranceMod(average, 60, 60, 0.5f, 0.0f, 2.0f), 2.75f, 1e-4f);
     // Never below 1, however strong the keeper.
-    EXPECT_FLOAT_EQ(ShotTolerance({100, 100, 100, 100, 100}, 0, 0, 0.0f, 0.0f, 0.5f), 1.0f);
+    EXPECT_FLOAT_EQ(Shot::toleranceMod({100, 100, 100, 100, 100}, 0, 0, 0.0f, 0.0f, 0.5f), 1.0f);
     // A lofted ball in the box adds a lot: progress 0.9 gives ×1, height 1 gives 40.
-    EXPECT_NEAR(ShotTolerance(average, 60, 60, 0.9f, 1.0f, 1.0f), 1.75f + 40.0f, 1e-3f);
+    EXPECT_NEAR(Shot::toleranceMod(average, 60, 60, 0.9f, 1.0f, 1.0f), 1.75f + 40.0f, 1e-3f);
 
     const float goalX = 85.0f;
     EXPECT_FALSE(IsOneOnOne(goalX, {81.0f, 0, 30}, {79.0f, 0, 30}));  // Keeper 4 out: no bonus.
@@ -37,23 +44,24 @@ TEST(ShootingRulesTest, ToleranceAndOneOnOne) {
 }
 
 TEST(CrossingRulesTest, ChanceAndCandidates) {
-    EXPECT_FLOAT_EQ(CrossChance(0.0f), 0.0f);
-    EXPECT_FLOAT_EQ(CrossChance(0.95f) * 2.0f, 120.0f);
+    using Cross = B::CrossingBehaviour;
+    EXPECT_FLOAT_EQ(Cross::CROSS_CHANCE_BY_BALL_PROGRESS.Evaluate(0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(Cross::CROSS_CHANCE_BY_BALL_PROGRESS.Evaluate(0.95f) * 2.0f, 120.0f);
     // Field progress 0.9 allows 5 behind the crosser, 0.96 allows 15.
-    EXPECT_FLOAT_EQ(CrossMaxBackwards(0.9f), 5.0f);
-    EXPECT_FLOAT_EQ(CrossMaxBackwards(0.96f), 15.0f);
+    EXPECT_FLOAT_EQ(Cross::MAX_BACKWARDS_DIFF.Evaluate(0.9f), 5.0f);
+    EXPECT_FLOAT_EQ(Cross::MAX_BACKWARDS_DIFF.Evaluate(0.96f), 15.0f);
 
     const V crosser{76.0f, 0.0f, 5.0f};  // Attacking toward +x, near the low touchline; half width 30.
     const V sixBehind{70.0f, 0.0f, 25.0f};
-    EXPECT_FALSE(IsCrossCandidate(crosser, sixBehind, 60, 0.9f, 1.0f));
-    EXPECT_TRUE(IsCrossCandidate(crosser, sixBehind, 60, 0.96f, 1.0f));
-    EXPECT_FALSE(IsCrossCandidate(crosser, {80.0f, 0.0f, 15.0f}, 60, 0.96f, 1.0f));  // Only 10 across.
+    EXPECT_FALSE(Cross::IsCandidate(crosser, sixBehind, 60, 0.9f, 1.0f));
+    EXPECT_TRUE(Cross::IsCandidate(crosser, sixBehind, 60, 0.96f, 1.0f));
+    EXPECT_FALSE(Cross::IsCandidate(crosser, {80.0f, 0.0f, 15.0f}, 60, 0.96f, 1.0f));  // Only 10 across.
     // A receiver must stand nearer the pitch's long axis than the crosser, by more than 1.
-    EXPECT_FALSE(IsCrossCandidate({76.0f, 0, 20}, {70.0f, 0, 4}, 60, 0.96f, 1.0f));
-    EXPECT_TRUE(IsCrossCandidate({76.0f, 0, 4}, {70.0f, 0, 20}, 60, 0.96f, 1.0f));
+    EXPECT_FALSE(Cross::IsCandidate({76.0f, 0, 20}, {70.0f, 0, 4}, 60, 0.96f, 1.0f));
+    EXPECT_TRUE(Cross::IsCandidate({76.0f, 0, 4}, {70.0f, 0, 20}, 60, 0.96f, 1.0f));
     // The same geometry mirrored for the side attacking toward −x.
-    EXPECT_TRUE(IsCrossCandidate({9.0f, 0, 5}, {15.0f, 0, 25}, 60, 0.96f, -1.0f));
-    EXPECT_FALSE(IsCrossCandidate({9.0f, 0, 5}, {15.0f, 0, 25}, 60, 0.9f, -1.0f));
+    EXPECT_TRUE(Cross::IsCandidate({9.0f, 0, 5}, {15.0f, 0, 25}, 60, 0.96f, -1.0f));
+    EXPECT_FALSE(Cross::IsCandidate({9.0f, 0, 5}, {15.0f, 0, 25}, 60, 0.9f, -1.0f));
 }
 
 TEST(ChasingRulesTest, RequiredChasersStopAtTheFirstTooFar) {
@@ -83,11 +91,16 @@ TEST(ChasingRulesTest, AChaserRunsThroughABallLyingStillAndMeetsAMovingOneWhereI
 }
 
 TEST(ChasingRulesTest, GiveWayRadiusCautionAndTackle) {
-    EXPECT_FLOAT_EQ(ChaseGiveWayRadius(0.0f), 3.0f);
-    EXPECT_FLOAT_EQ(ChaseGiveWayRadius(0.25f), 7.0f);
-    EXPECT_FLOAT_EQ(ChaseGiveWayRadius(1.0f), 10.0f);
-    EXPECT_FLOAT_EQ(CautionShare(0.4f), 0.09f);
-    EXPECT_FLOAT_EQ(CautionShare(1.0f), 0.03f);
+    using Chase = B::BallChasingBehaviour;
+    const auto giveWay = [](float progress) {
+        return Chase::MAX_CHASERS_DISTANCE_TOEACHOTHER -
+               Chase::DISTANCE_TO_EACHOTHER_SUBTRACT_BY_BALLPROGRESS.Evaluate(progress);
+    };
+    EXPECT_FLOAT_EQ(giveWay(0.0f), 3.0f);
+    EXPECT_FLOAT_EQ(giveWay(0.25f), 7.0f);
+    EXPECT_FLOAT_EQ(giveWay(1.0f), 10.0f);
+    EXPECT_FLOAT_EQ(Chase::CAUTION_CURVE_FIELD_PROGRESS.Evaluate(0.4f), 0.09f);
+    EXPECT_FLOAT_EQ(Chase::CAUTION_CURVE_FIELD_PROGRESS.Evaluate(1.0f), 0.03f);
     // In front of a holder who runs at him (dot −1), 1 away: tackle; behind him (dot 1): no.
     EXPECT_TRUE(ShouldTackleNow(-1.0f, 1.0f));
     EXPECT_FALSE(ShouldTackleNow(1.0f, 1.0f));
@@ -133,15 +146,18 @@ TEST(OffBallRulesTest, MarkersJoinEffortAndRunsBehind) {
 }
 
 TEST(WithBallRulesTest, RunCarefulnessAndDribbleChance) {
-    EXPECT_FLOAT_EQ(BewareVelocityMod(0), 2.3f);
-    EXPECT_FLOAT_EQ(BewareVelocityMod(3), 0.75f);
-    EXPECT_FLOAT_EQ(RunCarefulByProgress(0.5f), 0.6f);
-    EXPECT_FLOAT_EQ(RunCarefulByAngle(90.0f), 0.4f);
-    EXPECT_FLOAT_EQ(DribbleChance(40, 40, 40, 1.0f), 0.0f);  // Skill below 50 never dribbles.
-    EXPECT_NEAR(DribbleChance(100, 100, 100, 1.0f), 0.4f * 0.3f, 1e-6f);
-    EXPECT_NEAR(DribbleChance(80, 80, 80, 0.5f), 0.2f * 0.1f, 1e-6f);
-    EXPECT_FLOAT_EQ(ChipLift(0.0f), 0.8f);
-    EXPECT_FLOAT_EQ(ChipLift(1.0f), 0.15f);
+    using Run = B::RunForwardWithBallBehaviour;
+    using Dribble = B::DribblingBehaviour;
+    EXPECT_FLOAT_EQ(Run(B::RunSlot{0.0f, Run::ForwardCurve::Wingman, B::BewareMod::SuperCareful}).bewareVelocityMod,
+                    2.3f);
+    EXPECT_FLOAT_EQ(Run::BewareVelocityMod(B::BewareMod::Risky), 0.75f);
+    EXPECT_FLOAT_EQ(Run::carefulbyBallprogress.Evaluate(0.5f), 0.6f);
+    EXPECT_FLOAT_EQ(Run::carefulByAngleToGoal.Evaluate(90.0f), 0.4f);
+    EXPECT_FLOAT_EQ(Dribble::StartChance(40, 40, 40, 1.0f), 0.0f);  // Skill below 50 never dribbles.
+    EXPECT_NEAR(Dribble::StartChance(100, 100, 100, 1.0f), 0.4f * 0.3f, 1e-6f);
+    EXPECT_NEAR(Dribble::StartChance(80, 80, 80, 0.5f), 0.2f * 0.1f, 1e-6f);
+    EXPECT_FLOAT_EQ(B::ChipShootingBehaviour::POWER_BY_BALL_PROGRESS_CURVE.Evaluate(0.0f), 0.8f);
+    EXPECT_FLOAT_EQ(B::ChipShootingBehaviour::POWER_BY_BALL_PROGRESS_CURVE.Evaluate(1.0f), 0.15f);
 }
 
 }  // namespace
@@ -152,12 +168,12 @@ using namespace Morwick::MatchEngine::Players::Behaviours::Rules;
 
 TEST(KeeperRulesTest, ProtectedAreaAtBothEnds) {
     const Engine::Vector3 home{0.0f, 0.0f, 30.0f}, away{85.0f, 0.0f, 30.0f};
-    EXPECT_TRUE(IsInProtectedArea({0.0f, 0, 12.75f}, home, 1.0f));   // Lower edges count.
-    EXPECT_FALSE(IsInProtectedArea({14.0f, 0, 30.0f}, home, 1.0f));  // Upper edges do not.
-    EXPECT_FALSE(IsInProtectedArea({5.0f, 0, 47.25f}, home, 1.0f));
-    EXPECT_TRUE(IsInProtectedArea({71.0f, 0, 30.0f}, away, -1.0f));
-    EXPECT_FALSE(IsInProtectedArea({85.0f, 0, 30.0f}, away, -1.0f));
-    EXPECT_FALSE(IsInProtectedArea({60.0f, 0, 30.0f}, away, -1.0f));
+    EXPECT_TRUE(ProtectedArea(home, 1.0f).Contains({0.0f, 0, 12.75f}));   // Lower edges count.
+    EXPECT_FALSE(ProtectedArea(home, 1.0f).Contains({14.0f, 0, 30.0f}));  // Upper edges do not.
+    EXPECT_FALSE(ProtectedArea(home, 1.0f).Contains({5.0f, 0, 47.25f}));
+    EXPECT_TRUE(ProtectedArea(away, -1.0f).Contains({71.0f, 0, 30.0f}));
+    EXPECT_FALSE(ProtectedArea(away, -1.0f).Contains({85.0f, 0, 30.0f}));
+    EXPECT_FALSE(ProtectedArea(away, -1.0f).Contains({60.0f, 0, 30.0f}));
 }
 
 TEST(KeeperRulesTest, DiveNeedsTimeSideAndDistance) {
@@ -177,8 +193,9 @@ TEST(KeeperRulesTest, DiveNeedsTimeSideAndDistance) {
     EXPECT_FLOAT_EQ(DiveSeconds(100), 2.0f);
     EXPECT_FLOAT_EQ(DiveSeconds(50), 4.0f);
     EXPECT_TRUE(std::isfinite(DiveSeconds(0)));
-    EXPECT_FLOAT_EQ(KeeperReactionRate(0), 65.0f);
-    EXPECT_FLOAT_EQ(KeeperJumpReach(100), 5.0f);
+    using Shield = Morwick::MatchEngine::Players::Behaviours::GKShieldBehaviour;
+    EXPECT_FLOAT_EQ(Shield::REACTION_ROLL_RATE_BY_SKILL.Evaluate(0.0f), 65.0f);
+    EXPECT_FLOAT_EQ(Shield::JUMPING_DISTANCE_BY_SKILL.Evaluate(100.0f), 5.0f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/containers/StableSort.hpp"
 #include "match/goal/GoalNet.hpp"
@@ -14,7 +15,15 @@ namespace Morwick::MatchEngine::Players::Behaviours {
 using PlayerController::MovementType;
 using Tactics::TeamBehaviour;
 
+const Engine::KeyframeCurve BallChasingBehaviour::DISTANCE_TO_EACHOTHER_SUBTRACT_BY_BALLPROGRESS(
+    {{0, 7}, {0.25f, 3}, {0.5f, 1}, {1, 0}});
+const Engine::KeyframeCurve BallChasingBehaviour::CAUTION_CURVE_FIELD_PROGRESS(
+    {{0, 0.05f}, {0.4f, 0.09f}, {0.6f, 0.06f}, {1, 0.03f}});
+const Engine::KeyframeCurve TryToTackleBehaviour::dotCurve({{-0.8f, 0}, {-0.5f, 0.05f}, {0, 0.1f}, {1, 0.3f}});
+
 namespace {
+std::string Show(Engine::Vector3 v) { return fmt::format("({0}, {1}, {2})", v.x, v.y, v.z); }
+
 bool AboveBallChasing(TeamBehaviour situation) {
     return static_cast<int>(situation) > static_cast<int>(TeamBehaviour::BallChasing);
 }
@@ -93,7 +102,8 @@ std::pair<BallChasingResult, float> BallChasingBehaviour::AmITheChaser() {
 }
 
 bool BallChasingBehaviour::EnvironmentCheckForChasing() const {
-    const float radius = Rules::ChaseGiveWayRadius(Support::BallProgress(*Player));
+    const float radius = MAX_CHASERS_DISTANCE_TOEACHOTHER -
+                         DISTANCE_TO_EACHOTHER_SUBTRACT_BY_BALLPROGRESS.Evaluate(Support::BallProgress(*Player));
     for (PlayerBase* mate : Support::SidePlayers(*Player, teammates)) {
         if (!mate || mate == Player || !IsChasing(*mate)) continue;
         const float theirs = static_cast<const BallChasingBehaviour*>(mate->ActiveBehaviour)->ChasingDistance();
@@ -129,7 +139,8 @@ bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
         // A ball lying still is taken where it lies: stopping goal-side of it, short of a touch, left it
         // there for good, with nobody else sent for it.
         const bool still = Engine::Math::Magnitude(ball->Velocity()) < Rules::STILL_BALL_SPEED;
-        const float share = still ? 0.0f : Rules::CautionShare(Player->PlayerFieldProgress);
+        const float share =
+            still ? 0.0f : Engine::Math::Clamp01(CAUTION_CURVE_FIELD_PROGRESS.Evaluate(Player->PlayerFieldProgress));
         const Engine::Vector3 own = goalNet ? goalNet->Position() : meet;
         Player->MoveTo(deltaTime, meet + (own - meet) * share, low,
                        chasingAct.first == BallChasingResult::ChaserTrueButCaution ? MovementType::BestHeCanDo
@@ -169,20 +180,39 @@ bool TryToTackleBehaviour::Behave(bool isAlreadyActive) {
         MovementType = index == 0 ? MovementType::BestHeCanDo : MovementType::Normal;
     }
     const Engine::Vector3 own = goalNet ? goalNet->Position() : Player->Position();
+    const bool debug = Support::Debugging(Player);
     const Engine::Vector3 h = Engine::Math::Normalized(holder->Direction());
     const Engine::Vector3 g = Engine::Math::Normalized(own - holder->Position());
-    const float e = Rules::PressDot(glm::dot(h, g));
+    const float toGoalDot = glm::dot(h, g);
+    const float e = dotCurve.Evaluate(toGoalDot);
+    if (debug) {
+        Log("Holder direction: " + Show(h));
+        Log(fmt::format("Holder player to goal dot curve => {0}", toGoalDot));
+        Log(fmt::format("Holder player to goal dot curve evaluated => {0}", e));
+        Log(fmt::format("Holder player position => {0}", Show(holder->Position())));
+        Log("Holder player " + (holder->MatchPlayer.Player ? holder->MatchPlayer.Player->Name : std::string()));
+    }
     const Engine::Vector3 v = holder->Position() - Player->Position();
     const float length = Engine::Math::Magnitude(v);
     const float dot = length > 0.0f ? glm::dot(h, v / length) : 0.0f;
-    const float m = Rules::PressDot(dot);
+    const float m = dotCurve.Evaluate(dot);
     Engine::Vector3 p = PlayerBase::Predicter(*Player, *holder);
+    if (debug) {
+        Log(fmt::format("Go to goal net dot: {0}", dot));
+        Log(fmt::format("Go to goal net dot evaluated: {0}", m));
+        Log(fmt::format("Predicted: {0}", Show(p)));
+    }
     p += Player->PositioningMistake * Engine::Math::Magnitude(p - Player->Position()) * POSITIONING_MISTAKE_MOD;
     // A holder standing still is met where he stands: dropping toward goal would wait on a run that never comes.
     const bool still = Engine::Math::Magnitude(holder->Velocity()) < Rules::STILL_HOLDER_SPEED;
     Engine::Vector3 target = still ? p : p + (own - p) * Engine::Math::Clamp01(e * m);
+    if (debug) {
+        Log(fmt::format("Predicter with mistake: {0}", Show(p)));
+        Log(fmt::format("Final pos before avoid: {0}", Show(target)));
+    }
     Player->CurrentAct = Acts::GoingToTackle;
     if (index > 0) Player->AvoidMarkers(teammates, target, 3.0f);
+    if (debug) Log(fmt::format("Tackle position with avoided {0}", Show(target)));
     Player->MoveTo(deltaTime, target, true, MovementType::BestHeCanDo);
     if (Rules::ShouldTackleNow(dot, length, still)) {
         Player->Tackle(*ball);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/math/Curve.hpp"
 #include "match/players/behaviours/BaseBehaviour.hpp"
 #include "match/players/behaviours/IBallChasing.hpp"
 #include "match/players/controller/PlayerAnimatorVariable.hpp"
@@ -21,6 +22,11 @@ public:
     static constexpr float MAX_BALL_HEIGHT_FOR_CAUTION = 0.3f;
     static constexpr float MAX_PROGRESS_FOR_CAUTION = 0.5f;
     static constexpr int LIMIT_CHASERS_BY_DISTANCE = 10;
+    /// Taken from `MAX_CHASERS_DISTANCE_TOEACHOTHER`, by ball progress: the radius within which a
+    /// better-placed chasing teammate makes a chaser give way.
+    static const Engine::KeyframeCurve DISTANCE_TO_EACHOTHER_SUBTRACT_BY_BALLPROGRESS;
+    /// Share of the way back toward his own goal that a cautious chaser keeps, by field progress.
+    static const Engine::KeyframeCurve CAUTION_CURVE_FIELD_PROGRESS;
 
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "BallChasingBehaviour"; }
@@ -55,6 +61,8 @@ class TryToTackleBehaviour final : public BaseBehaviour {
 public:
     static constexpr float POSITIONING_MISTAKE_MOD = 0.05f;
     static constexpr float MAX_BALL_HEIGHT = 0.5f;
+    /// Weight of a presser's drop toward his goal, by a dot product of the holder's direction.
+    static const Engine::KeyframeCurve dotCurve;
 
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "TryToTackleBehaviour"; }

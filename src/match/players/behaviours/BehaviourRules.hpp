@@ -20,33 +20,8 @@ float FlatAngle(Engine::Vector3 from, Engine::Vector3 to);
 /// False (no shot) when the shooter is beside the goal at its line: more than 4 off the goal's z, within 6
 /// of its x, and more than 80° from his attack direction to both posts.
 bool CanShoot(Engine::Vector3 shooter, Engine::Vector3 goal, float angleToGoal);
-/// Skills of the shot tolerance, 0..100.
-struct KeeperSkills {
-    int positioning = 0, acceleration = 0, ballControl = 0, reaction = 0, topSpeed = 0;
-};
-/// max(1, shooter value × toleranceMulti + 1 − keeper value + height value).
-float ShotTolerance(KeeperSkills keeper, int shooting, int shootPower, float ballProgress, float ballHeight,
-                    float toleranceMulti);
 /// The keeper has left his line by more than 5 and is within 10 of the shooter.
 bool IsOneOnOne(float goalX, Engine::Vector3 keeper, Engine::Vector3 shooter);
-/// Chip lift by the shooter's field progress.
-float ChipLift(float fieldProgress);
-
-// Crossing.
-/// Percent chance of a cross by the crosser's field progress, before its multiplier.
-float CrossChance(float fieldProgress);
-/// How far behind the crosser along the attack a receiver may stand, by field progress.
-float CrossMaxBackwards(float fieldProgress);
-/// Whether `receiver` may take a cross from `crosser` (offside and identity are tested by the caller).
-bool IsCrossCandidate(Engine::Vector3 crosser, Engine::Vector3 receiver, int fieldEndY, float fieldProgress,
-                      float toGoalXDirection);
-
-// Running with the ball.
-float RunCarefulByProgress(float fieldProgress);
-float RunCarefulByAngle(float angleToGoal);
-float BewareVelocityMod(int bewareMod);
-/// Chance 0..1 that a dribble starts, from the skills 0..100 and field progress.
-float DribbleChance(int topSpeed, int dribbleSpeed, int ballKeeping, float fieldProgress);
 
 // Chasing and pressing.
 /// How many of the candidates (chasing distances, nearest first) must chase: the first always; each later
@@ -61,12 +36,6 @@ struct ChaseCandidate {
 /// Whether the player marked `me` chases: of the nearest `count` + 1 candidates the required ones chase; a
 /// keeper only as the very first of them, an outfield player among the first `count` outfield chasers.
 bool QualifiesAsChaser(std::span<const ChaseCandidate> sorted, int count);
-/// Cautious chasers stay this share of the way back toward their own goal, by field progress.
-float CautionShare(float fieldProgress);
-/// Radius within which a better-placed chasing teammate makes a chaser give way, by ball progress.
-float ChaseGiveWayRadius(float ballProgress);
-/// Weight of a presser's drop toward his goal, by a dot product of directions.
-float PressDot(float dot);
 /// A presser in front of a holder who runs at him, and close enough, tackles. A holder standing still
 /// (`holderStill`) has no front: close enough is enough, or nobody could ever take the ball off him.
 bool ShouldTackleNow(float dot, float distance, bool holderStill = false);
@@ -101,9 +70,15 @@ std::optional<float> DefensiveStepUpX(float x, float ballX, float toGoalXDirecti
 Engine::Vector3 OffsideDriftDirection(Engine::Vector3 ballDirection, float playerZ, int fieldEndY);
 
 // The keeper.
-/// Whether the keeper at `keeper` stands in his protected area of 14 × 34.5 in front of the goal at
-/// `goal` (lower edges in, upper edges out); `goalXDirection` is the goal's x direction.
-bool IsInProtectedArea(Engine::Vector3 keeper, Engine::Vector3 goal, float goalXDirection);
+/// A rectangle on the pitch from its low corner: lower edges in, upper edges out.
+struct PitchRect {
+    float x = 0.0f, z = 0.0f;          ///< The low corner.
+    float sizeX = 0.0f, sizeZ = 0.0f;  ///< Metres along and across.
+    bool Contains(Engine::Vector3 p) const { return p.x >= x && p.x < x + sizeX && p.z >= z && p.z < z + sizeZ; }
+};
+/// The keeper's protected area, 14 along by 34.5 across, in front of the goal at `goal` centred on it;
+/// `goalXDirection` is the goal's x direction.
+PitchRect ProtectedArea(Engine::Vector3 goal, float goalXDirection);
 /// A dive for a path crossing his line at `crossing`: near the middle (within 6 of the half width), the
 /// ball there within 0.6 s, and 0.25 ≤ |crossing x − keeper x| < 5.
 bool ShouldIJump(Engine::Vector3 crossing, Engine::Vector3 keeper, Engine::Vector3 ball, float ballSpeed,
@@ -112,11 +87,5 @@ bool ShouldIJump(Engine::Vector3 crossing, Engine::Vector3 keeper, Engine::Vecto
 bool DiveLeft(float targetZ, float keeperZ, float toGoalXDirection);
 /// Game seconds a dive lasts at jump skill 0..100 (at least the time of skill 1).
 float DiveSeconds(int jump);
-/// Percent chance the keeper reacts to a shot, by his reaction skill.
-float KeeperReactionRate(int reaction);
-/// How far (metres) a dive reaches at least, by jump skill.
-float KeeperJumpReach(int jump);
-/// Sideways error (metres) of a dive, by positioning skill.
-float KeeperDiveMistake(int positioning);
 
 }  // namespace Morwick::MatchEngine::Players::Behaviours::Rules

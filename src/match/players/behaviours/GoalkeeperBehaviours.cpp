@@ -153,6 +153,10 @@ bool GKGoToPenaltyPoint::Behave(bool) {
     return false;
 }
 
+const Engine::KeyframeCurve GKShieldBehaviour::REACTION_ROLL_RATE_BY_SKILL({{0, 65}, {100, 100}});
+const Engine::KeyframeCurve GKShieldBehaviour::POSITIONING_TO_X_MISTAKE({{0, 2}, {100, 0}});
+const Engine::KeyframeCurve GKShieldBehaviour::JUMPING_DISTANCE_BY_SKILL({{0, 0.25f}, {100, 5}});
+
 void GKShieldBehaviour::EndJump() {
     IsOnJump = false;
     ForceBehaviour = false;
@@ -167,9 +171,11 @@ bool GKShieldBehaviour::StartDive(Engine::Vector3 p) {
     if (!Player->IsFrontOfMe(ball->Position(), 0.0f) ||
         !(glm::dot(Engine::Math::Normalized(goalNet->Direction()), travel) < MAX_DOT_PRODUCT_TO_JUMP))
         return false;
-    if (!(static_cast<float>(Support::Dice().Range(0, 100)) < Rules::KeeperReactionRate(me.ActualReaction)))
+    if (!(static_cast<float>(Support::Dice().Range(0, 100)) <
+          REACTION_ROLL_RATE_BY_SKILL.Evaluate(static_cast<float>(me.ActualReaction))))
         return false;
-    const float reach = Support::Dice().Range(Rules::KeeperJumpReach(me.ActualJump), MAX_Z_DISTANCE_TO_JUMP);
+    const float reach = Support::Dice().Range(JUMPING_DISTANCE_BY_SKILL.Evaluate(static_cast<float>(me.ActualJump)),
+                                              MAX_Z_DISTANCE_TO_JUMP);
     const Engine::Vector3 o = Engine::Math::ClampMagnitude(p - Player->Position(), reach);
     jumpTarget = Player->Position() + o;
     IsOnJump = true;
@@ -192,7 +198,7 @@ bool GKShieldBehaviour::Behave(bool isAlreadyActive) {
         EndJump();
     }
     if (IsOnJump) {
-        const float k = Rules::KeeperDiveMistake(Player->MatchPlayer.ActualPositioning);
+        const float k = POSITIONING_TO_X_MISTAKE.Evaluate(static_cast<float>(Player->MatchPlayer.ActualPositioning));
         const float m = Support::Dice().Range(-k, k);
         const float e = Engine::Math::Clamp01(static_cast<float>(Player->MatchPlayer.ActualJump) / 100.0f * deltaTime *
                                               JUMPING_SPEED);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/math/Curve.hpp"
 #include "engine/scene/Object.hpp"
 #include "match/players/behaviours/BallChasingBehaviour.hpp"
 
@@ -91,6 +92,12 @@ public:
     static constexpr float MAX_Z_DISTANCE_TO_JUMP = 5.0f;
     static constexpr float JUMP_EXPIRE_TIME = 2.0f;
     static constexpr float JUMPING_SPEED = 2.0f;
+    /// Percent chance he reacts to a shot, by his reaction skill.
+    static const Engine::KeyframeCurve REACTION_ROLL_RATE_BY_SKILL;
+    /// Sideways error of a dive, metres either way, by his positioning skill.
+    static const Engine::KeyframeCurve POSITIONING_TO_X_MISTAKE;
+    /// How far a dive reaches at least, metres, by his jump skill.
+    static const Engine::KeyframeCurve JUMPING_DISTANCE_BY_SKILL;
 
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "GKShieldBehaviour"; }

@@ -22,11 +22,12 @@ public:
 
 class JoinTheAttackBehaviour final : public AbstractTeammatesShouldBeware {
 public:
+    using ForwardCurve = JoinTheAttackCurve;  ///< Index into the engine settings' `JoinTheAttackCurves`.
     static constexpr float MIN_BALL_PROGRESS = 0.5f;
 
     /// `ballToOffsideLinePercentage`: how far toward the offside line the run goes; `joinPower` scales the
     /// side's join curve.
-    JoinTheAttackBehaviour(JoinTheAttackCurve curve, float ballToOffsideLinePercentage, float joinPower)
+    JoinTheAttackBehaviour(ForwardCurve curve, float ballToOffsideLinePercentage, float joinPower)
         : joinPower(joinPower), ballToOffsideLinePercentage(ballToOffsideLinePercentage), curve(curve) {}
 
     bool Behave(bool isAlreadyActive) override;
@@ -35,13 +36,13 @@ public:
 
     float JoinPower() const { return joinPower; }
     float BallToOffsideLinePercentage() const { return ballToOffsideLinePercentage; }
-    JoinTheAttackCurve Curve() const { return curve; }
+    ForwardCurve Curve() const { return curve; }
 
 private:
     Engine::Vector3 tacticalPosition{0.0f};
     float joinPower;
     float ballToOffsideLinePercentage;
-    JoinTheAttackCurve curve;
+    ForwardCurve curve;
 };
 
 class MarkTheLastGuy final : public AbstractTeammatesShouldBeware {

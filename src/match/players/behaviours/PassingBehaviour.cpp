@@ -1,6 +1,7 @@
 #include "match/players/behaviours/PassingBehaviour.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "match/goal/GoalNet.hpp"
 #include "match/players/behaviours/BehaviourRules.hpp"
@@ -8,17 +9,35 @@
 
 namespace Morwick::MatchEngine::Players::Behaviours {
 
+const Shared::Curve CrossingBehaviour::MAX_BACKWARDS_DIFF(
+    {{0, 0}, {0.85f, 0}, {0.9f, 5}, {0.93f, 12}, {0.96f, 15}, {1, 20}});
+const Engine::KeyframeCurve CrossingBehaviour::CROSS_CHANCE_BY_BALL_PROGRESS(
+    {{0, 0}, {0.5f, 0.5f}, {0.7f, 1}, {0.8f, 10}, {0.9f, 30}, {0.95f, 60}, {1, 90}});
+
+float CrossingBehaviour::ZPower(Engine::Vector3 position, int fieldEndY) {
+    return std::fabs(position.z - static_cast<float>(fieldEndY / 2));
+}
+
+bool CrossingBehaviour::IsCandidate(Engine::Vector3 crosser, Engine::Vector3 receiver, int fieldEndY,
+                                    float fieldProgress, float toGoalXDirection) {
+    const float myZPower = ZPower(crosser, fieldEndY) - 1.0f;
+    return ZPower(receiver, fieldEndY) < myZPower && std::fabs(crosser.x - receiver.x) < MAX_X_DIFF &&
+           std::fabs(crosser.z - receiver.z) > MIN_Z_DIFF &&
+           toGoalXDirection * (crosser.x - receiver.x) < MAX_BACKWARDS_DIFF.Evaluate(fieldProgress) &&
+           Engine::Math::Distance(crosser, receiver) >= MIN_DISTANCE_TO_TARGET;
+}
+
 bool CrossingBehaviour::ChooseTarget() {
     if (Support::BallProgress(*Player) < minBallProgress) return false;
-    const float chance = Rules::CrossChance(Player->PlayerFieldProgress) * chanceMultiplier;
+    const float chance = CROSS_CHANCE_BY_BALL_PROGRESS.Evaluate(Player->PlayerFieldProgress) * chanceMultiplier;
     if (!(chance > static_cast<float>(Support::Dice().Range(0, 100)))) return false;
 
     PlayerBase* best = nullptr;
     float bestScore = 0.0f;
     for (PlayerBase* mate : teammates) {
         if (!mate || mate == Player || mate->IsInOffside()) continue;
-        if (!Rules::IsCrossCandidate(Player->Position(), mate->Position(), fieldEndY, Player->PlayerFieldProgress,
-                                     Player->toGoalXDirection))
+        if (!IsCandidate(Player->Position(), mate->Position(), fieldEndY, Player->PlayerFieldProgress,
+                         Player->toGoalXDirection))
             continue;
         const float score = 10.0f * mate->PlayerFieldProgress + (mate->CanMyMarkersChaseMe(1.0f) ? 0.0f : 10.0f);
         if (!best || score > bestScore) {  // Strictly higher: the first of equal scores stays.

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utilities/Curve.hpp"
+#include "engine/math/Curve.hpp"
 #include "match/players/PassTarget.hpp"
 #include "match/players/behaviours/BaseBehaviour.hpp"
 
@@ -14,6 +16,10 @@ public:
     static constexpr float MIN_DISTANCE_TO_TARGET = 16.0f;
     static constexpr float MAX_X_DIFF = 20.0f;
     static constexpr float MIN_Z_DIFF = 14.0f;
+    /// How far behind the crosser along the attack a receiver may stand, by the crosser's field progress.
+    static const Shared::Curve MAX_BACKWARDS_DIFF;
+    /// Percent chance of a cross by the crosser's field progress, before `chanceMultiplier`.
+    static const Engine::KeyframeCurve CROSS_CHANCE_BY_BALL_PROGRESS;
 
     /// `chanceMultiplier` scales the percent chance by field progress.
     CrossingBehaviour(float minBallProgress, float chanceMultiplier)
@@ -23,6 +29,14 @@ public:
     std::string_view Name() const override { return "CrossingBehaviour"; }
     float MinBallProgress() const { return minBallProgress; }
     float ChanceMultiplier() const { return chanceMultiplier; }
+
+    /// Distance across from the pitch's long axis, the half width taken in whole metres.
+    static float ZPower(Engine::Vector3 position, int fieldEndY);
+    /// Whether `receiver` may take a cross from `crosser` (offside and identity are tested by the caller):
+    /// nearer the long axis by more than 1, within 20 along, over 14 across, at most the curve's allowance
+    /// behind along the attack, and at least 16 away.
+    static bool IsCandidate(Engine::Vector3 crosser, Engine::Vector3 receiver, int fieldEndY, float fieldProgress,
+                            float toGoalXDirection);
 
 private:
     bool ChooseTarget();

@@ -6,6 +6,33 @@
 
 namespace Morwick::MatchEngine::Players::Behaviours {
 
+const Engine::KeyframeCurve RunForwardWithBallBehaviour::carefulbyBallprogress(
+    {{0, 1}, {0.25f, 0.9f}, {0.5f, 0.6f}, {0.75f, 0.3f}, {0.9f, 0.2f}, {1, 0.1f}});
+const Engine::KeyframeCurve RunForwardWithBallBehaviour::carefulByAngleToGoal(
+    {{0, 0}, {20, 0.01f}, {30, 0.05f}, {50, 0.1f}, {90, 0.4f}});
+const Engine::KeyframeCurve DribblingBehaviour::chanceCurveByFieldProgress(
+    {{0, 0}, {0.5f, 0.1f}, {0.75f, 0.2f}, {1, 0.3f}});
+const Engine::KeyframeCurve DribblingBehaviour::chanceMultiplyCurveBySkill(
+    {{50, 0}, {70, 0.1f}, {80, 0.2f}, {90, 0.3f}, {100, 0.4f}});
+
+float RunForwardWithBallBehaviour::BewareVelocityMod(BewareMod bewareMod) {
+    switch (bewareMod) {
+        case BewareMod::SuperCareful:
+            return BEWARE_SUPER_CAREFUL;
+        case BewareMod::Careful:
+            return 1.8f;
+        case BewareMod::Normal:
+            return 1.3f;
+        default:
+            return 0.75f;
+    }
+}
+
+float DribblingBehaviour::StartChance(int topSpeed, int dribbleSpeed, int ballKeeping, float fieldProgress) {
+    return chanceMultiplyCurveBySkill.Evaluate(0.2f * topSpeed + 0.2f * dribbleSpeed + 0.6f * ballKeeping) *
+           chanceCurveByFieldProgress.Evaluate(fieldProgress);
+}
+
 bool RunForwardWithBallBehaviour::Behave(bool isAlreadyActive) {
     const float progress = Support::BallProgress(*Player);
     if (!Support::IsHolder(ball, Player) || progress < slot.minBallProgress || progress > slot.maxBallProgress ||
@@ -17,9 +44,8 @@ bool RunForwardWithBallBehaviour::Behave(bool isAlreadyActive) {
 
     const Engine::Vector3 toGoal = targetGoalNet->Position() - Player->Position();
     if (!slot.ignoreChasing) {
-        const float carefulness = Rules::BewareVelocityMod(static_cast<int>(slot.bewareMod)) +
-                                  Rules::RunCarefulByProgress(Player->PlayerFieldProgress) +
-                                  Rules::RunCarefulByAngle(Rules::FlatAngle(Player->GoalDirection(), toGoal));
+        const float carefulness = bewareVelocityMod + carefulbyBallprogress.Evaluate(Player->PlayerFieldProgress) +
+                                  carefulByAngleToGoal.Evaluate(Rules::FlatAngle(Player->GoalDirection(), toGoal));
         if (Player->CanMyMarkersChaseMe(carefulness)) return false;
     }
     const Engine::Vector3 g = goalNet->Direction();
@@ -39,8 +65,8 @@ bool DribblingBehaviour::Behave(bool isAlreadyActive) {
     if (!Player->IsHoldingBall) return false;
     if (!isAlreadyActive) {
         const MatchPlayer& me = Player->MatchPlayer;
-        const float chance = Rules::DribbleChance(me.ActualTopSpeed, me.ActualDribbleSpeed, me.ActualBallKeeping,
-                                                  Player->PlayerFieldProgress);
+        const float chance =
+            StartChance(me.ActualTopSpeed, me.ActualDribbleSpeed, me.ActualBallKeeping, Player->PlayerFieldProgress);
         if (!(Support::Dice().Value() < chance)) return false;
     }
     Player->CurrentAct = Acts::Dribbling;

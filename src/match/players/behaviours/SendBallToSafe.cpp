@@ -52,6 +52,15 @@ bool CriticalSendBallToSafe::Behave(bool isAlreadyActive) {
     return ClearTo(*Player, deltaTime, targetSendAwayPosition);
 }
 
+const Engine::KeyframeCurve PassAndRunBehaviour::timeCurveByBallProgress({{0, 4}, {0.5f, 7}, {1, 10}});
+
+PassAndRunBehaviour::PassAndRunBehaviour() {
+    constexpr auto mostlyStraight = static_cast<std::size_t>(RunningForwardCurve::MostlyStraight);
+    if (const EngineSettings* settings = EngineSettings::Current();
+        settings && settings->RunningForwardCurves.size() > mostlyStraight)
+        joinCurveByFieldProgress = settings->RunningForwardCurves[mostlyStraight];
+}
+
 void PassAndRunBehaviour::End() {
     ForceBehaviour = false;
     isActivated = false;
@@ -63,19 +72,16 @@ bool PassAndRunBehaviour::Behave(bool isAlreadyActive) {
         return false;
     }
     if (!isActivated) {
-        static const Engine::KeyframeCurve seconds({{0, 4}, {0.5f, 7}, {1, 10}});
         isActivated = true;
         ForceBehaviour = true;
-        runUntil = time + seconds.Evaluate(Support::BallProgress(*Player));
+        runUntil = time + timeCurveByBallProgress.Evaluate(Support::BallProgress(*Player));
     }
     if (time > runUntil || AmITheChaser().first != BallChasingResult::None) {
         End();
         return false;
     }
     Player->CurrentAct = Acts::PassAndRun;
-    const auto& curves = Support::Settings().RunningForwardCurves;
-    const float join =
-        curves.size() > 2 ? Engine::Math::Clamp01(curves[2].Evaluate(Player->PlayerFieldProgress)) : 0.0f;
+    const float join = Engine::Math::Clamp01(joinCurveByFieldProgress.Evaluate(Player->PlayerFieldProgress));
     const Engine::Vector3 base = Player->Position() + 5.0f * goalNet->Direction();
     Engine::Vector3 target = base + (targetGoalNet->Position() - base) * join;
     if (Player->IsInOffside()) return true;

@@ -3,6 +3,7 @@
 // ahead within an angle; the critical one only when an opponent is at the holder's feet.
 #include <string_view>
 
+#include "engine/math/Curve.hpp"
 #include "match/players/behaviours/BallChasingBehaviour.hpp"
 
 namespace Morwick::MatchEngine::Players::Behaviours {
@@ -42,6 +43,11 @@ private:
 /// Ordered by name on the passer when his side's tactics roll a pass-and-run; forced while it runs.
 class PassAndRunBehaviour final : public BallChasingBehaviour {
 public:
+    /// Seconds of the run by ball progress.
+    static const Engine::KeyframeCurve timeCurveByBallProgress;
+
+    /// Takes the run's goal pull, the engine settings' most-straight running curve, when they are there.
+    PassAndRunBehaviour();
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "PassAndRunBehaviour"; }
 
@@ -50,6 +56,8 @@ private:
 
     bool isActivated = false;
     float runUntil = 0.0f;  ///< Game seconds.
+    /// Share of the way from 5 ahead of him to the goal attacked, by his field progress.
+    Engine::KeyframeCurve joinCurveByFieldProgress;
 };
 
 }  // namespace Morwick::MatchEngine::Players::Behaviours

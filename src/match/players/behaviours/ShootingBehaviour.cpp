@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "core/events/EventManager.hpp"
@@ -12,6 +13,31 @@
 #include "match/settings/EngineOptions_ShootingSettings.hpp"
 
 namespace Morwick::MatchEngine::Players::Behaviours {
+
+const Shared::Curve ShootingBehaviour::shootingSkillToleranceMultiplierCurve({{0, 0.5f},
+                                                                              {0.5f, 0.9f},
+                                                                              {0.6f, 1},
+                                                                              {0.7f, 1.3f},
+                                                                              {0.75f, 1.5f},
+                                                                              {0.8f, 1.6f},
+                                                                              {0.85f, 1.8f},
+                                                                              {0.9f, 1.9f},
+                                                                              {1, 2}});
+const Shared::Curve ShootingBehaviour::keepingToleranceCurve({{0, 0},
+                                                              {0.5f, 0.25f},
+                                                              {0.6f, 0.5f},
+                                                              {0.7f, 0.75f},
+                                                              {0.75f, 1},
+                                                              {0.8f, 1.25f},
+                                                              {0.85f, 1.5f},
+                                                              {0.9f, 1.75f},
+                                                              {1, 2}});
+const Shared::Curve ShootingBehaviour::ballHeightToToleranceCurve(
+    {{-10, 0}, {0, 0}, {0.4f, 15}, {1, 40}, {2, 80}, {20, 100}});
+const Shared::Curve ShootingBehaviour::ballHeightToToleranceByBallProgressCurve(
+    {{0, 0}, {0.75f, 0.2f}, {0.85f, 0.7f}, {0.9f, 1}, {1, 100}});
+const Engine::KeyframeCurve ChipShootingBehaviour::POWER_BY_BALL_PROGRESS_CURVE(
+    {{0, 0.8f}, {0.7f, 0.6f}, {0.8f, 0.45f}, {0.9f, 0.25f}, {1, 0.15f}});
 
 namespace {
 float ShotPower(float freeAngle) {
@@ -62,15 +88,28 @@ PlayerBase* ShootingBehaviour::OpponentGK() {
     return opponentGK.Get();
 }
 
+float ShootingBehaviour::toleranceMod(KeeperSkills k, int shooting, int shootPower, float ballProgress,
+                                      float ballHeight, float toleranceMulti) {
+    const float keeper =
+        keepingToleranceCurve.Evaluate((0.25f * k.positioning + 0.125f * k.acceleration + 0.125f * k.ballControl +
+                                        0.25f * k.reaction + 0.25f * k.topSpeed) /
+                                       100.0f);
+    const float shooter =
+        shootingSkillToleranceMultiplierCurve.Evaluate((0.75f * shooting + 0.25f * shootPower) / 100.0f);
+    const float height = ballHeightToToleranceByBallProgressCurve.Evaluate(ballProgress) *
+                         ballHeightToToleranceCurve.Evaluate(ballHeight);
+    return std::max(1.0f, shooter * toleranceMulti + 1.0f - keeper + height);
+}
+
 float ShootingBehaviour::toleranceMod() {
-    Rules::KeeperSkills keeper;
+    KeeperSkills keeper;
     if (const PlayerBase* gk = OpponentGK()) {
         const MatchPlayer& k = gk->MatchPlayer;
         keeper = {k.ActualPositioning, k.ActualAcceleration, k.ActualBallControl, k.ActualReaction, k.ActualTopSpeed};
     }
     const MatchPlayer& me = Player->MatchPlayer;
-    return Rules::ShotTolerance(keeper, me.ActualShooting, me.ActualShootPower, Support::BallProgress(*Player),
-                                ball->Position().y, toleranceMulti);
+    return toleranceMod(keeper, me.ActualShooting, me.ActualShootPower, Support::BallProgress(*Player),
+                        ball->Position().y, toleranceMulti);
 }
 
 bool ShootingBehaviour::IsOneOnOneWithTheGoalKeeper() {
@@ -130,7 +169,7 @@ bool ChipShootingBehaviour::Behave(bool isAlreadyActive) {
     if (Support::Debugging(Player)) Log(fmt::format("Chip Shoot => {}", Player->MatchPlayer.Number));
     if (TurnToTarget()) {
         const Engine::Vector3 v = targetGoalNet->GetShootingVectorFromPoint(*Player, *goalPoint) * ShotPower(freeAngle);
-        const float lift = Rules::ChipLift(Player->PlayerFieldProgress);
+        const float lift = POWER_BY_BALL_PROGRESS_CURVE.Evaluate(Player->PlayerFieldProgress);
         Player->Shoot((v + Engine::Math::Magnitude(v) * lift * Engine::Math::Up) / CHIP_SHOT_POWER_DIVIDER);
         Morwick::Events::EventManager::Trigger<Events::PlayerChipShootEvent>(
             std::make_shared<Events::PlayerChipShootEvent>(Player));

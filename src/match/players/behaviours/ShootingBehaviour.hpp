@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/utilities/Curve.hpp"
+#include "engine/math/Curve.hpp"
 #include "engine/scene/Object.hpp"
 #include "match/players/behaviours/BaseBehaviour.hpp"
 
@@ -37,6 +39,23 @@ public:
     static constexpr float TO_GK_DIST = 10.0f;
     static constexpr float ONEONEONE_TOLERANCE_BONUS = 20.0f;
 
+    /// Shooter value by (0.75 shooting + 0.25 shoot power) / 100.
+    static const Shared::Curve shootingSkillToleranceMultiplierCurve;
+    /// Keeper value by his weighted positioning, acceleration, ball control, reaction and top speed / 100.
+    static const Shared::Curve keepingToleranceCurve;
+    /// Tolerance added by the ball's height, metres, at the shot...
+    static const Shared::Curve ballHeightToToleranceCurve;
+    /// ...weighted by ball progress: a lofted ball counts only near the box.
+    static const Shared::Curve ballHeightToToleranceByBallProgressCurve;
+
+    /// The opposing keeper's skills that the tolerance reads, 0..100.
+    struct KeeperSkills {
+        int positioning = 0, acceleration = 0, ballControl = 0, reaction = 0, topSpeed = 0;
+    };
+    /// max(1, shooter value × `toleranceMulti` + 1 − keeper value + height value).
+    static float toleranceMod(KeeperSkills keeper, int shooting, int shootPower, float ballProgress, float ballHeight,
+                              float toleranceMulti);
+
     ShootingBehaviour() = default;
     /// `minBallProgress` 0..1: lowest ball progress; `toleranceMulti`: weight of the shooter's skill.
     ShootingBehaviour(float minBallProgress, float toleranceMulti)
@@ -65,6 +84,8 @@ public:
     static constexpr float CHIP_DISTANCE_MOD = 1.4f;
     static constexpr float CHIP_SHOT_POWER_DIVIDER = 2.7f;
     static constexpr float MIN_CHIP_SHO0T_DISTANCE = 18.0f;
+    /// Lift of the chip, a share of the shot's speed, by the shooter's field progress.
+    static const Engine::KeyframeCurve POWER_BY_BALL_PROGRESS_CURVE;
 
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "ChipShootingBehaviour"; }

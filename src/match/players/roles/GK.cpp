@@ -45,7 +45,9 @@ void GK::Behave(bool inputControlled, float frameTime, float deltaTime, int fiel
     ProcessMovement(frameTime, deltaTime);
     PlayerBase::Behave(inputControlled, frameTime, deltaTime, fieldEndX, fieldEndY, matchStatus, tactics, offsideLine,
                        ball, goalNet, targetGoalNet, teammates, opponents);
-    if (goalNet) canWeSecureTheBall = Rules::IsInProtectedArea(Position(), goalNet->Position(), goalNet->Direction().x);
+    if (!goalNet) return;
+    secureAreaRect = Rules::ProtectedArea(goalNet->Position(), goalNet->Direction().x);
+    canWeSecureTheBall = secureAreaRect.Contains(Position());
 }
 
 Engine::Vector3 GK::GetFieldPosition(bool, Tactics::TeamBehaviour, int, int, Engine::Vector3, PlayerBase*, float,

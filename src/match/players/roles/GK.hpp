@@ -8,6 +8,7 @@
 
 #include "engine/math/Curve.hpp"
 #include "match/players/PlayerBase.hpp"
+#include "match/players/behaviours/BehaviourRules.hpp"
 
 namespace Morwick::MatchEngine::Players {
 
@@ -51,6 +52,7 @@ private:
     float nextBallTouch = 0.0f;
     Engine::KeyframeCurve ballHeightToImpactCurve;
     bool canWeSecureTheBall = false;
+    Behaviours::Rules::PitchRect secureAreaRect;  ///< His protected area, recomputed every frame.
     float lastTime = 0.0f;
     std::vector<std::unique_ptr<Behaviour>> own_;
     std::vector<Behaviour*> view_;
