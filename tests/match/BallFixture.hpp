@@ -47,7 +47,7 @@ public:
     Engine::CapsuleCollider& BodyCollider() override { return *Owner().GetComponent<Engine::CapsuleCollider>(); }
     PlayerBase* BasePlayer() const override { return player; }
     Vector3 Position() const override { return GetTransform().Position(); }
-    void SetCollisionEnterEvent(std::function<void(const Engine::Collision&)>) override {}
+    std::function<void(const Engine::Collision&)>& CollisionEnterEvent() override { return collisionEnterEvent; }
     Vector3 Forward() const override { return GetTransform().Rotation() * Vector3(0.0f, 0.0f, 1.0f); }
     bool IsPhysicsEnabled() const override { return physics; }
     void SetPhysicsEnabled(bool enabled) override { physics = enabled; }
@@ -93,6 +93,9 @@ public:
     void Play(std::string_view) override {}
     void SetLook(float, Vector3, float) override {}
     bool IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable>) const override { return blocked; }
+    Morwick::MatchEngine::Graphics::IKController* GKIKController() const override { return nullptr; }
+
+    std::function<void(const Engine::Collision&)> collisionEnterEvent;
 };
 
 inline constexpr float BallRadius = 0.11f;

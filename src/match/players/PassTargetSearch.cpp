@@ -293,9 +293,11 @@ PassTarget PlayerBase::FindPassTargetInCone(Vector3 inputDirection, PassType pas
 
 float PlayerBase::AngleBetweenPlayer(const PlayerBase& source, Vector3 targetPosition, Vector3 targetVelocity) {
     const Vector3 toSource = source.Position() - targetPosition;
-    return std::pow(Engine::Math::Magnitude(toSource), Settings().Angle_Distance_Power) *
-           Engine::Math::Magnitude(targetVelocity) * std::abs(YawAngle(toSource, targetVelocity));
+    return AngleDistanceMod(Engine::Math::Magnitude(toSource)) * Engine::Math::Magnitude(targetVelocity) *
+           std::abs(YawAngle(toSource, targetVelocity));
 }
+
+float PlayerBase::AngleDistanceMod(float distance) { return std::pow(distance, Settings().Angle_Distance_Power); }
 
 float PlayerBase::AngleDifferenceMod(float angle, const PlayerBase& source) {
     const auto& settings = Settings();

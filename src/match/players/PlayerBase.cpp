@@ -41,7 +41,7 @@ PlayerBase::PlayerBase(GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer,
     }
     PlayerController = controller;
     controller->SetPlayer(MatchPlayer.Number, *this, std::move(kitMaterial));
-    controller->SetCollisionEnterEvent([this](const Engine::Collision& collision) { OnBodyCollision(collision); });
+    controller->CollisionEnterEvent() = [this](const Engine::Collision& collision) { OnBodyCollision(collision); };
     controller->SetPhysicsEnabled(false);
 }
 

@@ -121,8 +121,9 @@ public:
                                              int fieldEndX, int fieldEndY, Engine::Vector3 ballPosition,
                                              PlayerBase* markingTarget, float offsideLine, GoalNet& goalNet,
                                              GoalNet& targetGoalNet);
-    /// Whether the player takes the ball on a touch (heights metres, speed m/s).
-    virtual bool OnBallTouch(float ballHeight, float horizontalBallSpeed, Ball& ball);
+    /// Whether the player takes the ball on a touch: `touchHeight` the ball's height (metres), `impulse`
+    /// its horizontal speed (m/s).
+    virtual bool OnBallTouch(float touchHeight, float impulse, Ball& ball);
     /// The kick animation reached its ball-hit moment: launches the pending kick.
     virtual void BallHitEvent();
     virtual void OnBallHold();
@@ -182,6 +183,8 @@ public:
     static float AngleBetweenPlayer(const PlayerBase& source, Engine::Vector3 targetPosition,
                                     Engine::Vector3 targetVelocity);
     static float AngleDifferenceMod(float angle, const PlayerBase& source);
+    /// A distance's weight in the pursuit angle: `distance` raised to the settings' `Angle_Distance_Power`.
+    static float AngleDistanceMod(float distance);
     /// The players best placed to reach `target`, fastest first.
     static BestOptions BestOptionsToTargetPlayer(const PlayerBase& target, std::span<PlayerBase* const> players,
                                                  float ballProgress, int howManyPlayersToPick, bool considerOffside);
@@ -291,10 +294,15 @@ public:
     float minFillValue = 0.0f;
     float maxFillValue = 1.0f;
     PlayerController::PlayerAnimatorVariable latestHitAnim = PlayerController::PlayerAnimatorVariable::Pass_R;
+    /// The clips in which a failed tackle's holder is not sent spinning again.
+    static constexpr std::array<PlayerController::PlayerAnimatorVariable, 1> spinBlockers = {
+        PlayerController::PlayerAnimatorVariable::Spin};
 
 protected:
     /// A holder's body contact with an opponent: a shoulder duel for the ball.
     void OnBodyCollision(const Engine::Collision& collision);
+    /// The tackle itself, once the ball has a holder: the slide, then the judgment after the response time.
+    void DoTackle(Ball& ball);
     void JudgeTackle(Ball& ball);
     void SetHitSliderValue(float value);
     /// One fill of the hit bar; `generation` ties a stoppable fill to `fillGeneration`, 0 runs until the bar hides.

@@ -145,13 +145,13 @@ Engine::Task<> PlayerBase::FillHitSlider(Engine::Ref<PlayerBase> self, int gener
     self->isFilling = false;
 }
 
-bool PlayerBase::OnBallTouch(float ballHeight, float horizontalBallSpeed, Ball& /*ball*/) {
+bool PlayerBase::OnBallTouch(float touchHeight, float impulse, Ball& /*ball*/) {
     if (!IsHoldingBall) {
-        Engine::Log::Debug("Ball control: impulse:{0}, height:{1}", horizontalBallSpeed, ballHeight);
+        Engine::Log::Debug("Ball control: impulse:{0}, height:{1}", impulse, touchHeight);
         const auto& settings = *EngineSettings::Current();
-        const float impulse = std::min(horizontalBallSpeed, settings.BallControlMaxBallImpulse);
-        const float difficulty = settings.BallControlHeightMultiplierCurve.Evaluate(ballHeight) *
-                                 settings.BallControlDifficultyCurveByImpactPulseCurve.Evaluate(impulse);
+        const float capped = std::min(impulse, settings.BallControlMaxBallImpulse);
+        const float difficulty = settings.BallControlHeightMultiplierCurve.Evaluate(touchHeight) *
+                                 settings.BallControlDifficultyCurveByImpactPulseCurve.Evaluate(capped);
         const float roll = Engine::Random::Gameplay().Range(difficulty * 0.5f, difficulty);
         if (roll < static_cast<float>(MatchPlayer.ActualBallControl)) return true;
     }
@@ -309,6 +309,10 @@ void PlayerBase::OnBodyCollision(const Engine::Collision& collision) {
 }
 
 void PlayerBase::Tackle(Ball& ball) {
+    if (ball.HolderPlayer) DoTackle(ball);
+}
+
+void PlayerBase::DoTackle(Ball& ball) {
     PlayerBase* holder = ball.HolderPlayer.Get();
     if (!holder || holder == this || IsHoldingBall || !PlayerController) return;
     Raise<Events::PlayerSlideTackleEvent>(this);
@@ -372,9 +376,8 @@ void PlayerBase::JudgeTackle(Ball& ball) {
         ball.Release();
         return;
     }
-    const Variable spin[] = {Variable::Spin};
     if (holder->MoveSpeed() > 2.0f && holder->ballHitAnimationEvent == BallHitAnimationEvent::None &&
-        holder->PlayerController && !holder->PlayerController->Animator().IsCurrentClipBlocker(spin))
+        holder->PlayerController && !holder->PlayerController->Animator().IsCurrentClipBlocker(spinBlockers))
         holder->PlayerController->Animator().SetTrigger(Variable::Spin);
     CurrentAct = Acts::TacklingFailed;
     restoreTackler();

@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "match/graphics/GraphicsTemplates.hpp"
+#include "match/graphics/IKController.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/PlayerUI.hpp"
 #include "match/players/PlayerVisualSettings.hpp"
@@ -258,11 +259,13 @@ Engine::GameObject& BuildBody(Engine::Transform* parent) {
     controller.rigidbody = &rigidbody;
     controller.collider = &capsule;
     controller.playerAnimator = &front;
+    front.ballPoint = &ballPoint;
     AddLooks(body, controller, front, settings);
     AddArrow(body, settings);
     AddNameTag(body, controller);
     AddHitBar(body);
     Graphics::DressBody(body);
+    front.gkIkController = body.GetComponent<Graphics::IKController>();
     return body;
 }
 

@@ -69,13 +69,13 @@ Vector3 CodeBasedController::Forward() const { return GetTransform().Rotation() 
 float CodeBasedController::Height() const { return collider ? collider->Height() : 1.8f; }
 
 void CodeBasedController::SetPhysicsEnabled(bool enabled) {
-    physicsEnabled_ = enabled;
+    m_IsPhysicsEnabled = enabled;
     if (rigidbody) rigidbody->SetKinematic(!enabled);
     if (collider) collider->SetEnabled(enabled);
 }
 
-void CodeBasedController::SetOffside(bool isInOffside) {
-    if (playerUI) playerUI->ShowOffside(isInOffside);
+void CodeBasedController::SetOffside(bool isInOffide) {
+    if (playerUI) playerUI->ShowOffside(isInOffide);
 }
 
 void CodeBasedController::SetUI(bool showName) {
@@ -113,6 +113,10 @@ void CodeBasedController::ClearContactVelocity() {
 void CodeBasedController::SetRotation(Engine::Quaternion rotation) {
     if (rigidbody) rigidbody->SetRotation(rotation);
     GetTransform().SetRotation(rotation);
+}
+
+void CodeBasedController::LerpRotation(Engine::Quaternion rotation, float t) {
+    SetRotation(Engine::Math::Slerp(Rotation(), rotation, Clamp01(t)));
 }
 
 void CodeBasedController::SetInstantPosition(Vector3 position) { SetPosition(position); }
@@ -168,7 +172,7 @@ void CodeBasedController::Start() {
 }
 
 void CodeBasedController::OnCollisionEnter(const Engine::Collision& collision) {
-    if (collisionEnterEvent_) collisionEnterEvent_(collision);
+    if (collisionEnterEvent) collisionEnterEvent(collision);
 }
 
 std::pair<float, float> CodeBasedController::AgileToDirection(Vector3 targetDirection) const {
@@ -230,7 +234,7 @@ bool CodeBasedController::LookTo(float dT, Vector3 lookDirection) {
     const PlayerBase* player = basePlayer_.Get();
     const bool holding = player && player->IsHoldingBall;
     const float m = holding ? EngineSettings::Current()->AgileToDirectionWhenHoldingBallModifier : 1.0f;
-    SetRotation(Engine::Math::Slerp(Rotation(), Engine::Math::LookRotation(h), Clamp01(dT * rate * m)));
+    LerpRotation(Engine::Math::LookRotation(h), dT * rate * m);
     const float angle = std::abs(YawAngle(Forward(), h));
     float tolerance = 60.0f;
     if (player && player->IsThrowHolder) {
@@ -274,13 +278,13 @@ void CodeBasedController::ProcessMovement(float /*time*/, float dT) {
     const Enums::MatchStatus status = ball ? ball->Status() : Enums::MatchStatus::Playing;
     const bool moving = Enabled() && (Enums::HasFlag(status, Enums::MatchStatus::Playing) ||
                                       Enums::HasFlag(status, Enums::MatchStatus::Special));
-    Vector3 animatorDirection(0.0f);
+    targetAnimatorDirection = Vector3(0.0f);
     if (moving) {
         const float theta = YawAngle(Forward(), direction_) * Engine::Math::Deg2Rad;
-        animatorDirection = {std::cos(theta), std::sin(theta), 0.0f};
-        if (std::abs(animatorDirection.x) < 0.001f) animatorDirection.x = 0.0f;
-        if (std::abs(animatorDirection.y) < 0.001f) animatorDirection.y = 0.0f;
-        animatorDirection *= targetMoveSpeed_;
+        targetAnimatorDirection = {std::cos(theta), std::sin(theta), 0.0f};
+        if (std::abs(targetAnimatorDirection.x) < 0.001f) targetAnimatorDirection.x = 0.0f;
+        if (std::abs(targetAnimatorDirection.y) < 0.001f) targetAnimatorDirection.y = 0.0f;
+        targetAnimatorDirection *= targetMoveSpeed_;
     }
     if (playerAnimator) {
         const float k = Clamp01(4.0f * dT);
@@ -288,8 +292,9 @@ void CodeBasedController::ProcessMovement(float /*time*/, float dT) {
         const float horizontal = playerAnimator->GetFloat(PlayerAnimatorVariable::Horizontal);
         const float vertical = playerAnimator->GetFloat(PlayerAnimatorVariable::Vertical);
         playerAnimator->SetFloat(PlayerAnimatorVariable::Horizontal,
-                                 horizontal + k * (animatorDirection.y - horizontal));
-        playerAnimator->SetFloat(PlayerAnimatorVariable::Vertical, vertical + k * (animatorDirection.x - vertical));
+                                 horizontal + k * (targetAnimatorDirection.y - horizontal));
+        playerAnimator->SetFloat(PlayerAnimatorVariable::Vertical,
+                                 vertical + k * (targetAnimatorDirection.x - vertical));
         playerAnimator->SetBool(PlayerAnimatorVariable::IsHoldingBall, player->IsHoldingBall);
     }
     if (moving && (old < target || moveSpeed_ > 0.5f))
@@ -315,10 +320,10 @@ void CodeBasedController::Up(float dT, Enums::MatchStatus matchStatus, Ball& bal
             name == "CrossingBehaviour")
             speedMod = std::clamp(1.0f - ball.Position().y, 0.4f, 1.0f);
     }
-    const auto* point = Owner().GetComponentInChildren<Utilities::PlayerBallPoint>();
+    const bool point = playerAnimator && playerAnimator->ballPoint;
     const Vector3 at =
-        point ? point->GetPosition(situation) : Position() + Forward() * 0.35f + Vector3(0.0f, 0.11f, 0.0f);
-    const Engine::Quaternion rotation = point ? point->GetRotation(situation) : Rotation();
+        point ? playerAnimator->BallPosition(situation) : Position() + Forward() * 0.35f + Vector3(0.0f, 0.11f, 0.0f);
+    const Engine::Quaternion rotation = point ? playerAnimator->BallRotation(situation) : Rotation();
     ball.HolderBehave(at, rotation, dT, speedMod);
 }
 

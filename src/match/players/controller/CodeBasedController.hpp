@@ -39,11 +39,9 @@ public:
     Engine::CapsuleCollider& BodyCollider() override { return *collider; }
     PlayerBase* BasePlayer() const override { return basePlayer_.Get(); }
     Engine::Vector3 Position() const override;
-    void SetCollisionEnterEvent(std::function<void(const Engine::Collision&)> handler) override {
-        collisionEnterEvent_ = std::move(handler);
-    }
+    std::function<void(const Engine::Collision&)>& CollisionEnterEvent() override { return collisionEnterEvent; }
     Engine::Vector3 Forward() const override;
-    bool IsPhysicsEnabled() const override { return physicsEnabled_; }
+    bool IsPhysicsEnabled() const override { return m_IsPhysicsEnabled; }
     /// On: dynamic body, collider on. Off: kinematic, collider off.
     void SetPhysicsEnabled(bool enabled) override;
     Engine::Quaternion Rotation() const override;
@@ -51,7 +49,7 @@ public:
     bool IsDebuggerEnabled() const override { return debugger; }
     float MoveSpeed() const override { return moveSpeed_; }
     float TargetMoveSpeed() const override { return targetMoveSpeed_; }
-    void SetOffside(bool isInOffside) override;
+    void SetOffside(bool isInOffide) override;
     PlayerAnimator& Animator() override;
     PlayerUI& UI() override { return *playerUI; }
     void SetUI(bool showName) override;
@@ -78,6 +76,9 @@ public:
     std::pair<float, float> AgileToDirection(Engine::Vector3 targetDirection) const;
     float Height() const;
     void InstantStop();
+    /// The last animator direction `ProcessMovement` aimed for: x the cosine and y the sine of the angle
+    /// from the facing to the travel direction, times the target speed; zero while not moving.
+    Engine::Vector3 TargetAnimatorDirection() const { return targetAnimatorDirection; }
 
     void Start() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
@@ -85,15 +86,18 @@ public:
 private:
     void SetPosition(Engine::Vector3 position);
     void SetRotation(Engine::Quaternion rotation);
+    /// Turns body and rigid body by the share `t` (0..1) of the way to `rotation`.
+    void LerpRotation(Engine::Quaternion rotation, float t);
     /// Drops a pending kick whose clip was left before its ball-hit moment, so the player is not frozen.
     void WatchPendingKick(PlayerBase& player);
     void ClearContactVelocity();
 
-    std::function<void(const Engine::Collision&)> collisionEnterEvent_;
+    std::function<void(const Engine::Collision&)> collisionEnterEvent;
     Engine::Ref<PlayerBase> basePlayer_;
     Engine::Vector3 direction_{0.0f};
     Engine::Vector3 targetPosition_{0.0f};
-    bool physicsEnabled_ = false;
+    bool m_IsPhysicsEnabled = false;
+    Engine::Vector3 targetAnimatorDirection{0.0f};
     float moveSpeed_ = 0.0f;
     float targetMoveSpeed_ = 0.0f;
     PlayerAnimatorVariable kickState_ = PlayerAnimatorVariable::ParameterCount;  ///< None pending.

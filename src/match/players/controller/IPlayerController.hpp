@@ -42,8 +42,9 @@ public:
     virtual Engine::CapsuleCollider& BodyCollider() = 0;
     virtual PlayerBase* BasePlayer() const = 0;
     virtual Engine::Vector3 Position() const = 0;
-    /// Called with every contact the body reports, once per physics step; set by the player object.
-    virtual void SetCollisionEnterEvent(std::function<void(const Engine::Collision&)> handler) = 0;
+    /// The handler called with every contact the body reports, once per physics step; the player object
+    /// binds it. Read and written through the reference.
+    virtual std::function<void(const Engine::Collision&)>& CollisionEnterEvent() = 0;
     virtual Engine::Vector3 Forward() const = 0;  ///< Unit facing.
     /// Off: kinematic body, collider disabled, the player skipped by the team step. On after placement.
     virtual bool IsPhysicsEnabled() const = 0;
@@ -52,9 +53,9 @@ public:
     /// Horizontal travel direction; a unit vector except while `Stop` blends it toward the facing.
     virtual Engine::Vector3 Direction() const = 0;
     virtual bool IsDebuggerEnabled() const = 0;
-    virtual float MoveSpeed() const = 0;            ///< m/s now.
-    virtual float TargetMoveSpeed() const = 0;      ///< Wanted share 0..1 of the player's top speed.
-    virtual void SetOffside(bool isInOffside) = 0;  ///< Shows or hides the offside marker.
+    virtual float MoveSpeed() const = 0;           ///< m/s now.
+    virtual float TargetMoveSpeed() const = 0;     ///< Wanted share 0..1 of the player's top speed.
+    virtual void SetOffside(bool isInOffide) = 0;  ///< Shows or hides the offside marker.
     virtual PlayerAnimator& Animator() = 0;
     virtual PlayerUI& UI() = 0;
     virtual void SetUI(bool showName) = 0;

@@ -7,6 +7,10 @@
 #include "engine/math/Math.hpp"
 #include "match/players/controller/PlayerAnimatorVariable.hpp"
 
+namespace Morwick::MatchEngine::Graphics {
+class IKController;
+}
+
 namespace Morwick::MatchEngine::Players::PlayerController {
 
 class PlayerAnimator {
@@ -25,6 +29,8 @@ public:
     virtual void SetAnimator(bool enabled) = 0;
     virtual void SetLook(float deltaTime, Engine::Vector3 worldPosition, float weight) = 0;
     virtual bool IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const = 0;
+    /// The keeper's hands on a held ball; none on a body without them.
+    virtual Graphics::IKController* GKIKController() const = 0;
 };
 
 }  // namespace Morwick::MatchEngine::Players::PlayerController

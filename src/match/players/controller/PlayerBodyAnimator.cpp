@@ -25,6 +25,14 @@ bool IsInteger(PlayerAnimatorVariable variable) { return variable == PlayerAnima
 
 }  // namespace
 
+Engine::Vector3 PlayerBodyAnimator::BallPosition(Utilities::PlayerBallPoint::Situation situation) const {
+    return ballPoint ? ballPoint->GetPosition(situation) : GetTransform().Position();
+}
+
+Engine::Quaternion PlayerBodyAnimator::BallRotation(Utilities::PlayerBallPoint::Situation situation) const {
+    return ballPoint ? ballPoint->GetRotation(situation) : GetTransform().Rotation();
+}
+
 Engine::Animator* PlayerBodyAnimator::Live() const {
     Engine::Animator* live = animator.Get();
     return live && live->IsActiveAndEnabled() && live->HasController() ? live : nullptr;

@@ -3,6 +3,7 @@
 // "animations/PlayerAnimator.json". Every parameter is named as `PlayerAnimatorVariable`; while the body
 // is inactive or has no animator, setters do nothing and getters give 0 or false.
 #include "engine/scene/Component.hpp"
+#include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
 
 namespace Engine {
@@ -10,7 +11,8 @@ class Animator;
 }
 namespace Morwick::MatchEngine::Graphics {
 class HeadLook;
-}
+class IKController;
+}  // namespace Morwick::MatchEngine::Graphics
 
 namespace Morwick::MatchEngine::Players::PlayerController {
 
@@ -23,7 +25,9 @@ public:
     Engine::Ref<Engine::Animator> animator;  ///< Scene data: the model's animator.
     /// Scene data: turns the head for `SetLook`; without it the animator is aimed directly.
     Engine::Ref<Graphics::HeadLook> headLook;
-    Engine::Ref<PlayerGraphic> playerGraphic;  ///< Scene data: its kit follows the running speed.
+    Engine::Ref<PlayerGraphic> playerGraphic;            ///< Scene data: its kit follows the running speed.
+    Engine::Ref<Graphics::IKController> gkIkController;  ///< Scene data: the keeper's hands on a held ball.
+    Engine::Ref<Utilities::PlayerBallPoint> ballPoint;   ///< Scene data: where a held ball sits.
 
     void SetTrigger(PlayerAnimatorVariable variable) override;
     void SetFloat(PlayerAnimatorVariable variable, float value) override;
@@ -37,6 +41,11 @@ public:
     void SetLook(float deltaTime, Engine::Vector3 worldPosition, float weight) override;
     /// True while the base layer plays, or blends into, a state named after one of `blockers`.
     bool IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const override;
+    Graphics::IKController* GKIKController() const override { return gkIkController.Get(); }
+
+    /// Where a held ball sits in `situation`, and how it is turned; the body's own place without a ball point.
+    Engine::Vector3 BallPosition(Utilities::PlayerBallPoint::Situation situation) const;
+    Engine::Quaternion BallRotation(Utilities::PlayerBallPoint::Situation situation) const;
 
 private:
     Engine::Animator* Live() const;

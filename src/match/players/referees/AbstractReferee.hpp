@@ -20,10 +20,11 @@ public:
     /// A referee has no behaviour list; asking for one throws `std::logic_error`.
     std::span<Behaviour* const> Behaviours() override;
 
-    /// One frame: `homeAttackLine` is the line the home side's attackers respect (`offsideLine2`),
-    /// `awayAttackLine` the away side's (`offsideLine1`); only their x is read.
+    /// One frame: `homeTeamOffSideLine` is the marker the home side's attackers respect (`offsideLine2`),
+    /// `awayTeamOffSideLine` the away side's (`offsideLine1`); only their x is read.
     virtual void RefereeBehave(int fieldEndX, int fieldEndY, Enums::MatchStatus matchStatus, float deltaTime,
-                               Engine::Vector3 homeAttackLine, Engine::Vector3 awayAttackLine, Ball& ball) = 0;
+                               Engine::Vector3 homeTeamOffSideLine, Engine::Vector3 awayTeamOffSideLine,
+                               Ball& ball) = 0;
 };
 
 }  // namespace Morwick::MatchEngine::Players

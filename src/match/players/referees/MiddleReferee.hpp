@@ -9,7 +9,7 @@ public:
     using AbstractReferee::AbstractReferee;
 
     void RefereeBehave(int fieldEndX, int fieldEndY, Enums::MatchStatus matchStatus, float deltaTime,
-                       Engine::Vector3 homeAttackLine, Engine::Vector3 awayAttackLine, Ball& ball) override;
+                       Engine::Vector3 homeTeamOffSideLine, Engine::Vector3 awayTeamOffSideLine, Ball& ball) override;
 };
 
 }  // namespace Morwick::MatchEngine::Players

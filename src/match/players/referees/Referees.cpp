@@ -30,13 +30,13 @@ LinemanReferee::LinemanReferee(GameTeam* gameTeam, MatchEngine::MatchPlayer matc
 }
 
 void LinemanReferee::RefereeBehave(int fieldEndX, int fieldEndY, MatchStatus matchStatus, float deltaTime,
-                                   Engine::Vector3 homeAttackLine, Engine::Vector3 awayAttackLine, Ball&) {
+                                   Engine::Vector3 homeTeamOffSideLine, Engine::Vector3 awayTeamOffSideLine, Ball&) {
     ProcessMovement(0.0f, deltaTime);
     if (!Enums::HasFlag(matchStatus, MatchStatus::Playing)) {
         Stop(deltaTime);
         return;
     }
-    const float line = Side ? awayAttackLine.x : homeAttackLine.x;
+    const float line = Side ? awayTeamOffSideLine.x : homeTeamOffSideLine.x;
     const RefereeSpot spot = LinemanSpot(Side, fieldEndX, fieldEndY, line);
     LookTo(deltaTime, spot.facing);
     MoveTo(deltaTime, spot.target, false, MovementType::BestHeCanDo);

@@ -55,13 +55,13 @@ Engine::Vector3 GK::GetFieldPosition(bool, Tactics::TeamBehaviour, int, int, Eng
     return goalNet.Position() + goalNet.Direction();
 }
 
-bool GK::OnBallTouch(float ballHeight, float impulse, Ball& ball) {
+bool GK::OnBallTouch(float touchHeight, float impulse, Ball& ball) {
     if (lastTime < nextBallTouch) return false;
     nextBallTouch = lastTime + NEXT_BALL_TOUCH_OFFSET;
     float hard = impulse * impulse * impulse;
-    if (IsDiving()) hard += ballHeightToImpactCurve.Evaluate(ballHeight) * BALL_HEIGHT_TO_IMPACT_MOD;
-    if (PlayerBase::OnBallTouch(ballHeight, hard, ball)) return true;
-    if (!IsDiving() && ballHeight >= MIN_Y_FOR_REACT_BALL_MISS && PlayerController)
+    if (IsDiving()) hard += ballHeightToImpactCurve.Evaluate(touchHeight) * BALL_HEIGHT_TO_IMPACT_MOD;
+    if (PlayerBase::OnBallTouch(touchHeight, hard, ball)) return true;
+    if (!IsDiving() && touchHeight >= MIN_Y_FOR_REACT_BALL_MISS && PlayerController)
         PlayerController->Animator().SetTrigger(PlayerController::PlayerAnimatorVariable::GKMiss);
     return false;
 }
@@ -90,7 +90,7 @@ void GK::OnBallRelease() {
 
 void GK::SetHandWeight(float weight) {
     if (!PlayerController) return;
-    if (auto* ik = PlayerController->BodyObject().GetComponent<Graphics::IKController>()) ik->LerpTo(weight);
+    if (auto* ik = PlayerController->Animator().GKIKController()) ik->LerpTo(weight);
 }
 
 }  // namespace Morwick::MatchEngine::Players

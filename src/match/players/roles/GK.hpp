@@ -39,7 +39,7 @@ public:
     Engine::Vector3 GetFieldPosition(bool teammateHasTheBall, Tactics::TeamBehaviour teamBehaviour, int fieldEndX,
                                      int fieldEndY, Engine::Vector3 ballPosition, PlayerBase* markingTarget,
                                      float offsideLine, GoalNet& goalNet, GoalNet& targetGoalNet) override;
-    bool OnBallTouch(float ballHeight, float impulse, Ball& ball) override;
+    bool OnBallTouch(float touchHeight, float impulse, Ball& ball) override;
     void OnBallHold() override;
     void OnBallRelease() override;
 
