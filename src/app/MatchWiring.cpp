@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/database/MatchCreateRequest.hpp"
 #include "core/events/EventManager.hpp"
@@ -10,6 +12,8 @@
 #include "core/loaders/UILoader.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/task/Waits.hpp"
 #include "match/camera/CameraSystem.hpp"
@@ -17,6 +21,7 @@
 #include "match/graphics/GraphicsTemplates.hpp"
 #include "match/manager/MatchEngineLoader.hpp"
 #include "match/manager/MatchManager.hpp"
+#include "match/players/StandalonePlayerKit.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
 #include "match/players/roles/RoleInstaller.hpp"
 #include "match/scenes/MatchEngineTemplate.hpp"
@@ -81,6 +86,22 @@ Engine::Task<> SwitchCamera(std::string name) {
     if (auto* cameras = MatchEngine::Camera::CameraSystem::Current()) co_await cameras->SwitchCamera(std::move(name));
 }
 
+/// The walk-out's men wear their side's match kit: the very material of its players on the pitch.
+void DressInMatchKits(Engine::GameObject& walkOut) {
+    for (const auto& [lineName, home] : {std::pair{"HomeLine", true}, std::pair{"AwayLine", false}}) {
+        Engine::Transform* line = walkOut.GetTransform().FindDeep(lineName);
+        if (!line) continue;
+        std::vector<Engine::SkinnedMeshRenderer*> bodies;
+        line->Owner().GetComponentsInChildren(bodies, true);
+        for (Engine::SkinnedMeshRenderer* body : bodies) {
+            if (!body->SharedMaterial() || !body->SharedMaterial()->HasProperty("_FirstColor")) continue;
+            auto& kit = body->Owner().AddComponent<MatchEngine::Players::StandalonePlayerKit>();
+            kit.SetTeamType(home);
+            kit.SetPlayerModel(body);
+        }
+    }
+}
+
 /// The walk-out plays between the stadium's load and the kick-off placement; it ends by itself or on a press.
 Engine::Task<> WalkOut() {
     const MatchEngineLoader* loader = MatchEngineLoader::Current();
@@ -88,7 +109,11 @@ Engine::Task<> WalkOut() {
     if (key.empty() || !Engine::Templates::Has(key)) co_return;
     auto ended = std::make_shared<bool>(false);
     const Engine::Connection connection = Shell::WalkOutDirector::EventWalkOutEnded.Connect([ended] { *ended = true; });
-    if (!Engine::Templates::Instantiate(key)) *ended = true;
+    if (Engine::GameObject* walkOut = Engine::Templates::Instantiate(key)) {
+        DressInMatchKits(*walkOut);
+    } else {
+        *ended = true;
+    }
     co_await Engine::Until([ended] { return *ended; });
     Shell::WalkOutDirector::EventWalkOutEnded.Disconnect(connection);
 }

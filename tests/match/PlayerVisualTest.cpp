@@ -7,6 +7,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/ui/Builder.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -14,14 +15,17 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "match/graphics/ColorLists.hpp"
+#include "match/input/TeamInputListener.hpp"
 #include "match/manager/MatchManager.hpp"
 #include "match/players/PlayerUI.hpp"
 #include "match/players/PlayerVisualSettings.hpp"
+#include "match/players/StandalonePlayerKit.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
 #include "match/players/controller/PlayerGraphic.hpp"
 #include "match/players/controller/PlayerWeight.hpp"
 #include "match/players/controller/ShirtClash.hpp"
 #include "match/scenes/CrossMarker.hpp"
+#include "match/scenes/IMatchScene.hpp"
 
 namespace MatchTests {
 
@@ -228,16 +232,48 @@ TEST(PlayerVisualClash, KeepersAndRefereesChangeOnlyWhenTheirShirtClashes) {
               (Shirt{Red, Red}));
 }
 
-TEST_F(PlayerVisualDress, AReferesShirtMakesWayForTheKitOfTheMatch) {
-    auto teamIn = [](Color colour) {
-        auto team = std::make_shared<Morwick::Database::TeamEntry>();
+std::shared_ptr<Morwick::Database::TeamEntry> TeamIn(Color home, Color away) {
+    auto team = std::make_shared<Morwick::Database::TeamEntry>();
+    auto kitIn = [](Color colour) {
         auto kit = std::make_shared<Morwick::Database::KitEntry>();
         kit->Color1 = kit->Color2 = colour;
         kit->GKColor1 = kit->GKColor2 = Green;
-        team->HomeKit = team->AwayKit = kit;
-        for (int i = 0; i < 11; ++i) team->Players.push_back(std::make_shared<Morwick::Database::PlayerEntry>());
-        return team;
+        return kit;
     };
+    team->HomeKit = kitIn(home);
+    team->AwayKit = kitIn(away);
+    for (int i = 0; i < 11; ++i) team->Players.push_back(std::make_shared<Morwick::Database::PlayerEntry>());
+    return team;
+}
+
+TEST_F(PlayerVisualDress, AFigureOutsideTheMatchWearsItsSidesKitAndFollowsTheMatchsKitChoice) {
+    Engine::GameObject& figure = Engine::GameObject::Create("Figure");
+    auto& body = figure.AddComponent<Engine::SkinnedMeshRenderer>();
+    const auto plain = Kit(Green, Green);
+    body.SetMaterial(plain);
+    auto& kit = figure.AddComponent<Players::StandalonePlayerKit>();
+    kit.SetTeamType(false);
+    kit.SetPlayerModel(&body);
+
+    const Morwick::Shared::Responses::MatchCreateRequest request(*TeamIn(Red, White), *TeamIn(Black, Navy));
+    auto event = std::make_shared<MatchDetails::Event>(request);
+    MatchManager::CurrentMatchDetails = std::make_shared<MatchDetails>(event, false, false);
+    RunFrames(2);
+    EXPECT_EQ(body.SharedMaterial(), plain) << "no match manager: the model stays as it is";
+
+    Engine::GameObject::Create("Match").AddComponent<MatchManager>();
+    MatchManager::CurrentMatchDetails = std::make_shared<MatchDetails>(event, false, true);
+    RunFrames(2);
+    EXPECT_EQ(body.SharedMaterial()->GetColor(PlayerGraphic::FIRST_COLOR), Navy) << "the away side's away kit";
+    MatchManager::CurrentMatchDetails = std::make_shared<MatchDetails>(event, false, false);
+    RunFrames(2);
+    EXPECT_EQ(body.SharedMaterial()->GetColor(PlayerGraphic::FIRST_COLOR), Black) << "its home kit, once chosen";
+    kit.SetTeamType(true);
+    EXPECT_EQ(body.SharedMaterial()->GetColor(PlayerGraphic::FIRST_COLOR), Red);
+}
+
+TEST_F(PlayerVisualDress, AReferesShirtMakesWayForTheKitOfTheMatch) {
+    const auto teamIn = [](Color colour) { return TeamIn(colour, colour); };
     const Morwick::Shared::Responses::MatchCreateRequest request(*teamIn(Red), *teamIn(Black));
     auto event = std::make_shared<MatchDetails::Event>(request);
     MatchManager::CurrentMatchDetails = std::make_shared<MatchDetails>(event, false, false);
