@@ -119,7 +119,7 @@ bool PlayerBase::FindPassPositions(PlayerBase& targetPlayer, std::vector<PassCan
 }
 
 std::pair<bool, bool> PlayerBase::CanSeeTarget(const std::vector<PassType>& passTypes, const PlayerBase& actualTarget,
-                                               Vector3 target, std::span<PlayerBase* const> blockers) const {
+                                               Vector3 target, std::span<PlayerBase* const> colliders) const {
     const auto& settings = Settings();
     const float look = settings.CanSeePredictPositionVelocityMod;
     const bool shortAllowed = std::find(passTypes.begin(), passTypes.end(), PassType::ShortPass) != passTypes.end();
@@ -142,7 +142,7 @@ std::pair<bool, bool> PlayerBase::CanSeeTarget(const std::vector<PassType>& pass
 
     bool shortOpen = true;
     bool longOpen = true;
-    for (const PlayerBase* blocker : blockers) {
+    for (const PlayerBase* blocker : colliders) {
         if (!blocker) continue;
         const Vector3 q = blocker->PredictPositionWithVelocityMod(look);
         const float a1 = std::abs(YawAngle(sx, q - s));
@@ -310,8 +310,8 @@ Vector3 PlayerBase::Predicter(const PlayerBase& source, Vector3 target, Vector3 
     return target + lead * Unit(targetVelocity);
 }
 
-Vector3 PlayerBase::Predicter(const PlayerBase& source, const PlayerBase& target) {
-    return Predicter(source, target.Position(), target.Velocity());
+Vector3 PlayerBase::Predicter(const PlayerBase& sourcePlayer, const PlayerBase& targetPlayer) {
+    return Predicter(sourcePlayer, targetPlayer.Position(), targetPlayer.Velocity());
 }
 
 BestOptions PlayerBase::BestOptionsToTargetPlayer(const PlayerBase& target, std::span<PlayerBase* const> players,

@@ -157,9 +157,10 @@ public:
     std::vector<PassCandidate> FindPassPositions(PlayerBase& targetPlayer);
     /// The same, added to `out`; false after a configuration error.
     bool FindPassPositions(PlayerBase& targetPlayer, std::vector<PassCandidate>& out);
-    /// (short pass possible, long pass possible) to `target` for receiver `actualTarget` past `blockers`.
+    /// (short pass possible, long pass possible) to `target` for receiver `actualTarget` past the players
+    /// `colliders` who might cut it out.
     std::pair<bool, bool> CanSeeTarget(const std::vector<PassType>& passTypes, const PlayerBase& actualTarget,
-                                       Engine::Vector3 target, std::span<PlayerBase* const> blockers) const;
+                                       Engine::Vector3 target, std::span<PlayerBase* const> colliders) const;
     bool DoesItMakeSenseToFindThisTeammate(const PlayerBase& teammate) const;
     bool IsFrontOfMe(Engine::Vector3 target, float threshold) const;
     float XPower(float sizeOfFieldX, Engine::Vector3 position) const;
@@ -179,7 +180,8 @@ public:
     // Pursuit and avoidance.
     /// Where `source` should run to meet a target at `target` moving with `targetVelocity`.
     static Engine::Vector3 Predicter(const PlayerBase& source, Engine::Vector3 target, Engine::Vector3 targetVelocity);
-    static Engine::Vector3 Predicter(const PlayerBase& source, const PlayerBase& target);
+    /// Where `sourcePlayer` should run to meet `targetPlayer` on his way.
+    static Engine::Vector3 Predicter(const PlayerBase& sourcePlayer, const PlayerBase& targetPlayer);
     static float AngleBetweenPlayer(const PlayerBase& source, Engine::Vector3 targetPosition,
                                     Engine::Vector3 targetVelocity);
     static float AngleDifferenceMod(float angle, const PlayerBase& source);
