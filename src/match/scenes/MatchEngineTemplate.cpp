@@ -167,8 +167,9 @@ GameObject& BuildMatchEngine(Transform* parent, const MatchEngineSettings& s) {
     manager.fieldEndY = s.width;
     manager.matchSpeed = s.matchSpeed;
     manager.MatchFlags = Enums::MatchStatus::NotPlaying;
+    // The friction the match's play is tuned with: the bodies' contacts with the ball and each other.
     manager.PlayerColliderMaterial =
-        std::make_shared<const Engine::PhysicsMaterial>(Engine::PhysicsMaterial{.friction = 0.2f, .bounciness = 0.0f});
+        std::make_shared<const Engine::PhysicsMaterial>(Engine::PhysicsMaterial{.friction = 0.6f, .bounciness = 0.0f});
     manager.goalNet1 = BuildGoal(at, s, 0.0f, 1.0f, "Goal1").GetComponent<GoalNet>();
     manager.goalNet2 = BuildGoal(at, s, length, -1.0f, "Goal2").GetComponent<GoalNet>();
     manager.GameTeam1 = &BuildSide(at, "HomeTeam", 0);

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 #include "match/ball/Ball.hpp"
+#include "match/manager/MatchManager.hpp"
 #include "match/players/PlayerBase.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/PlayerUI.hpp"
@@ -151,6 +152,8 @@ void CodeBasedController::SetPlayer(int number, PlayerBase& basePlayer, std::sha
         collider->SetRadius(weight / 180.0f * (basePlayer.IsGK() ? 0.5f : 1.0f) * 1.25f);
         collider->SetHeight(bodyHeight);
         collider->SetCenter({0.0f, bodyHeight * 0.5f, 0.0f});
+        if (const MatchManager* manager = MatchManager::Current(); manager && manager->PlayerColliderMaterial)
+            collider->SetMaterial(*manager->PlayerColliderMaterial);
     }
     if (playerGraphic && entry) {
         playerGraphic->SetPlayer(number, std::move(kitMaterial), *entry, RoleOf(basePlayer));
