@@ -113,18 +113,19 @@ bool KeeperHoldPositioning(PlayerBase& player, const Shared::Curve& effortCurve,
 }
 }  // namespace
 
+const Shared::Curve OurGKDegageBehaviour::movementCurve({{5, 0}, {10, 1}, {15, 2}});
+const Shared::Curve OpponentGKDegageBehaviour::movementCurve({{5, 0}, {15, 1}, {25, 2}});
+
 bool OurGKDegageBehaviour::Behave(bool) {
     if (!IsOurGoalKeeperHasTheBallWithProtection() || !goalNet || !targetGoalNet) return false;
-    static const Shared::Curve curve({{5, 0}, {10, 1}, {15, 2}});
-    return KeeperHoldPositioning(*Player, curve, TeamBehaviour::WaitingForTeamGK, deltaTime, fieldEndX, fieldEndY,
-                                 offsideLine, *ball, *goalNet, *targetGoalNet);
+    return KeeperHoldPositioning(*Player, movementCurve, TeamBehaviour::WaitingForTeamGK, deltaTime, fieldEndX,
+                                 fieldEndY, offsideLine, *ball, *goalNet, *targetGoalNet);
 }
 
 bool OpponentGKDegageBehaviour::Behave(bool) {
     if (!IsOpponentGoalKeeperHasTheBallWithProtection() || !goalNet || !targetGoalNet) return false;
-    static const Shared::Curve curve({{5, 0}, {15, 1}, {25, 2}});
-    return KeeperHoldPositioning(*Player, curve, TeamBehaviour::WaitingForOpponentGK, deltaTime, fieldEndX, fieldEndY,
-                                 offsideLine, *ball, *goalNet, *targetGoalNet);
+    return KeeperHoldPositioning(*Player, movementCurve, TeamBehaviour::WaitingForOpponentGK, deltaTime, fieldEndX,
+                                 fieldEndY, offsideLine, *ball, *goalNet, *targetGoalNet);
 }
 
 }  // namespace Morwick::MatchEngine::Players::Behaviours

@@ -4,6 +4,7 @@
 // player caught offside aside and place the side while a keeper holds the ball.
 #include <string_view>
 
+#include "core/utilities/Curve.hpp"
 #include "match/players/behaviours/BaseBehaviour.hpp"
 #include "match/players/controller/PlayerAnimatorVariable.hpp"
 
@@ -56,12 +57,18 @@ public:
 
 class OurGKDegageBehaviour final : public BaseBehaviour {
 public:
+    /// Effort (a `MovementType`, rounded) by the distance, metres, to the place while our keeper holds.
+    static const Shared::Curve movementCurve;
+
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "OurGKDegageBehaviour"; }
 };
 
 class OpponentGKDegageBehaviour final : public BaseBehaviour {
 public:
+    /// Effort by the distance to the place while their keeper holds: a longer walk than ours.
+    static const Shared::Curve movementCurve;
+
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "OpponentGKDegageBehaviour"; }
 };
