@@ -130,7 +130,8 @@ bool ShootingBehaviour::Behave(bool isAlreadyActive) {
             Log(fmt::format("[SHOULD SHOOT] ({}, {}, {}), {}", goalPoint->x, goalPoint->y, goalPoint->z, freeAngle));
     }
     if (!goalPoint) return false;
-    if (Support::Debugging(Player)) Log(fmt::format("Shooting => {}", Player->MatchPlayer.Number));
+    if (Support::Debugging(Player))
+        Log(fmt::format("Shooting => ({}, {}, {})", goalPoint->x, goalPoint->y, goalPoint->z));
     if (TurnToTarget()) {
         const Engine::Vector3 velocity =
             targetGoalNet->GetShootingVectorFromPoint(*Player, *goalPoint) * ShotPower(freeAngle);
@@ -166,7 +167,8 @@ bool ChipShootingBehaviour::Behave(bool isAlreadyActive) {
         if (!IsGoalNetAvailableForChipShoot() || !ChooseTarget()) return false;
     }
     if (!goalPoint) return false;
-    if (Support::Debugging(Player)) Log(fmt::format("Chip Shoot => {}", Player->MatchPlayer.Number));
+    if (Support::Debugging(Player))
+        Log(fmt::format("Chip Shoot => ({}, {}, {})", goalPoint->x, goalPoint->y, goalPoint->z));
     if (TurnToTarget()) {
         const Engine::Vector3 v = targetGoalNet->GetShootingVectorFromPoint(*Player, *goalPoint) * ShotPower(freeAngle);
         const float lift = POWER_BY_BALL_PROGRESS_CURVE.Evaluate(Player->PlayerFieldProgress);

@@ -30,7 +30,10 @@ bool InputShootBehaviour::Behave(bool isAlreadyActive) {
 
     if (Player->Team) Player->Team->KeepPlayerBehavioursForAShortTime();
     Player->CurrentAct = Acts::InputShoot;
-    if (Support::Debugging(Player)) Log(fmt::format("Shooting => {}", Player->MatchPlayer.Number));
+    if (Support::Debugging(Player)) {
+        const Engine::Vector3 aim = shootingTarget->first;
+        Log(fmt::format("Shooting => ({}, {}, {})", aim.x, aim.y, aim.z));
+    }
     Player->Stop(deltaTime);
     if (!Player->LookTo(deltaTime, shootingDir)) return true;
 
