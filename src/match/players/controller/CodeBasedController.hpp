@@ -76,9 +76,6 @@ public:
     std::pair<float, float> AgileToDirection(Engine::Vector3 targetDirection) const;
     float Height() const;
     void InstantStop();
-    /// The last animator direction `ProcessMovement` aimed for: x the cosine and y the sine of the angle
-    /// from the facing to the travel direction, times the target speed; zero while not moving.
-    Engine::Vector3 TargetAnimatorDirection() const { return targetAnimatorDirection; }
 
     void Start() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
@@ -97,6 +94,8 @@ private:
     Engine::Vector3 direction_{0.0f};
     Engine::Vector3 targetPosition_{0.0f};
     bool m_IsPhysicsEnabled = false;
+    /// Where the animator's `Vertical` (x, the cosine) and `Horizontal` (y, the sine of the angle from facing
+    /// to travel) ease to, times the target speed; zero while not moving.
     Engine::Vector3 targetAnimatorDirection{0.0f};
     float moveSpeed_ = 0.0f;
     float targetMoveSpeed_ = 0.0f;
