@@ -143,8 +143,9 @@ TEST(TuningPanels, LabelsKeepTwoDigitsBeforeThePointOnEitherSideOfZero) {
     const std::pair<float, const char*> cases[] = {
         {5.0f, "05.00"}, {24.5f, "24.50"}, {-5.0f, "-05.00"}, {-15.0f, "-15.00"}, {0.0f, "00.00"}, {123.456f, "123.46"},
     };
-    for (const auto& [value, text] : cases) EXPECT_EQ(FormatTwoTwo(value), text) << value;
-    EXPECT_EQ(FormatFour(-1.5f), "-1.5000");
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatNumber(value, "00.00"), text) << value;
+    EXPECT_EQ(FormatNumber(-1.5f, "0.0000"), "-1.5000");
+    EXPECT_EQ(PlainNumber(0.145f), "0.145");
 }
 
 }  // namespace

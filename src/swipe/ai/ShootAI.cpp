@@ -19,6 +19,8 @@ void ShootAI::Awake() {
 void ShootAI::Start() {
     Shoot::Start();
     _isShootByAI = false;
+    _multiSelection = Owner().GetComponent<MyMultiSelection>();
+    if (_multiSelection) _multiSelection->_gos.clear();
 }
 
 void ShootAI::goalEvent(bool isGoal, Area area) { Shoot::goalEvent(isGoal, area); }
@@ -40,6 +42,10 @@ void ShootAI::shoot(Direction shootDirection, float curveLevel, float difficulty
     _ballPath.clear();
     _ballPath = createPath(shootDirection, curveLevel, difficulty, _ball->Position());
     _index = static_cast<int>(_ballPath.size()) - 1;
+    if (_multiSelection) {
+        _multiSelection->count = static_cast<int>(_ballPath.size());
+        _multiSelection->Replace(_ballPath);
+    }
 }
 
 std::vector<Vector3> ShootAI::createPath(Direction direction, float curveLevel, float difficulty, Vector3 ballPostion) {
@@ -49,6 +55,8 @@ std::vector<Vector3> ShootAI::createPath(Direction direction, float curveLevel, 
                        Engine::Random::Gameplay());
     _maxLeft = path_._maxLeft;
     _maxRight = path_._maxRight;
+    _debugPath = path_.samples;
+    ++pathsPlanned_;
     EventChangeCurveRange(path_.curveOffset);
     return path_.points;
 }

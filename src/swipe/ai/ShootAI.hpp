@@ -6,6 +6,7 @@
 
 #include "engine/scene/Signal.hpp"
 #include "swipe/Namespaces.hpp"
+#include "swipe/ai/MyMultiSelection.hpp"
 #include "swipe/ai/ShotPath.hpp"
 #include "swipe/shot/Shoot.hpp"
 
@@ -23,6 +24,8 @@ public:
     bool willBeShootByUser = true;
     Direction _shootDirection = Direction::Both;
     float yMiddle = 2.8f, yEnd = 2.36f;  ///< Shown by the tuning panel only.
+    /// Every sample of the last computer shot's curve, for the path drawing.
+    std::vector<Engine::Vector3> _debugPath;
 
     void Awake() override;
     void Start() override;
@@ -39,18 +42,24 @@ public:
 
     bool IsShootByAI() const { return _isShootByAI; }
     const ShotPath& LastPath() const { return path_; }
+    /// The points of the last computer shot, goal end first; empty before the first.
+    const std::vector<Engine::Vector3>& BallPath() const { return _ballPath; }
+    /// Computer shots planned so far; tells a drawing of the path when to refresh.
+    int PathsPlanned() const { return pathsPlanned_; }
     float MaxLeft() const { return _maxLeft; }
     float MaxRight() const { return _maxRight; }
 
 private:
     void Steer();
     ShotPath path_;
-    std::vector<Engine::Vector3> _ballPath;  ///< Goal end first; the ball flies it from the back.
+    std::vector<Engine::Vector3> _ballPath;         ///< Goal end first; the ball flies it from the back.
+    Engine::Ref<MyMultiSelection> _multiSelection;  ///< The path points' markers, on this object.
     int _index = -1;
     float _maxLeft = -3.5f, _maxRight = 3.5f;  ///< m: the bend range of the last shot.
     float _remainTimeToNextPointZ = 0.0f;      ///< s until the ball is level with the point it heads for.
     float yVelocityTarget = 0.0f;              ///< m/s upward aimed at that point.
     bool _isShootByAI = false;
+    int pathsPlanned_ = 0;
 };
 
 }  // namespace Morwick::Oruno

@@ -140,7 +140,13 @@ void DemoGoalKeeper::OnDisable() {
 }
 
 void DemoGoalKeeper::ToggleCamera() {
-    if (SwitchCamera::share) ShowView(!SwitchCamera::share->IsFront());
+    if (!SwitchCamera::share) return;
+    const bool front = SwitchCamera::share->IsFront();
+    if (GoalNet_Back) {
+        const std::shared_ptr<Engine::Material>& look = front ? GoalFront_Mat : GoalBack_Mat;
+        if (look) GoalNet_Back->SetSharedMaterial(look);
+    }
+    ShowView(!front);
 }
 
 void DemoShootAI::OnEnable() {

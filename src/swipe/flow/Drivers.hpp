@@ -3,8 +3,10 @@
 // after fixed delays. A scene holds several; in "1.Shoot" the drawer switches between them, and a driver
 // listens only while it is enabled, so only one runs at a time.
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Signal.hpp"
@@ -64,12 +66,17 @@ class DemoGoalKeeper : public Engine::Component {
 public:
     float shootAfter = 1.5f;
     bool forceGKAtInit = true;
+    /// The back of the goal's net, and how it looks seen from behind it (`GoalFront_Mat`, the net at the front
+    /// of the view) and from the kicker's side (`GoalBack_Mat`).
+    Engine::Ref<Engine::Renderer> GoalNet_Back;
+    std::shared_ptr<Engine::Material> GoalFront_Mat, GoalBack_Mat;
     bool AutoShoot() const { return _autoShoot; }
     void SetAutoShoot(bool on) { _autoShoot = on; }
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Flips the view, dressing the back net for the view it leaves toward.
     void ToggleCamera();
 
 private:

@@ -15,16 +15,21 @@ namespace Morwick::Swipe {
 
 namespace Math = Engine::Math;
 
-std::string FormatTwoTwo(float value) {
-    // The sign comes before the two digits, so -5 reads "-05.00" as 5 reads "05.00".
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%05.2f", value < 0.0f ? "-" : "", std::abs(static_cast<double>(value)));
+std::string FormatNumber(float value, std::string_view pattern) {
+    const size_t point = pattern.find('.');
+    const int before = static_cast<int>(point == std::string_view::npos ? pattern.size() : point);
+    const int after = point == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    // The sign comes before the padded digits, so -5 reads "-05.00" as 5 reads "05.00".
+    const int width = before + (after > 0 ? after + 1 : 0);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%0*.*f", value < 0.0f ? "-" : "", width, after,
+                  std::abs(static_cast<double>(value)));
     return text;
 }
 
-std::string FormatFour(float value) {
+std::string PlainNumber(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4f", static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
 }
 
@@ -58,6 +63,8 @@ void Move(const SliderView& slider, float value) {
 
 void ShootDebug::Start() {
     speed_ = ShootEvents::EventChangeSpeedZ.Connect(this, [this](float v) { OnChangeSpeedZ(v); });
+    ballZ_ = ShootEvents::EventChangeBallZ.Connect(this, [this](float v) { OnChangeBallZ(v); });
+    ballX_ = ShootEvents::EventChangeBallX.Connect(this, [this](float v) { OnChangeBallX(v); });
     limit_ = ShootEvents::EventChangeBallLimit.Connect(this, [this](float v) { OnChangeBallControlLimit(v); });
     contact_ = ShootEvents::EventBallContact.Connect(this, [](const Engine::Collision& collision) {
         if (!SoundManager::share) return;
@@ -71,6 +78,8 @@ void ShootDebug::Start() {
 
 void ShootDebug::OnDestroy() {
     ShootEvents::EventChangeSpeedZ.Disconnect(speed_);
+    ShootEvents::EventChangeBallZ.Disconnect(ballZ_);
+    ShootEvents::EventChangeBallX.Disconnect(ballX_);
     ShootEvents::EventChangeBallLimit.Disconnect(limit_);
     ShootEvents::EventBallContact.Disconnect(contact_);
 }
@@ -78,8 +87,11 @@ void ShootDebug::OnDestroy() {
 void ShootDebug::OnChangeSpeedZ(float val) {
     if (!Shoot::share) return;
     Move(_sliderVelocityZ, (val - Shoot::share->_speedMin) / (Shoot::share->_speedMax - Shoot::share->_speedMin));
-    Show(_labelSpeedZ, FormatTwoTwo(Shoot::share->ZVelocity()) + "m");
+    Show(_labelSpeedZ, FormatNumber(Shoot::share->ZVelocity(), "00.00") + "m");
 }
+
+void ShootDebug::OnChangeBallZ(float) {}
+void ShootDebug::OnChangeBallX(float) {}
 
 void ShootDebug::OnChangeBallControlLimit(float val) {
     Move(_sliderBallControlLimit, val / 10.0f);
@@ -90,21 +102,21 @@ void ShootDebug::OnChange_SlideSpeedZ(float val) {
     if (!Shoot::share) return;
     Shoot& shoot = *Shoot::share;
     shoot.SetZVelocity(PanelMaps::SpeedZ(val, shoot._speedMin, shoot._speedMax));
-    Show(_labelSpeedZ, FormatTwoTwo(shoot.ZVelocity()) + "m");
+    Show(_labelSpeedZ, FormatNumber(shoot.ZVelocity(), "00.00") + "m");
 }
 
 void ShootDebug::OnChange_SliderBallZ(float val) {
     if (!Shoot::share) return;
     const float z = PanelMaps::BallZ(val, Shoot::share->_distanceMinZ, Shoot::share->_distanceMaxZ);
     Shoot::share->SetBallPositionZ(z);
-    Show(_labelBallZ, FormatTwoTwo(-z) + "m");
+    Show(_labelBallZ, FormatNumber(-z, "00.00") + "m");
 }
 
 void ShootDebug::OnChange_SliderBallX(float val) {
     if (!Shoot::share) return;
     const float x = PanelMaps::BallX(val, Shoot::share->_distanceMinX, Shoot::share->_distanceMaxX);
     Shoot::share->SetBallPositionX(x);
-    Show(_labelBallX, FormatTwoTwo(x) + "m");
+    Show(_labelBallX, FormatNumber(x, "00.00") + "m");
 }
 
 void ShootDebug::OnChange_SliderBallControlLimit(float val) {
@@ -121,7 +133,7 @@ void ShootAIDebug::onChange_CurveRange(float val) {
     if (!ShootAI::shareAI || !_sliderCurveRange) return;
     const float span = ShootAI::shareAI->MaxRight() - ShootAI::shareAI->MaxLeft();
     Move(_sliderCurveRange, span != 0.0f ? (val - ShootAI::shareAI->MaxLeft()) / span : 0.5f);
-    Show(_labelCurve, FormatFour(val));
+    Show(_labelCurve, FormatNumber(val, "0.0000"));
 }
 
 void ShootAIDebug::OnDestroy() { ShootAI::EventChangeCurveRange.Disconnect(curve_); }
@@ -146,13 +158,13 @@ void ShootAIDebug::onChange_TestForceGKAI(bool val) {
 void ShootAIDebug::onChange_yMiddle(float val) {
     if (!ShootAI::shareAI) return;
     ShootAI::shareAI->yMiddle = 0.145f + Math::Clamp01(val) * 4.155f;
-    Show(_labelYMiddle, FormatTwoTwo(ShootAI::shareAI->yMiddle));
+    Show(_labelYMiddle, PlainNumber(ShootAI::shareAI->yMiddle));
 }
 
 void ShootAIDebug::onChange_yEnd(float val) {
     if (!ShootAI::shareAI) return;
     ShootAI::shareAI->yEnd = 0.145f + Math::Clamp01(val) * 3.355f;
-    Show(_labelYEnd, FormatTwoTwo(ShootAI::shareAI->yEnd));
+    Show(_labelYEnd, PlainNumber(ShootAI::shareAI->yEnd));
 }
 
 void ShootAIDebug::OnClick_Shoot() {
@@ -217,7 +229,7 @@ void GKHorizontalFlyDebug::OnToggle_BeGoalKeeper(bool val) {
 void GKHorizontalFlyDebug::onValueChange_GKDeltaDistance(float val) {
     if (!GoalKeeperHorizontalFly::share) return;
     GoalKeeperHorizontalFly::share->SetDeltaDistance(PanelMaps::FlyDistance(val));
-    Show(_labelGKDeltaDistance, FormatTwoTwo(GoalKeeperHorizontalFly::share->FlyDistance()));
+    Show(_labelGKDeltaDistance, PlainNumber(GoalKeeperHorizontalFly::share->FlyDistance()));
 }
 
 void GKHorizontalFlyDebug::OnClick_GKMoveLeft() {

@@ -5,6 +5,7 @@
 // the panels follow the mode's events to keep their sliders in step. Sliders run from 0 to 1.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -18,10 +19,12 @@ namespace Morwick::Swipe {
 /// Moves a slider's handle without calling its handler back.
 using SliderView = std::function<void(float)>;
 
-/// Numbers as "00.00": at least two digits before the point and exactly two after.
-std::string FormatTwoTwo(float value);
-/// "0.0000".
-std::string FormatFour(float value);
+/// A number written after a pattern of zeros: as many digits before the point as the pattern has there at
+/// least, and exactly as many after. "00.00" writes 5 as "05.00" and -5 as "-05.00"; "0.0000" writes 1.5
+/// as "1.5000".
+std::string FormatNumber(float value, std::string_view pattern);
+/// A number in its shortest ordinary form: 2.8 as "2.8", 0.145 as "0.145".
+std::string PlainNumber(float value);
 
 /// Slider values to settings, as the panels map them.
 namespace PanelMaps {
@@ -43,6 +46,9 @@ public:
     void Start() override;
     void OnDestroy() override;
     void OnChangeSpeedZ(float val);
+    /// A new spot is not shown: the sliders keep the spot the tester chose.
+    void OnChangeBallZ(float val);
+    void OnChangeBallX(float val);
     void OnChangeBallControlLimit(float val);
     void OnChange_SlideSpeedZ(float val);
     void OnChange_SliderBallZ(float val);
@@ -50,7 +56,7 @@ public:
     void OnChange_SliderBallControlLimit(float val);
 
 private:
-    Engine::Connection speed_ = 0, limit_ = 0, contact_ = 0;
+    Engine::Connection speed_ = 0, ballZ_ = 0, ballX_ = 0, limit_ = 0, contact_ = 0;
 };
 
 class ShootAIDebug : public Engine::Component {

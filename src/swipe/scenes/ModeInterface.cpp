@@ -105,6 +105,17 @@ void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> dra
                          })
                   .Name("OnClick_NewTurnRandomPosition")
                   .Size(110, 0));
+    if (auto* keeper = mode.GetComponent<DemoGoalKeeper>()) {
+        Engine::Ref<DemoGoalKeeper> keeperRef = keeper;
+        right.Add(Ui::Button("View",
+                             [keeperRef] {
+                                 Sound([keeperRef] {
+                                     if (keeperRef) keeperRef->ToggleCamera();
+                                 });
+                             })
+                      .Name("ToggleCamera")
+                      .Size(80, 0));
+    }
     right.Add(Ui::Button("Replay",
                          [modeRef] {
                              Sound([modeRef] {
@@ -269,6 +280,10 @@ Engine::Ref<GameObject> BuildDrawer(Ui::Node& canvas, ModeKind kind, GameObject&
                            .Name("OnClick_Shoot")
                            .Size(140, 0);
     scroll.Add(shootButton);
+    Engine::Ref<GameObject> pathLine = &mode.GetTransform().Find("ShotPathLine")->Owner();
+    scroll.Add(Ui::Toggle("Show path", false, [pathLine](bool on) {
+                   if (pathLine) pathLine->SetActive(on);
+               }).Name("ShowPath"));
 
     auto& gk = mode.AddComponent<GKDebug>();
     Engine::Ref<GKDebug> gkRef = &gk;

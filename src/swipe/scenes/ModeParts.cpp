@@ -1,5 +1,7 @@
 #include "swipe/scenes/ModeParts.hpp"
 
+#include <cmath>
+
 #include "core/graphics/PlatformDependentMaterialSwitcher.hpp"
 #include "core/utilities/Rotate.hpp"
 #include "engine/animation/Animator.hpp"
@@ -169,6 +171,57 @@ void TurnSky(GameObject& stadium, Engine::MeshRenderer& sky) {
     turn.axis = Math::Up;
 }
 
+/// The goal's net, parted into its back and the rest: the top and sides, in the net's own space.
+struct NetParts {
+    Engine::MeshPrimitiveData back, rest;
+};
+
+/// A triangle of the top lies wholly at the net's height and one of a side wholly in that side's plane;
+/// every other one hangs at the back.
+NetParts PartNet(const Engine::MeshPrimitiveData& net) {
+    constexpr float eps = 1e-3f;
+    const auto atSide = [&](Vector3 p) {
+        return std::abs(p.z - net.boundsMin.z) < eps || std::abs(p.z - net.boundsMax.z) < eps;
+    };
+    const auto atTop = [&](Vector3 p) { return p.y > net.boundsMax.y - eps; };
+    NetParts parts{net, net};
+    parts.back.indices.clear();
+    parts.rest.indices.clear();
+    for (size_t i = 0; i + 2 < net.indices.size(); i += 3) {
+        const Vector3 a = net.positions[net.indices[i]], b = net.positions[net.indices[i + 1]],
+                      c = net.positions[net.indices[i + 2]];
+        const bool side = atSide(a) && atSide(b) && atSide(c);
+        const bool top = atTop(a) && atTop(b) && atTop(c);
+        auto& into = side || top ? parts.rest.indices : parts.back.indices;
+        into.insert(into.end(), {net.indices[i], net.indices[i + 1], net.indices[i + 2]});
+    }
+    return parts;
+}
+
+/// Gives the mode's goal net a back of its own, kept out of the merged scenery, so that the view switch can
+/// dress it apart from the top and sides. Call before the merge; `AttachBackNet` places it after.
+std::shared_ptr<Engine::Mesh> PartGoalNet(GameObject& stadium) {
+    Transform* net = stadium.GetTransform().FindDeep("Net1");
+    auto* renderer = net ? net->Owner().GetComponent<Engine::MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->mesh) return nullptr;
+    // The spawner shares its meshes with every copy of the model: part copies, never the original.
+    NetParts parts = PartNet(renderer->mesh->Data());
+    if (parts.back.indices.empty()) return nullptr;
+    renderer->mesh = Engine::Mesh::Create(std::move(parts.rest));
+    return Engine::Mesh::Create(std::move(parts.back));
+}
+
+Engine::MeshRenderer* AttachBackNet(GameObject& stadium, std::shared_ptr<Engine::Mesh> back) {
+    Transform* net = stadium.GetTransform().FindDeep("Net1");
+    if (!net || !back) return nullptr;
+    GameObject& object = GameObject::Create("GoalNet_Back", net);
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.mesh = std::move(back);
+    renderer.SetSharedMaterial(Engine::Material::Load("net"));
+    renderer.castShadows = net->Owner().GetComponent<Engine::MeshRenderer>()->castShadows;
+    return &renderer;
+}
+
 }  // namespace
 
 PitchParts BuildPitch() {
@@ -179,8 +232,10 @@ PitchParts BuildPitch() {
         stadium->GetTransform().SetPositionAndRotation({-30.0f, 0.0f, 0.0f}, Math::Euler(0.0f, 90.0f, 0.0f));
         DressPitchGrass(*stadium);
         Engine::MeshRenderer* sky = KeepSkyApart(*stadium);
+        std::shared_ptr<Engine::Mesh> backNet = PartGoalNet(*stadium);
         Engine::CombineStatic(*stadium);
         if (sky) TurnSky(*stadium, *sky);
+        parts.backNet = AttachBackNet(*stadium, std::move(backNet));
         parts.boards = OwnBoards(*stadium);
     }
     GameObject& sun = GameObject::Create("Sun");

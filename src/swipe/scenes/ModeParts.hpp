@@ -10,6 +10,7 @@
 
 namespace Engine {
 class Material;
+class MeshRenderer;
 class Rigidbody;
 }  // namespace Engine
 
@@ -21,6 +22,7 @@ struct PitchParts {
     Engine::Transform* endPoint = nullptr;
     std::vector<Engine::Ref<Engine::GameObject>> goalVfx;
     std::shared_ptr<Engine::Material> boards;  ///< The stadium's boards, on a copy of their material.
+    Engine::MeshRenderer* backNet = nullptr;   ///< The back of the goal's net, drawn apart from its top and sides.
 };
 PitchParts BuildPitch();
 

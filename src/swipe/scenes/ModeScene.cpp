@@ -15,6 +15,7 @@
 #include "engine/scene/Time.hpp"
 #include "engine/scene/World.hpp"
 #include "swipe/ai/ShootAI.hpp"
+#include "swipe/ai/ShotPathDrawing.hpp"
 #include "swipe/camera/CameraManager.hpp"
 #include "swipe/camera/SlowMotion.hpp"
 #include "swipe/flow/Drivers.hpp"
@@ -122,7 +123,17 @@ void SetUpJudge(GoalDetermine& judge, const PitchParts& pitch, Engine::Transform
     judge.goalVfx = pitch.goalVfx;
 }
 
-void AddDrivers(ModeKind kind, GameObject& mode) {
+/// The back net as the keeper sees it from behind the goal: fainter and finer, so that the play reads through it.
+std::shared_ptr<Engine::Material> NetSeenFromBehind() {
+    auto material = Engine::Material::Load("net")->Clone();
+    Engine::Color color = material->GetColor();
+    color.a = 0.3f;
+    material->SetColor(color);
+    material->SetFloat("_CordWidth", 0.08f);
+    return material;
+}
+
+void AddDrivers(ModeKind kind, GameObject& mode, const PitchParts& pitch) {
     mode.AddComponent<LoadScene>();
     mode.AddComponent<DemoShoot>();
     mode.AddComponent<AutoResetAfterShootFinish>();
@@ -130,7 +141,14 @@ void AddDrivers(ModeKind kind, GameObject& mode) {
         mode.AddComponent<SimpleMatchLogic>().SetEnabled(false);
         mode.AddComponent<DemoShootAI>().SetEnabled(false);
     }
-    if (kind == ModeKind::GoalKeeper) mode.AddComponent<DemoGoalKeeper>();
+    if (kind == ModeKind::GoalKeeper) {
+        auto& keeper = mode.AddComponent<DemoGoalKeeper>();
+        keeper.GoalNet_Back = pitch.backNet;
+        keeper.GoalBack_Mat = Engine::Material::Load("net");
+        keeper.GoalFront_Mat = NetSeenFromBehind();
+        // The scene opens on the view from behind the goal.
+        if (pitch.backNet && keeper.forceGKAtInit) pitch.backNet->SetSharedMaterial(keeper.GoalFront_Mat);
+    }
 }
 
 }  // namespace
@@ -172,8 +190,11 @@ void BuildModeScene(ModeKind kind) {
     mode.AddComponent<ShootRecord>().ball = ball.body;
     mode.AddComponent<RecordDebug>();
     mode.AddComponent<NetShake>().ball = &ball.ball->GetTransform();
-    AddDrivers(kind, mode);
+    // Off until the tuning drawer shows it.
+    GameObject::Create("ShotPathLine", &mode.GetTransform(), false).AddComponent<ShotPathDrawing>();
+    AddDrivers(kind, mode, pitch);
 
+    ball.ball->AddComponent<MyMultiSelection>();
     auto& shooter = ball.ball->AddComponent<ShootAI>();
     shooter._ball = ball.body;
     shooter._ballShadow = ball.shadow;
