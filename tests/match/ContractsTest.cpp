@@ -76,10 +76,10 @@ TEST(ContractsTest, TheComputerManagerTurnsItsRatingsIntoAPreset) {
     EXPECT_EQ(AIManagerHandler::Decide(50, 90, 50, 0), TacticPresetTypes::Balanced);
     EXPECT_EQ(AIManagerHandler::Decide(50, 30, 100, 0), TacticPresetTypes::Defensive);
     EXPECT_EQ(AIManagerHandler::Decide(50, 20, 100, 0), TacticPresetTypes::ParkTheBus);
-    EXPECT_EQ(AIManagerHandler::ConsiderPossessioning(99), 0);
-    EXPECT_EQ(AIManagerHandler::ConsiderPossessioning(100), 1);
-    EXPECT_EQ(AIManagerHandler::ScoreCheck(9), 0);
-    EXPECT_EQ(AIManagerHandler::ScoreCheck(8), 1);
+    EXPECT_EQ(ConsiderPossessioning::Rating(99), 0);
+    EXPECT_EQ(ConsiderPossessioning::Rating(100), 1);
+    EXPECT_EQ(ScoreCheck::Rating(9), 0);
+    EXPECT_EQ(ScoreCheck::Rating(8), 1);
 }
 
 }  // namespace

@@ -202,13 +202,13 @@ TEST(LimitedCollectionTest, NewestFirstAndEmptySlotsAreNoMembers) {
 TEST(BallisticTest, ALaunchLandsOnItsTarget) {
     const float g = 9.81f;
     for (const float angle : {10.0f, 30.0f, 45.0f}) {
-        const Vector3 v = Ball::CalcBallisticVelocityVector({0, 0, 0}, {30, 0, 10}, angle, g);
+        const Vector3 v = Ball::calcBallisticVelocityVector({0, 0, 0}, {30, 0, 10}, angle, g);
         const float horizontal = std::hypot(v.x, v.z);
         const float flight = 2.0f * v.y / g;
         EXPECT_NEAR(horizontal * flight, std::hypot(30.0f, 10.0f), 1e-2f) << angle;
         EXPECT_NEAR(std::atan2(v.y, horizontal) * Engine::Math::Rad2Deg, angle, 1e-3f);
     }
-    const Vector3 none = Ball::CalcBallisticVelocityVector({0, 0, 0}, {10, 0, 0}, 0.0f, g);
+    const Vector3 none = Ball::calcBallisticVelocityVector({0, 0, 0}, {10, 0, 0}, 0.0f, g);
     EXPECT_TRUE(std::isfinite(none.x) && std::isfinite(none.y)) << "no answer is zero, never NaN";
 }
 

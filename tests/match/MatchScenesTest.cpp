@@ -114,7 +114,7 @@ protected:
     }
     ESceneResult Frame(float dt = 1.0f / 60.0f) {
         match->Advance(dt);
-        return scenes.Behave(dt);
+        return scenes.UpdateScenes(dt);
     }
 
     std::shared_ptr<FakeMatch> match = std::make_shared<FakeMatch>();

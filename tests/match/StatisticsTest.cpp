@@ -63,11 +63,11 @@ TEST(StatisticsTest, RunningAndCarryingSkipTeleportsAndProtectedKeepers) {
 
 TEST(StatisticsTest, ScriptedPassesShotsAndGoals) {
     MatchStatistics stats(Ids);
-    stats.OnPass(0, 0);
+    stats.ProcessPass(0, 0);
     stats.OnControlBall(0);  // Completed.
-    stats.OnPass(0, 1);
+    stats.ProcessPass(0, 1);
     stats.OnControlBall(1);  // Intercepted.
-    stats.OnPass(1, 11);
+    stats.ProcessPass(1, 11);
     stats.OnControlBall(1);
     EXPECT_EQ(stats.passing.Passes, (SideCounts{2, 1}));
     EXPECT_EQ(stats.passing.SuccesfulPasses, (SideCounts{1, 1}));
@@ -77,12 +77,12 @@ TEST(StatisticsTest, ScriptedPassesShotsAndGoals) {
     EXPECT_EQ(stats.passing.passerId, -1) << "every control ends the pending pass";
 
     stats.OnShoot(0, 1);
-    stats.OnKeeperTouch(0);  // His own keeper: not on target, the shot stays pending.
+    stats.ProcessNextStep(0);  // His own keeper: not on target, the shot stays pending.
     EXPECT_EQ(stats.shooting.AttemptsOnTarget[0], 0);
-    stats.OnKeeperTouch(1);  // Saved by the other side.
+    stats.ProcessNextStep(1);  // Saved by the other side.
     stats.OnSave(1, 11);
     EXPECT_EQ(stats.shooting.AttemptsOnTarget[0], 1);
-    stats.OnKeeperTouch(1);  // Nothing pending any more.
+    stats.ProcessNextStep(1);  // Nothing pending any more.
     EXPECT_EQ(stats.shooting.AttemptsOnTarget[0], 1);
 
     stats.OnShoot(0, 1);
@@ -99,7 +99,7 @@ TEST(StatisticsTest, ScriptedPassesShotsAndGoals) {
 
 TEST(StatisticsTest, UnknownPasserStillCountsForTheSide) {
     MatchStatistics stats(Ids);
-    stats.OnPass(0, 42);
+    stats.ProcessPass(0, 42);
     EXPECT_EQ(stats.passing.Passes[0], 1);
     EXPECT_FALSE(stats.passing.PlayerPassing.contains(42));
 }
@@ -108,12 +108,12 @@ TEST(StatisticsTest, RatingsRoundToOneDecimalHalfToEven) {
     MatchStatistics stats(Ids);
     // Ten passes, six completed, two shots both on target, one goal: 10.5 + 1.2 + 2.2 + 0.5 + 2.
     for (int i = 0; i < 10; ++i) {
-        stats.OnPass(0, 0);
+        stats.ProcessPass(0, 0);
         stats.OnControlBall(i < 6 ? 0 : 1);
     }
     for (int i = 0; i < 2; ++i) {
         stats.OnShoot(0, 0);
-        stats.OnKeeperTouch(1);
+        stats.ProcessNextStep(1);
     }
     stats.OnGoal(0, 0);
     EXPECT_FLOAT_EQ(stats.PlayerRating(0), 16.4f);

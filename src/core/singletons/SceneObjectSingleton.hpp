@@ -15,15 +15,15 @@ class SceneObjectSingleton : public Engine::Component {
 public:
     /// The live instance, or null. A read with a live cached instance is a handle check.
     static T* Current() {
-        if (T* cached = current_.Get()) return cached;
-        current_ = Engine::Ref<T>(Engine::World::FindObjectOfType<T>());
-        return current_.Get();
+        if (T* cached = _Current.Get()) return cached;
+        _Current = Engine::Ref<T>(Engine::World::FindObjectOfType<T>());
+        return _Current.Get();
     }
 
     /// Warns about a second live instance; the cached one stays current. Derived classes that replace this
     /// call it first if they want the warning.
     void OnEnable() override {
-        T* cached = current_.Get();
+        T* cached = _Current.Get();
         if (cached && cached != static_cast<T*>(this)) {
             Engine::Log::Warning("{} has multiple instances. It won't break things, but it doesnt sound good tho.",
                                  FullTypeName<T>());
@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    inline static Engine::Ref<T> current_;
+    inline static Engine::Ref<T> _Current;
 };
 
 }  // namespace Morwick::Utilities

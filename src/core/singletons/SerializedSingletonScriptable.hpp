@@ -19,13 +19,13 @@ template <class T>
 class SerializedSingletonScriptable {
 public:
     static const T* Current() {
-        if (!current_ && !unreadable_) {
+        if (!_Current && !unreadable_) {
             const std::string path = "Singletons/" + ObjectName();
-            current_ = LoadFrom(path);
+            _Current = LoadFrom(path);
             // A file that is there but is not JSON was reported once; reading it again would only repeat that.
-            unreadable_ = !current_ && Exists(path);
+            unreadable_ = !_Current && Exists(path);
         }
-        return current_.get();
+        return _Current.get();
     }
 
     /// The class name of `T`, without namespaces.
@@ -44,7 +44,7 @@ public:
     /// Puts a given asset in place, or forgets the cached one (null) so the next read loads again: for tests
     /// and tools that switch the assets folder.
     static void SetCurrent(std::shared_ptr<const T> asset) {
-        current_ = std::move(asset);
+        _Current = std::move(asset);
         unreadable_ = false;
     }
 
@@ -57,7 +57,7 @@ private:
         return Engine::Assets::Locate(resourcePath, extensions).has_value();
     }
 
-    inline static std::shared_ptr<const T> current_;
+    inline static std::shared_ptr<const T> _Current;
     inline static bool unreadable_ = false;
 };
 

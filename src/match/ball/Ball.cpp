@@ -45,7 +45,7 @@ Engine::Task<> RestoreCollision(Engine::Ref<Engine::Collider> ball, Engine::Ref<
 
 }  // namespace
 
-Vector3 Ball::CalcBallisticVelocityVector(Vector3 source, Vector3 target, float angle, float g) {
+Vector3 Ball::calcBallisticVelocityVector(Vector3 source, Vector3 target, float angle, float g) {
     const float dx = target.x - source.x;
     const float dz = target.z - source.z;
     const float dy = target.y - source.y;
@@ -156,8 +156,24 @@ Vector3 Ball::ApplyError(Vector3 target, float skill) const {
     const Vector3 d = target - from;
     const float length = Engine::Math::Magnitude(d);
     const Vector3 unit = length > 0.00001f ? d / length : Vector3(0.0f);
-    const Vector3 turned = GetDirectionError(Engine::Math::Magnitude(unit), skill) * unit;
-    return from + length * turned;
+    return from + length * ApplyDirectionError(unit, skill);
+}
+
+Vector3 Ball::ApplyDirectionError(Vector3 direction, float skill) {
+    return GetDirectionError(Engine::Math::Magnitude(direction), skill) * direction;
+}
+
+Vector3 Ball::HeightRemovalByHeight(Vector3 velocity) const {
+    const auto* settings = EngineSettings::Current();
+    if (!settings) return velocity;
+    return velocity - Engine::Math::Up * settings->ShootHeightByBallHeightCurve.Evaluate(Position().y);
+}
+
+Vector3 Ball::ClampVelocity(Vector3 velocity) {
+    const auto* settings = EngineSettings::Current();
+    const float minimum = settings ? settings->Ball_MinHitVelocity : 0.0f;
+    const float speed = Engine::Math::Magnitude(velocity);
+    return speed > 0.0f && speed < minimum ? velocity * (minimum / speed) : velocity;
 }
 
 void Ball::LeaveKickMark(float speed) const {
@@ -170,8 +186,7 @@ void Ball::LeaveKickMark(float speed) const {
 void Ball::BallHit(PlayerBase& hitter, Vector3 velocity, bool ignoreOffside) {
     if (std::isnan(Engine::Math::Magnitude(velocity))) return;
     LeaveKickMark(Engine::Math::Magnitude(velocity));
-    const auto* settings = EngineSettings::Current();
-    if (settings) velocity -= Engine::Math::Up * settings->ShootHeightByBallHeightCurve.Evaluate(Position().y);
+    velocity = HeightRemovalByHeight(velocity);
 
     if (IBallMatch* manager = Match()) {
         if (ignoreOffside) {
@@ -185,9 +200,7 @@ void Ball::BallHit(PlayerBase& hitter, Vector3 velocity, bool ignoreOffside) {
     if (!rigidbody) return;
     rigidbody->SetVelocity(Vector3(0.0f));
 
-    const float minimum = settings ? settings->Ball_MinHitVelocity : 0.0f;
-    const float speed = Engine::Math::Magnitude(velocity);
-    if (speed > 0.0f && speed < minimum) velocity *= minimum / speed;
+    velocity = ClampVelocity(velocity);
     Engine::Log::Debug("[Ball] Velocity => {0}", Engine::Math::Magnitude(velocity));
     rigidbody->SetAngularVelocity(velocity);
     rigidbody->AddForce(velocity, Engine::ForceMode::VelocityChange);
@@ -204,7 +217,7 @@ void Ball::Pass(Vector3 target, PlayerBase& hitter, float speedMod, bool ignoreO
     target = ApplyError(target, skill);
     const Vector3 ground(Position().x, 0.0f, Position().z);
     const float g = Engine::Math::Magnitude(Engine::Physics::Settings().gravity);
-    Vector3 v = CalcBallisticVelocityVector(ground, target, settings->PassHeight(distance), g);
+    Vector3 v = calcBallisticVelocityVector(ground, target, settings->PassHeight(distance), g);
     Engine::Log::Debug("[Ball] Pass => {0} required salt velocity.", Engine::Math::Magnitude(v));
     v *= settings->PassPowerDistanceCurve.Evaluate(distance) * speedMod;
     if (!hitter.IsThrowHolder) {
@@ -226,7 +239,7 @@ void Ball::Cross(Vector3 target, PlayerBase& hitter, bool ignoreOffside) {
     crossHeight =
         settings->CrossHeight(distance) + height - std::abs(settings->ShootHeightByBallHeightCurve.Evaluate(height));
     const float g = Engine::Math::Magnitude(Engine::Physics::Settings().gravity);
-    const Vector3 v = CalcBallisticVelocityVector(Position(), target, crossHeight, g);
+    const Vector3 v = calcBallisticVelocityVector(Position(), target, crossHeight, g);
     crossHeight = v.y;
     BallHit(hitter, v, ignoreOffside);
     if (IBallMatch* manager = Match()) manager->DelayBehaviourSelectionByReactionSkill();

@@ -99,6 +99,9 @@ public:
     Engine::Vector3 CrossModePredicter(Engine::Vector3 playerPosition, float playerHeight, float playerSpeed) const;
     /// A random rotation of a kick direction by the engine settings' error curves; identity when they are off.
     static Engine::Quaternion GetDirectionError(float magnitude, float skill);
+    /// `direction` turned by `GetDirectionError` read at its own length: a pass's unit aim, or a shot's whole
+    /// run to its point.
+    static Engine::Vector3 ApplyDirectionError(Engine::Vector3 direction, float skill);
     /// The running match in the scene, found on first need; none in a scene without one.
     IBallMatch* Match() const;
     /// The match's status, or `Playing` without a match.
@@ -109,7 +112,7 @@ public:
     float Radius() const;
 
     /// Velocity for a ballistic launch from `source` to `target` at `angle` degrees, under gravity `g`.
-    static Engine::Vector3 CalcBallisticVelocityVector(Engine::Vector3 source, Engine::Vector3 target, float angle,
+    static Engine::Vector3 calcBallisticVelocityVector(Engine::Vector3 source, Engine::Vector3 target, float angle,
                                                        float g);
 
     void OnEnable() override;
@@ -124,6 +127,10 @@ private:
     /// A low kick may tear the grass: the harder, the likelier (certain from 100 m/s).
     void LeaveKickMark(float speed) const;
     Engine::Vector3 ApplyError(Engine::Vector3 target, float skill) const;
+    /// A kick from low down loses some of its lift, by the ball's height.
+    Engine::Vector3 HeightRemovalByHeight(Engine::Vector3 velocity) const;
+    /// Even a tap leaves at the least launch speed of the settings, in its own direction; zero stays zero.
+    static Engine::Vector3 ClampVelocity(Engine::Vector3 velocity);
     void OnContact(const Engine::Collision& collision);
     bool CheckPlayerTouch(const Engine::Collision& collision, Players::PlayerBase& player);
     void OnGoal(std::shared_ptr<Events::GoalEvent> record);

@@ -75,7 +75,7 @@ Engine::Vector3 GoalNet::GetShootingVectorFromPoint(const Players::PlayerBase& s
     const Engine::Vector3 d = point - shooter.Position();
     const float distance = Engine::Math::Magnitude(d);
     const float skill = shooter.MatchPlayer.GetShooting();
-    const Engine::Vector3 e = Ball::GetDirectionError(distance, skill) * d;
+    const Engine::Vector3 e = Ball::ApplyDirectionError(d, skill);
     const float removed = std::clamp(settings.ShootErrorRemoveByDistance.Evaluate(distance), 0.0f, 1.0f);
     const Engine::Vector3 aim = Engine::Math::Normalized(e + (d - e) * removed);
     const float power = settings.ShootPowerByDistanceCurve.Evaluate(distance) *

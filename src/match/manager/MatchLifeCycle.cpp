@@ -118,15 +118,15 @@ Engine::Task<> MatchManager::CreateMatch(std::shared_ptr<const MatchDetails> mat
     Morwick::GameInput::SwitchToMatchEngine();
 }
 
-Engine::Task<> MatchManager::CreateMatch(MatchTeam home, MatchTeam away) {
+Engine::Task<> MatchManager::CreateMatch(MatchTeam team1, MatchTeam team2) {
     Engine::Ref<MatchManager> alive(this);
     ++matchId_;
     SetMinutes(0.0f);
     lastWholeMinute_ = 0.0f;
     over_ = false;
     allPlayers_.clear();
-    if (GameTeam1) GameTeam1->SetTeam(std::move(home));
-    if (GameTeam2) GameTeam2->SetTeam(std::move(away));
+    if (GameTeam1) GameTeam1->SetTeam(std::move(team1));
+    if (GameTeam2) GameTeam2->SetTeam(std::move(team2));
 
     for (const Engine::Ref<GameTeam>& side : {GameTeam1, GameTeam2}) {
         if (!side) continue;
@@ -350,7 +350,7 @@ void MatchManager::FinalWhistle() {
 
 void MatchManager::LateUpdate() {
     if (matchSceneManager &&
-        matchSceneManager->Behave(Engine::Time::DeltaTime()) == MatchScenes::ESceneResult::BlockLogic) {
+        matchSceneManager->UpdateScenes(Engine::Time::DeltaTime()) == MatchScenes::ESceneResult::BlockLogic) {
         return;
     }
     if (Enums::HasFlag(MatchFlags, Enums::MatchStatus::NotPlaying)) return;

@@ -118,7 +118,7 @@ public:
                                      bool awayKit);
     /// Builds and starts the match; awaited by the match starter. A failure ends the task, steps done stay done.
     static Engine::Task<> CreateMatch(std::shared_ptr<const MatchDetails> matchDetails);
-    Engine::Task<> CreateMatch(MatchTeam home, MatchTeam away);
+    Engine::Task<> CreateMatch(MatchTeam team1, MatchTeam team2);
     /// Ends the match: referees destroyed, both sides cleared, ball at the centre, status `NotPlaying`.
     void ClearMatch();
     /// Places referees and sides for a kick-off and starts the kick-off counter; also after a goal.

@@ -33,16 +33,16 @@ void PositionsTable::SetPlaces(std::vector<FieldPosition> places) {
 
 int PositionsTable::IndexOf(Data::Positions position) const {
     const int bit = BitOf(position);
-    return bit < 0 || bit >= static_cast<int>(indexed_.size()) ? -1 : indexed_[static_cast<size_t>(bit)];
+    return bit < 0 || bit >= static_cast<int>(Indexed.size()) ? -1 : Indexed[static_cast<size_t>(bit)];
 }
 
 void PositionsTable::Index() {
-    indexed_.fill(-1);
+    Indexed.fill(-1);
     std::vector<FieldPosition> kept;
     for (FieldPosition& place : FieldPositions) {
         const int bit = BitOf(place.Position);
-        if (bit < 0 || bit >= static_cast<int>(indexed_.size()) || indexed_[static_cast<size_t>(bit)] >= 0) continue;
-        indexed_[static_cast<size_t>(bit)] = static_cast<int>(kept.size());
+        if (bit < 0 || bit >= static_cast<int>(Indexed.size()) || Indexed[static_cast<size_t>(bit)] >= 0) continue;
+        Indexed[static_cast<size_t>(bit)] = static_cast<int>(kept.size());
         kept.push_back(std::move(place));
     }
     FieldPositions = std::move(kept);

@@ -40,7 +40,7 @@ private:
     int IndexOf(Data::Positions position) const;
     void Index();
 
-    std::array<int, 24> indexed_{};  ///< By bit number of the position; -1 without a place.
+    std::array<int, 24> Indexed{};  ///< By bit number of the position; -1 without a place.
     const char* name_ = "placement table";
 };
 

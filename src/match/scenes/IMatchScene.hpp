@@ -38,13 +38,13 @@ public:
 
     /// The active scene's answer while it has one; else the first scene in order that does not answer
     /// `Failed` becomes active; `Failed` when none runs.
-    ESceneResult Behave(float deltaTime);
+    ESceneResult UpdateScenes(float deltaTime);
     void Dispose();
 
 private:
     std::shared_ptr<IMatchSceneContext> context_;
-    std::array<std::unique_ptr<IMatchScene>, 2> matchScenes_;
-    IMatchScene* activeScene_ = nullptr;
+    std::array<std::unique_ptr<IMatchScene>, 2> matchScenes;
+    IMatchScene* activeScene = nullptr;
 };
 
 }  // namespace Morwick::MatchEngine::MatchScenes

@@ -4,28 +4,28 @@
 namespace Morwick::MatchEngine::MatchScenes {
 
 MatchSceneManager::MatchSceneManager(std::shared_ptr<IMatchSceneContext> context) : context_(std::move(context)) {
-    matchScenes_[0] = std::make_unique<GoToDressingRoomScene>(*context_);
-    matchScenes_[1] = std::make_unique<GoalCelebrationScene>(*context_);
+    matchScenes[0] = std::make_unique<GoToDressingRoomScene>(*context_);
+    matchScenes[1] = std::make_unique<GoalCelebrationScene>(*context_);
 }
 
 MatchSceneManager::~MatchSceneManager() { Dispose(); }
 
 void MatchSceneManager::Dispose() {
-    for (auto& scene : matchScenes_)
+    for (auto& scene : matchScenes)
         if (scene) scene->Dispose();
-    activeScene_ = nullptr;
+    activeScene = nullptr;
 }
 
-ESceneResult MatchSceneManager::Behave(float deltaTime) {
-    if (activeScene_) {
-        const ESceneResult result = activeScene_->Behave(deltaTime);
+ESceneResult MatchSceneManager::UpdateScenes(float deltaTime) {
+    if (activeScene) {
+        const ESceneResult result = activeScene->Behave(deltaTime);
         if (result != ESceneResult::Failed) return result;
-        activeScene_ = nullptr;
+        activeScene = nullptr;
     }
-    for (auto& scene : matchScenes_) {
+    for (auto& scene : matchScenes) {
         const ESceneResult result = scene->Behave(deltaTime);
         if (result == ESceneResult::Failed) continue;
-        activeScene_ = scene.get();
+        activeScene = scene.get();
         return result;
     }
     return ESceneResult::Failed;

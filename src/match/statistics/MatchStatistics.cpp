@@ -21,22 +21,25 @@ typename Map::mapped_type Get(const Map& table, int id) {
     return it == table.end() ? typename Map::mapped_type{} : it->second;
 }
 
+/// Every id in `table`, at `start`.
+template <class Map>
+void InitList(Map& table, std::span<const int> ids, typename Map::mapped_type start) {
+    for (int id : ids) table[id] = start;
+}
+
 int Percent(float part, float whole) { return Engine::Math::RoundToInt(part / whole * 100.0f); }
 
 }  // namespace
 
 MatchStatistics::MatchStatistics(std::span<const int> playerIds) {
-    for (int id : playerIds) {
-        runningDistance.PlayerDistances[id] = 0.0f;
-        runningDistance.lastPositions[id] = Engine::Vector3{0.0f};
-        dribbling.PlayerDribbling[id] = 0.0f;
-        dribbling.lastPositions[id] = Engine::Vector3{0.0f};
-        for (PlayerCounts* table :
-             {&passing.PlayerPassing, &passing.PlayerSuccesfulPasses, &shooting.PlayerAttempt,
-              &shooting.PlayerAttemptOnTarget, &shooting.PlayerGoal, &ballWinning.PlayerBallWinning,
-              &ballLosing.PlayerBallLosing, &saves.PlayerBallSave})
-            (*table)[id] = 0;
-    }
+    InitList(runningDistance.PlayerDistances, playerIds, 0.0f);
+    InitList(runningDistance.lastPositions, playerIds, Engine::Vector3(0.0f));
+    InitList(dribbling.PlayerDribbling, playerIds, 0.0f);
+    InitList(dribbling.lastPositions, playerIds, Engine::Vector3(0.0f));
+    for (PlayerCounts* table : {&passing.PlayerPassing, &passing.PlayerSuccesfulPasses, &shooting.PlayerAttempt,
+                                &shooting.PlayerAttemptOnTarget, &shooting.PlayerGoal, &ballWinning.PlayerBallWinning,
+                                &ballLosing.PlayerBallLosing, &saves.PlayerBallSave})
+        InitList(*table, playerIds, 0);
 }
 
 void MatchStatistics::Step(std::span<const PlayerSample> players, int possessingSide, float dt) {
@@ -70,7 +73,7 @@ void MatchStatistics::ResetPositions(std::span<const PlayerSample> players) {
     }
 }
 
-void MatchStatistics::OnPass(int teamId, int playerId) {
+void MatchStatistics::ProcessPass(int teamId, int playerId) {
     passing.passerTeamId = teamId;
     passing.passerId = playerId;
     Engine::Log::Info("Process Pass: {}", playerId);
@@ -106,7 +109,7 @@ void MatchStatistics::OnShoot(int teamId, int playerId) {
     Add(shooting.PlayerAttempt, playerId, 1);
 }
 
-void MatchStatistics::OnKeeperTouch(int teamId) {
+void MatchStatistics::ProcessNextStep(int teamId) {
     if (shooting.shooterTeamId == -1 || teamId == shooting.shooterTeamId) return;
     if (IsSide(shooting.shooterTeamId)) ++shooting.AttemptsOnTarget[shooting.shooterTeamId];
     Add(shooting.PlayerAttemptOnTarget, shooting.shooterId, 1);

@@ -85,12 +85,13 @@ public:
     /// Remembers where everybody stands now, so that a teleport is not counted as running.
     void ResetPositions(std::span<const PlayerSample> players);
 
-    void OnPass(int teamId, int playerId);
+    /// A pass or a cross: it becomes the pending pass.
+    void ProcessPass(int teamId, int playerId);
     /// An outfield player of `teamId` took the ball: it completes or ends the pending pass.
     void OnControlBall(int teamId);
     void OnShoot(int teamId, int playerId);
     /// A keeper of `teamId` caught or touched the ball: a pending shot of the other side was on target.
-    void OnKeeperTouch(int teamId);
+    void ProcessNextStep(int teamId);
     /// `scorerId` is the credited player (none: −1); a pending shot of the scoring side was on target.
     void OnGoal(int scoringSide, int scorerId);
     /// A corner from end-line quarter `part`: quarters 0 and 1 lie at the home goal, so the away side's.

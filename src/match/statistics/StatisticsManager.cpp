@@ -89,11 +89,11 @@ void StatisticsManager::ResetPositions() {
 
 void StatisticsManager::OnPass(const std::shared_ptr<PlayerPassEvent>& e) {
     const Who who = WhoOf(e);
-    counts_.OnPass(who.teamId, who.id);
+    counts_.ProcessPass(who.teamId, who.id);
 }
 void StatisticsManager::OnCross(const std::shared_ptr<PlayerCrossEvent>& e) {
     const Who who = WhoOf(e);
-    counts_.OnPass(who.teamId, who.id);
+    counts_.ProcessPass(who.teamId, who.id);
 }
 void StatisticsManager::OnControlBall(const std::shared_ptr<PlayerControlBallEvent>& e) {
     counts_.OnControlBall(WhoOf(e).teamId);
@@ -105,12 +105,12 @@ void StatisticsManager::OnShoot(const std::shared_ptr<PlayerShootEvent>& e) {
 // Both keeper events are a save and, for a shot of the other side, a shot on target.
 void StatisticsManager::OnKeeperSaves(const std::shared_ptr<KeeperSavesTheBallEvent>& e) {
     const Who who = WhoOf(e);
-    counts_.OnKeeperTouch(who.teamId);
+    counts_.ProcessNextStep(who.teamId);
     counts_.OnSave(who.teamId, who.id);
 }
 void StatisticsManager::OnKeeperHit(const std::shared_ptr<KeeperHitTheBallButCouldNotControlEvent>& e) {
     const Who who = WhoOf(e);
-    counts_.OnKeeperTouch(who.teamId);
+    counts_.ProcessNextStep(who.teamId);
     counts_.OnSave(who.teamId, who.id);
 }
 void StatisticsManager::OnGoal(const std::shared_ptr<GoalEvent>& e) {

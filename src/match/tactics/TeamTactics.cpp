@@ -17,9 +17,9 @@ const BehaviourPreset& TeamTactics::GetTacticSettings(TacticPresetTypes preset, 
     return managerTactics->Get(preset).Get(teamBehaviour);
 }
 
-FieldPositions::FieldPosition TeamTactics::GetPosition(const FieldPositions::IFieldPositioning& formal,
+FieldPositions::FieldPosition TeamTactics::GetPosition(const FieldPositions::IFieldPositioning& fieldPositioning,
                                                        Positions playerPosition) const {
-    FieldPositions::FieldPosition place = formal.GetPosition(playerPosition);
+    FieldPositions::FieldPosition place = fieldPositioning.GetPosition(playerPosition);
     float spread = 0.5f;
     switch (Data::PositionRules::GetBasePosition(playerPosition)) {
         case Positions::RB:
@@ -61,14 +61,15 @@ FieldPositions::FieldPosition TeamTactics::GetPosition(const FieldPositions::IFi
     return place;
 }
 
-Engine::Vector3 TeamTactics::GetFieldPosition(const FieldPositions::IFieldPositioning& formal, Positions playerPosition,
-                                              TacticPresetTypes preset, TeamBehaviour teamBehaviour, float ballProgress,
-                                              int fieldXLength, int fieldYLength, Engine::Vector3 ballPosition,
+Engine::Vector3 TeamTactics::GetFieldPosition(const FieldPositions::IFieldPositioning& fieldPositioning,
+                                              Positions playerPosition, TacticPresetTypes tacticPresetType,
+                                              TeamBehaviour teamBehaviour, float ballProgress, int fieldXLength,
+                                              int fieldYLength, Engine::Vector3 ballPosition,
                                               std::optional<MarkedOpponent> markingTarget,
                                               Engine::Vector3 ownGoalPosition, Engine::Vector3 ownGoalDirection,
                                               bool debug) const {
-    const BehaviourPreset& p = GetTacticSettings(preset, teamBehaviour);
-    const FieldPositions::FieldPosition place = GetPosition(formal, playerPosition);
+    const BehaviourPreset& p = GetTacticSettings(tacticPresetType, teamBehaviour);
+    const FieldPositions::FieldPosition place = GetPosition(fieldPositioning, playerPosition);
     const Engine::Vector3 P =
         FieldPositions::FieldPositionUtility::PositionToVector3(ownGoalDirection, fieldXLength, fieldYLength, place);
     const float L = static_cast<float>(fieldXLength);

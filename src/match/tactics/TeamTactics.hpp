@@ -46,15 +46,16 @@ public:
     const BehaviourPreset& GetTacticSettings(TacticPresetTypes preset, TeamBehaviour teamBehaviour) const;
 
     /// The formal place of `playerPosition` after dispersion; its vertical placement is not clamped.
-    FieldPositions::FieldPosition GetPosition(const FieldPositions::IFieldPositioning& formal,
+    FieldPositions::FieldPosition GetPosition(const FieldPositions::IFieldPositioning& fieldPositioning,
                                               Data::Positions playerPosition) const;
 
     /// Where the player should stand. `ownGoalPosition` and `ownGoalDirection` are the middle point and
-    /// forward of his own goal. Throws when `formal` has no place for the position. `debug` logs the slider's
+    /// forward of his own goal. Throws when `fieldPositioning` has no place for the position. `debug` logs the slider's
     /// steps and the result at debug level, for tuning one player.
-    Engine::Vector3 GetFieldPosition(const FieldPositions::IFieldPositioning& formal, Data::Positions playerPosition,
-                                     TacticPresetTypes preset, TeamBehaviour teamBehaviour, float ballProgress,
-                                     int fieldXLength, int fieldYLength, Engine::Vector3 ballPosition,
+    Engine::Vector3 GetFieldPosition(const FieldPositions::IFieldPositioning& fieldPositioning,
+                                     Data::Positions playerPosition, TacticPresetTypes tacticPresetType,
+                                     TeamBehaviour teamBehaviour, float ballProgress, int fieldXLength,
+                                     int fieldYLength, Engine::Vector3 ballPosition,
                                      std::optional<MarkedOpponent> markingTarget, Engine::Vector3 ownGoalPosition,
                                      Engine::Vector3 ownGoalDirection, bool debug = false) const;
 

@@ -125,7 +125,7 @@ void GameTeam::AddInputListener(int index) {
         return;
     }
     RemoveInputListener(index);
-    inputListeners_[static_cast<size_t>(index)] = std::make_unique<Input::TeamInputListener>(index, *this);
+    inputListeners[static_cast<size_t>(index)] = std::make_unique<Input::TeamInputListener>(index, *this);
     Engine::Log::Info("[GameTeam] Input listener added to the team.");
 }
 
@@ -134,7 +134,7 @@ void GameTeam::RemoveInputListener(int index) {
         Engine::Log::Error("[GameTeam] Controller index must be 0..{}, was {}.", MaxControllers - 1, index);
         return;
     }
-    auto& slot = inputListeners_[static_cast<size_t>(index)];
+    auto& slot = inputListeners[static_cast<size_t>(index)];
     if (slot) slot->Clear();
     slot.reset();
 }
@@ -144,7 +144,7 @@ void GameTeam::ClearAllInputListeners() {
 }
 
 bool GameTeam::IsPlayerInputControlled(const PlayerBase& player) const {
-    return std::any_of(inputListeners_.begin(), inputListeners_.end(),
+    return std::any_of(inputListeners.begin(), inputListeners.end(),
                        [&](const auto& listener) { return listener && listener->ActivePlayer() == &player; });
 }
 
@@ -176,7 +176,7 @@ void GameTeam::Behave(float time, float deltaTime, int fieldEndX, int fieldEndY,
                       Tactics::TeamBehaviour situation, float density, Engine::Vector3 offsideLine,
                       Engine::Vector3 ourOffsideLine, Ball& ball, GoalNet& goalNet, GoalNet& targetGoalNet,
                       std::span<PlayerBase* const> opponents) {
-    for (auto& listener : inputListeners_) {
+    for (auto& listener : inputListeners) {
         if (listener) listener->Behave(deltaTime);
     }
     teamDensity_ = density;

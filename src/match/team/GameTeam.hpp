@@ -84,7 +84,7 @@ public:
     void RemoveInputListener(int index);
     /// The human listener in slot `index`, or null.
     Input::TeamInputListener* InputListenerAt(int index) const {
-        return index >= 0 && index < MaxControllers ? inputListeners_[static_cast<size_t>(index)].get() : nullptr;
+        return index >= 0 && index < MaxControllers ? inputListeners[static_cast<size_t>(index)].get() : nullptr;
     }
     void ClearAllInputListeners();
     bool IsPlayerInputControlled(const Players::PlayerBase& player) const;
@@ -109,7 +109,7 @@ public:
 private:
     std::vector<std::unique_ptr<Players::PlayerBase>> owned_;
     std::vector<Players::PlayerBase*> players_;
-    std::array<std::unique_ptr<Input::TeamInputListener>, MaxControllers> inputListeners_;
+    std::array<std::unique_ptr<Input::TeamInputListener>, MaxControllers> inputListeners;
     float teamDensity_ = 0.0f;
     float ballProgress_ = 0.0f;
     float m_nextName = 0.0f;
@@ -126,6 +126,9 @@ private:
                     Engine::Vector3 ourOffsideLine, Ball& ball, GoalNet& goalNet, GoalNet& targetGoalNet,
                     std::span<Players::PlayerBase* const> opponents);
     void PlaceByDepth(const FieldPositions::IFieldPositioning& table, int fieldEndX, int fieldEndY, GoalNet& goalNet);
+    /// The kicker of an offensive kick-off: the player nearest the ball, other than `excludePosition`, put
+    /// `kickerPositioningOffset` from it, facing it, with the ball. Nothing without a candidate.
+    void KickOffPlayer(Engine::Vector3 kickerPositioningOffset, Data::Positions excludePosition);
 };
 
 }  // namespace Morwick::MatchEngine

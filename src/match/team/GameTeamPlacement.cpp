@@ -84,6 +84,10 @@ void GameTeam::PrePositionForOffensiveKickOff(int fieldEndX, int fieldEndY, Goal
     if (const auto* table = FieldPositions::PlacementTables::KickOffStarter()) {
         PlaceByDepth(*table, fieldEndX, fieldEndY, goalNet);
     }
+    KickOffPlayer(kickerPositioningOffset, excludePosition);
+}
+
+void GameTeam::KickOffPlayer(Engine::Vector3 kickerPositioningOffset, Data::Positions excludePosition) {
     Ball* ball = Ball::Current();
     if (!ball) return;
     const Engine::Vector3 ballPosition = ball->Position();
