@@ -45,10 +45,11 @@ void AdManager::UseConfiguration(const AdsConfiguration& configuration) {
     interstitialAdUnitId = configuration.release.interstitial;
     rewardedAdUnitId = configuration.release.rewarded;
     appOpenAdUnitId = configuration.release.appOpen;
-    testBannerAdUnitId = configuration.test.banner;
-    testInterstitialAdUnitId = configuration.test.interstitial;
-    testRewardedAdUnitId = configuration.test.rewarded;
-    testAppOpenAdUnitId = configuration.test.appOpen;
+    TEST_BANNER = configuration.test.banner;
+    TEST_MREC = TEST_BANNER;
+    TEST_INTERSTITIAL = configuration.test.interstitial;
+    TEST_REWARDED = configuration.test.rewarded;
+    TEST_APP_OPEN = configuration.test.appOpen;
 }
 
 void AdManager::Awake() {
@@ -66,13 +67,13 @@ void AdManager::OnDestroy() {
     appOpenAd.reset();
 }
 
-const std::string& AdManager::GetBannerAdUnitId() const { return testMode ? testBannerAdUnitId : bannerAdUnitId; }
-const std::string& AdManager::GetMRECAdUnitId() const { return testMode ? testBannerAdUnitId : mrecAdUnitId; }
+const std::string& AdManager::GetBannerAdUnitId() const { return testMode ? TEST_BANNER : bannerAdUnitId; }
+const std::string& AdManager::GetMRECAdUnitId() const { return testMode ? TEST_MREC : mrecAdUnitId; }
 const std::string& AdManager::GetInterstitialAdUnitId() const {
-    return testMode ? testInterstitialAdUnitId : interstitialAdUnitId;
+    return testMode ? TEST_INTERSTITIAL : interstitialAdUnitId;
 }
-const std::string& AdManager::GetRewardedAdUnitId() const { return testMode ? testRewardedAdUnitId : rewardedAdUnitId; }
-const std::string& AdManager::GetAppOpenAdUnitId() const { return testMode ? testAppOpenAdUnitId : appOpenAdUnitId; }
+const std::string& AdManager::GetRewardedAdUnitId() const { return testMode ? TEST_REWARDED : rewardedAdUnitId; }
+const std::string& AdManager::GetAppOpenAdUnitId() const { return testMode ? TEST_APP_OPEN : appOpenAdUnitId; }
 
 void AdManager::RequestAllAds() {
     RequestBannerAd();

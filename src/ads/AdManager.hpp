@@ -33,7 +33,8 @@ public:
     /// Scene data, which its template takes from the configuration (`UseConfiguration`).
     bool testMode = true;
     std::string bannerAdUnitId, mrecAdUnitId, interstitialAdUnitId, rewardedAdUnitId, appOpenAdUnitId;
-    std::string testBannerAdUnitId, testInterstitialAdUnitId, testRewardedAdUnitId, testAppOpenAdUnitId;
+    /// The test units, fixed once configured; the medium rectangle's is the banner's.
+    std::string TEST_BANNER, TEST_MREC, TEST_INTERSTITIAL, TEST_REWARDED, TEST_APP_OPEN;
 
     /// Scene data: the count-down panel and its text, and the rewarded flow's "no ad" notice.
     Engine::Ref<Engine::GameObject> ShowingAdPanel;

@@ -82,10 +82,7 @@ void DressSwipeScene(const Swipe::ModeScenePieces& pieces) {
             if (!line) return std::nullopt;
             return Shell::DrawLine::Ray{line->first, line->second};
         };
-        Engine::Ref<Engine::LineRenderer> trail = &MakeTrail(*pieces.mainCamera);
-        parts.drawTrail = [trail](std::span<const Engine::Vector3> points) {
-            if (trail) trail->SetPositions(points);
-        };
+        parts.trail = &MakeTrail(*pieces.mainCamera);
     }
     if (pieces.boards) {
         std::shared_ptr<Engine::Material> boards = pieces.boards;

@@ -37,9 +37,10 @@ TEST_F(SceneComponentsTest, SlideshowAdvancesOnGameTimeAndStopsWhilePaused) {
 }
 
 TEST_F(SceneComponentsTest, TrailKeepsPointsAtLeastFiveCentimetresApartAndClearsOnlyWhenAsked) {
-    auto& line = GameObject::Create("Trail").AddComponent<DrawLine>();
-    size_t published = 0;
-    line.onPoints = [&](std::span<const Vector3> points) { published = points.size(); };
+    GameObject& object = GameObject::Create("Trail");
+    const auto& renderer = object.AddComponent<Engine::LineRenderer>();
+    auto& line = object.AddComponent<DrawLine>();
+    const auto published = [&renderer] { return static_cast<size_t>(renderer.PositionCount()); };
     line.deleteOnRelease = false;
     line.StartLine(Vector3(0.0f));
     line.AddPoint(Vector3(0.03f, 0.0f, 0.0f));
@@ -48,12 +49,12 @@ TEST_F(SceneComponentsTest, TrailKeepsPointsAtLeastFiveCentimetresApartAndClears
     ASSERT_EQ(line.Points().size(), 2u);
     EXPECT_FLOAT_EQ(line.Points()[1].y, 0.01f) << "lifted off the plane";
     line.EndLine();
-    EXPECT_EQ(published, 2u) << "the trail stays after release";
+    EXPECT_EQ(published(), 2u) << "the trail stays after release";
     line.StartLine(Vector3(1.0f));
-    EXPECT_EQ(published, 1u) << "and is replaced by the next one";
+    EXPECT_EQ(published(), 1u) << "and is replaced by the next one";
     line.deleteOnRelease = true;
     line.EndLine();
-    EXPECT_EQ(published, 0u);
+    EXPECT_EQ(published(), 0u);
 }
 
 TEST_F(SceneComponentsTest, TrailOnlyTakesRaysThatMeetThePlaneAhead) {

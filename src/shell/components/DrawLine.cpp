@@ -1,11 +1,13 @@
 #include "shell/components/DrawLine.hpp"
 
 #include "engine/input/RawInput.hpp"
+#include "engine/scene/GameObject.hpp"
 
 namespace Morwick::Shell {
 
 void DrawLine::Awake() {
     points.reserve(256);
+    if (!lineRenderer) lineRenderer = Owner().GetComponent<Engine::LineRenderer>();
     Publish();
 }
 
@@ -66,7 +68,7 @@ bool DrawLine::GetWorldPointFromScreen(Engine::Vector2 screenPosition, Engine::V
 }
 
 void DrawLine::Publish() {
-    if (onPoints) onPoints(points);
+    if (lineRenderer) lineRenderer->SetPositions(points);
 }
 
 }  // namespace Morwick::Shell

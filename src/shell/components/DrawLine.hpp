@@ -1,12 +1,14 @@
 #pragma once
 // A trail that follows the first finger (or the mouse with its left button) over a plane in the world.
-// The camera turns screen points into rays (`screenRay`); the line's look is the renderer's (`onPoints`).
+// The camera turns screen points into rays (`screenRay`); the points go to `lineRenderer`, the one on the
+// same object unless the scene gives another.
 #include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 #include "engine/math/Math.hpp"
 #include "engine/math/Plane.hpp"
+#include "engine/render/LineRenderer.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace Morwick::Shell {
@@ -21,7 +23,7 @@ public:
     float lift = 0.01f;        ///< m above the plane, so the line is not hidden in it.
     float minSpacing = 0.05f;  ///< m between kept points.
     std::function<std::optional<Ray>(Engine::Vector2 screenPixels)> screenRay;  ///< The main camera's.
-    std::function<void(std::span<const Engine::Vector3>)> onPoints;             ///< Hands the line over.
+    Engine::Ref<Engine::LineRenderer> lineRenderer;
     Engine::Plane drawPlane{Engine::Vector3(0.0f, 0.0f, 1.0f), Engine::Vector3(0.0f)};
 
     void Awake() override;

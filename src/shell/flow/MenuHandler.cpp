@@ -57,22 +57,26 @@ void MenuHandler::UpdatePlayerName_Text() {
     }
 }
 
-void MenuHandler::ChampionMode() { StartMode(Scenes::ChampionLeague); }
-void MenuHandler::PaneltyMode() { StartMode(Scenes::Welcome); }
+void MenuHandler::ChampionMode() { StartMode(&MenuHandler::ChampMode); }
+void MenuHandler::PaneltyMode() { StartMode(&MenuHandler::PanelMode); }
 
 void MenuHandler::GoalKeeperMode() {
     if (leaving_) return;
-    StartMode(Scenes::GoalKeeper);
+    StartMode(&MenuHandler::GoalMode);
     // The count-down runs during the wait, so the ad shows as the mode comes up.
     if (AdService* ads = Ads()) ads->ShowInterstitial();
 }
 
-void MenuHandler::StartMode(const char* scene) {
+void MenuHandler::StartMode(Engine::Task<> (MenuHandler::*routine)()) {
     if (leaving_) return;  // A second press while the first mode loads would queue a second load.
     leaving_ = true;
     if (LoadingPanel) LoadingPanel->SetActive(true);
-    StartRoutine(LoadAfterDelay(scene));
+    StartRoutine((this->*routine)());
 }
+
+Engine::Task<> MenuHandler::ChampMode() { return LoadAfterDelay(Scenes::ChampionLeague); }
+Engine::Task<> MenuHandler::PanelMode() { return LoadAfterDelay(Scenes::Welcome); }
+Engine::Task<> MenuHandler::GoalMode() { return LoadAfterDelay(Scenes::GoalKeeper); }
 
 Engine::Task<> MenuHandler::LoadAfterDelay(std::string scene) {
     co_await Engine::GameTime(modeDelay);

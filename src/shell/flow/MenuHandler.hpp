@@ -44,7 +44,12 @@ public:
     bool Leaving() const { return leaving_; }
 
 private:
-    void StartMode(const char* scene);
+    /// Shows the loading panel and starts one of the routines below, once.
+    void StartMode(Engine::Task<> (MenuHandler::*routine)());
+    /// Each waits `modeDelay` of game time, then loads its mode's scene.
+    Engine::Task<> ChampMode();
+    Engine::Task<> PanelMode();
+    Engine::Task<> GoalMode();
     Engine::Task<> LoadAfterDelay(std::string scene);
     bool leaving_ = false;
 };

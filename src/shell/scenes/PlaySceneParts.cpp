@@ -19,7 +19,7 @@ Engine::GameObject& AddPlaySceneParts(const PlaySceneParts& parts) {
     }
     auto& trail = root.AddComponent<DrawLine>();
     trail.screenRay = parts.screenRay;
-    trail.onPoints = parts.drawTrail;
+    trail.lineRenderer = parts.trail;
     if (!parts.balls.empty()) root.AddComponent<GameplayBallEnabler>().NewBalls = parts.balls;
     if (parts.boards) {
         auto& looper = root.AddComponent<TextureLooper>();

@@ -25,7 +25,7 @@ struct PlaySceneParts {
     Engine::Ref<Engine::AudioSource> swipeSound;         ///< Optional: restarted on each kick.
     std::vector<Engine::Ref<Engine::GameObject>> balls;  ///< One object per ball id, from 1; one is shown.
     std::function<std::optional<DrawLine::Ray>(Engine::Vector2)> screenRay;  ///< The main camera's.
-    std::function<void(std::span<const Engine::Vector3>)> drawTrail;         ///< The trail's renderer.
+    Engine::Ref<Engine::LineRenderer> trail;                                 ///< Draws the finger's trail.
     std::function<void(const std::shared_ptr<Engine::Texture>&)> boards;     ///< Sets the boards' picture.
     /// The slideshow: the stadium's own boards, then the game's modes.
     std::vector<std::string> boardPictures = {"textures/stadium/boards", "textures/menu/shoot", "textures/menu/keeper",
