@@ -318,13 +318,20 @@ void BuildInterface(ModeKind kind, GameObject& mode) {
     BuildTopBar(canvas, mode, drawer);
     if (auto* match = mode.GetComponent<SimpleMatchLogic>()) BuildScorePanel(canvas, *match);
     if (kind == ModeKind::GoalKeeper) {
-        canvas.Add(
-            Ui::PadButton("KeeperLeft", "<", 96).Size(48.0f).Name("MoveGKToLeft").Anchor(Align::BottomLeft, {70, 70}));
-        canvas.Add(Ui::PadButton("KeeperRight", ">", 96)
-                       .Size(48.0f)
-                       .Name("MoveGKToRight")
-                       .Anchor(Align::BottomRight, {-70, 70}));
+        auto left =
+            Ui::PadButton("KeeperLeft", "<", 96).Size(48.0f).Name("MoveGKToLeft").Anchor(Align::BottomLeft, {70, 70});
+        auto right = Ui::PadButton("KeeperRight", ">", 96)
+                         .Size(48.0f)
+                         .Name("MoveGKToRight")
+                         .Anchor(Align::BottomRight, {-70, 70});
+        canvas.Add(left);
+        canvas.Add(right);
         canvas.Object().AddComponent<KeeperButtons>();
+        // The keeper panel shows them only while the user keeps goal.
+        if (auto* fly = mode.GetComponent<GKHorizontalFlyDebug>()) {
+            fly->_buttonGKLeft = &left.Object();
+            fly->_buttonGKRight = &right.Object();
+        }
     }
     // A touch that lands on the interface (a control, or the drawer around them) never kicks.
     Shoot::pointerOverControl = [](Engine::Vector2 pixel) { return Engine::EventSystem::Raycast(pixel) != nullptr; };
