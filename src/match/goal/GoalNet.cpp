@@ -55,9 +55,11 @@ std::pair<std::optional<Engine::Vector3>, float> GoalNet::GetShootingVector(
         const Engine::Vector3 point = aim->Position();
 
         const float clearance = Clearance(from, point, opponents);
-        // Free of defenders, low and central wins, with a little noise so shots differ.
-        const float score = (MaxClearance - clearance) * 0.5f + random.Range(0.0f, point.y) +
-                            std::abs(point.z - halfWidth) + static_cast<float>(random.Range(-5, 5));
+        // Free of defenders, low and central wins, with a little noise so shots differ. The two draws are
+        // taken one statement at a time: within one expression their order is the compiler's choice.
+        const float heightNoise = random.Range(0.0f, point.y);
+        const auto noise = static_cast<float>(random.Range(-5, 5));
+        const float score = (MaxClearance - clearance) * 0.5f + heightNoise + std::abs(point.z - halfWidth) + noise;
         if (score < bestScore) {
             bestScore = score;
             best = point;

@@ -65,6 +65,7 @@ Engine::Task<> MatchEngineLoader::StartMatchEngine(
 
     const auto* graphics = Graphics::GraphicLoaders::Current();
     if (graphics) co_await graphics->LoadStadium(Graphics::StadiumType::SmallStadium);
+    if (!alive) co_return;
     co_await loader.Load();
     if (!alive) co_return;
     if (auto* timeOfDay = Morwick::Graphics::TimeOfDay::TimeOfDaySystem::Current()) {

@@ -75,9 +75,10 @@ bool AbstractInputPassBehaviour::Behave(bool isAlreadyActive) {
 bool AbstractInputPassBehaviour::CrossFromCorner() {
     auto& dice = Support::Dice();
     const Vector3 goal = targetGoalNet ? targetGoalNet->Position() : Player->TargetGoalNet;
-    cornerTarget = goal - Player->GoalDirection() * CORNER_TO_PENALTY_BOX +
-                   Vector3(dice.Range(-CORNER_cornerBox.x, CORNER_cornerBox.x), 0.0f,
-                           dice.Range(-CORNER_cornerBox.y, CORNER_cornerBox.y));
+    // One draw a statement: the order of a call's arguments is the compiler's choice.
+    const float rx = dice.Range(-CORNER_cornerBox.x, CORNER_cornerBox.x);
+    const float rz = dice.Range(-CORNER_cornerBox.y, CORNER_cornerBox.y);
+    cornerTarget = goal - Player->GoalDirection() * CORNER_TO_PENALTY_BOX + Vector3(rx, 0.0f, rz);
     const std::span<PlayerBase* const> side = Support::SidePlayers(*Player, teammates);
     if (const PlayerBase* mate = NearestTo(side, cornerTarget)) {
         cornerTarget += (mate->Position() - cornerTarget) * CORNER_TO_TARGET +
