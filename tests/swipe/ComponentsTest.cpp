@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/task/Waits.hpp"
+#include "swipe/camera/CameraManager.hpp"
 #include "swipe/camera/SlowMotion.hpp"
 #include "swipe/flow/RunAfter.hpp"
 #include "swipe/panels/Panels.hpp"
@@ -63,6 +65,27 @@ TEST_F(SwipeWorld, LeavingTheSceneInSlowMotionOrPausedGivesTimeScaleOneBack) {
         Frames(40);
         EXPECT_TRUE(woke);
     }
+}
+
+TEST_F(SwipeWorld, LeavingInTheBackViewGivesTheSharedNetAndKeeperTheirOwnLookBack) {
+    // The net's material is the stadium's, which the match draws too.
+    auto net = std::make_shared<Engine::Material>("standard");
+    net->SetColor(Engine::Color(0.9f, 0.9f, 0.9f, 0.95f));
+    net->blend = Engine::Material::Blend::Transparent;
+    auto hair = std::make_shared<Engine::Material>("standard");
+    auto& view = GameObject::Create("View").AddComponent<SwitchCamera>();
+    view._matNetGoal = net;
+    view._matGK3 = hair;
+    view.SetIsFront(false);
+    ASSERT_FLOAT_EQ(net->GetColor().a, 0.4f * 0.95f);
+    ASSERT_EQ(hair->blend, Engine::Material::Blend::Transparent);
+
+    Engine::World::LoadSceneNow("Next");
+    Frames(1);
+    EXPECT_FLOAT_EQ(net->GetColor().a, 0.95f);
+    EXPECT_EQ(net->blend, Engine::Material::Blend::Transparent);
+    EXPECT_FLOAT_EQ(hair->GetColor().a, 1.0f);
+    EXPECT_EQ(hair->blend, Engine::Material::Blend::Opaque);
 }
 
 TEST_F(SwipeWorld, PausingDuringSlowMotionResumesIt) {

@@ -93,10 +93,19 @@ void CameraManager::turnOff() {
     if (_cameraBack) _cameraBack->SetActive(false);
 }
 
+void SwitchCamera::OnDestroy() {
+    if (!_isFront) SetLook(true);
+}
+
 void SwitchCamera::SetIsFront(bool front) {
     _isFront = front;
     if (_cameraFront) _cameraFront->SetActive(front);
     if (_cameraBack) _cameraBack->SetActive(!front);
+    SetLook(front);
+    if (Wall::share) Wall::share->setWallAlpha(front);
+}
+
+void SwitchCamera::SetLook(bool front) {
     const std::shared_ptr<Engine::Material> materials[] = {_matGK1, _matGK2, _matGK3, _matNetGoal};
     if (front_.empty()) {
         for (const auto& material : materials) {
@@ -114,7 +123,6 @@ void SwitchCamera::SetIsFront(bool front) {
         material->blend =
             front ? static_cast<Engine::Material::Blend>(front_[i].blend) : Engine::Material::Blend::Transparent;
     }
-    if (Wall::share) Wall::share->setWallAlpha(front);
 }
 
 }  // namespace Morwick::Swipe

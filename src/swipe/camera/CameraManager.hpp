@@ -82,12 +82,18 @@ public:
     std::shared_ptr<Engine::Material> _matGK1, _matGK2, _matGK3, _matNetGoal;
 
     void Awake() override { share = this; }
+    /// The materials are shared with other scenes (the stadium's net, the figures' hair): they leave with
+    /// their own look, whatever the view.
+    void OnDestroy() override;
     bool IsFront() const { return _isFront; }
     void SetIsFront(bool front);
     void OnToggle_BeGoalKeeper(bool val) { SetIsFront(!val); }
     void onValueChange_FrontCamera(bool val) { SetIsFront(val); }
 
 private:
+    /// The keeper's and the net's materials for the view: their own look in front, 40 % opaque behind.
+    void SetLook(bool front);
+
     bool _isFront = true;
     struct FrontLook {
         uint8_t blend;  ///< An `Engine::Material::Blend`.
