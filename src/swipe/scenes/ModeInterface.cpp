@@ -63,7 +63,8 @@ void Sound(std::function<void()> action) {
     if (action) action();
 }
 
-constexpr float kTopBarDrop = 58.0f;  ///< The banner's 50 points and a margin.
+constexpr float kTopBarDrop = 58.0f;       ///< The banner's 50 points and a margin.
+constexpr float kTopButtonHeight = 44.0f;  ///< The top buttons' height: the smallest touch target.
 
 void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> drawer) {
     Engine::Ref<GameObject> modeRef = &mode;
@@ -136,8 +137,12 @@ void BuildTopBar(Ui::Node& canvas, GameObject& mode, Engine::Ref<GameObject> dra
 }
 
 void BuildScorePanel(Ui::Node& canvas, SimpleMatchLogic& match) {
-    auto score =
-        Ui::Panel("ShootoutScore").Anchor(Align::Top, {0, -kTopBarDrop}).Fit(true, true).Row(10, {14, 6, 14, 6});
+    // Under the left buttons rather than between the rows: on a phone the gap between them is narrower than
+    // the score, and under the middle it would hide the crossbar.
+    auto score = Ui::Panel("ShootoutScore")
+                     .Anchor(Align::TopLeft, {12, -(kTopBarDrop + kTopButtonHeight + 8.0f)})
+                     .Fit(true, true)
+                     .Row(10, {14, 6, 14, 6});
     auto you = Ui::Text("0", 22).Bold();
     auto cpu = Ui::Text("0", 22).Bold();
     auto pair = Ui::Text("1", 16);
