@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "swipe/ai/ShootAI.hpp"
 #include "swipe/flow/Drivers.hpp"
 #include "swipe/flow/SwipeStatus.hpp"
@@ -57,6 +58,31 @@ TEST_F(Journey, APlainSwipeAtTheGoalScoresPastAnEasyKeeper) {
     EXPECT_EQ(status->goals + status->misses, 1);
     EXPECT_EQ(status->goals, goals);
     EXPECT_EQ(status->level, 0);
+}
+
+TEST_F(Journey, AGoalSetsOffTheConfettiAndTheNextTurnPutsItAway) {
+    Load(ShootSceneName);
+    Listen();
+    const auto& effects = GoalDetermine::share->goalVfx;
+    ASSERT_FALSE(effects.empty());
+    auto shown = [&] {
+        int count = 0;
+        for (const auto& effect : effects) count += effect && effect->ActiveInHierarchy() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 0);
+    // A kick whose ball is already in the net: the judge calls it a goal in the same frame.
+    ShootEvents::EventShoot();
+    Shoot::share->_ball->SetPosition({0.0f, 1.0f, 1.0f});
+    Frames(10);
+    ASSERT_EQ(goals, 1);
+    EXPECT_EQ(shown(), static_cast<int>(effects.size()));
+    for (const auto& effect : effects) {
+        EXPECT_GT(effect->GetComponent<Engine::ParticleSystem>()->ParticleCount(), 0) << effect->Name();
+    }
+    const int before = turns;
+    ASSERT_TRUE(NextTurn(before, 3.0f));
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST_F(Journey, RandomSwipesEachGetOneVerdictOrNoKickAndTheNextTurnAlwaysComes) {

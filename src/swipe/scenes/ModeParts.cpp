@@ -15,6 +15,7 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 #include "engine/render/SpawnModel.hpp"
@@ -224,6 +225,52 @@ Engine::MeshRenderer* AttachBackNet(GameObject& stadium, std::shared_ptr<Engine:
 
 }  // namespace
 
+namespace {
+
+/// A confetti cannon behind the goal: each goal starts it afresh with a burst, so no paper of an earlier goal
+/// hangs in the air when it is switched on again.
+class GoalConfetti : public Engine::Component {
+public:
+    int burst = 70;
+    void OnEnable() override {
+        auto* particles = Owner().GetComponent<Engine::ParticleSystem>();
+        if (!particles) return;
+        particles->Stop(true);
+        particles->Play();
+        particles->Emit(burst);
+    }
+};
+
+/// Two cannons just outside the posts and behind the net, leaning in over the goal; hidden until a goal.
+std::vector<Engine::Ref<GameObject>> BuildGoalConfetti(float postX) {
+    std::vector<Engine::Ref<GameObject>> cannons;
+    const Engine::Color colours[] = {{1.0f, 0.78f, 0.1f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& cannon = GameObject::Create(side < 0 ? "ConfettiLeft" : "ConfettiRight", nullptr, false);
+        cannon.GetTransform().SetPosition({side * (postX + 0.8f), 0.2f, 2.6f});
+        // Pitched up, then turned toward the goal's middle.
+        cannon.GetTransform().SetEulerAngles({-72.0f, side < 0 ? 90.0f : -90.0f, 0.0f});
+        auto& particles = cannon.AddComponent<Engine::ParticleSystem>();
+        particles.settings.maxParticles = 240;
+        particles.settings.lifetime = 2.6f;
+        particles.settings.startSpeed = 11.0f;
+        particles.settings.coneAngle = 22.0f;
+        particles.settings.rate = 45.0f;
+        particles.settings.startSize = 0.16f;
+        particles.settings.endSize = 0.1f;
+        particles.settings.startColor = colours[side < 0 ? 0 : 1];
+        particles.settings.endColor = colours[side < 0 ? 1 : 0];
+        particles.settings.endColor.a = 0.0f;
+        particles.settings.gravity = {0.0f, -4.0f, 0.0f};  // Paper floats down.
+        particles.settings.drag = 0.9f;
+        cannon.AddComponent<GoalConfetti>();
+        cannons.emplace_back(&cannon);
+    }
+    return cannons;
+}
+
+}  // namespace
+
 PitchParts BuildPitch() {
     PitchParts parts;
     // The stadium's file has its pitch corner at the origin and a goal on x = 0 centred on z = 30; the mode
@@ -281,6 +328,7 @@ PitchParts BuildPitch() {
     GameObject& endPoint = GameObject::Create("GoalPlane");
     endPoint.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});  // Up along +z: the goal plane's normal.
     parts.endPoint = &endPoint.GetTransform();
+    parts.goalVfx = BuildGoalConfetti(postX);
     return parts;
 }
 
