@@ -11,6 +11,7 @@
 #include "swipe/keeper/GoalKeeper.hpp"
 #include "swipe/keeper/GoalKeeperHorizontalFly.hpp"
 #include "swipe/keeper/GoalKeeperLevel.hpp"
+#include "swipe/replay/ShootRecord.hpp"
 
 using namespace Morwick::Swipe;
 using Engine::Vector2;
@@ -83,6 +84,32 @@ TEST_F(Journey, AGoalSetsOffTheConfettiAndTheNextTurnPutsItAway) {
     const int before = turns;
     ASSERT_TRUE(NextTurn(before, 3.0f));
     EXPECT_EQ(shown(), 0);
+}
+
+TEST_F(Journey, TheComputersNextShotWaitsForAReplayAndComesFromTheReplayedSpot) {
+    Load(GoalKeeperModeSceneName);
+    Listen();
+    for (int i = 0; i < 60 * 12 && verdicts == 0; ++i) Frames(1);
+    ASSERT_EQ(verdicts, 1);
+    ASSERT_TRUE(NextTurn(turns));
+    // The next turn is on a new spot, and the computer's shot from it is already due.
+    const Engine::Vector3 replayed = ShootRecord::share->Record().Spot();
+
+    RecordDebug::share->Replay();
+    const int kicksAtReplay = kicks;
+    int framesShowing = 0;
+    for (int i = 0; i < 60 * 12 && kicks == kicksAtReplay; ++i) {
+        // While the replay runs the ball is the recording's, and no shot of the computer takes it.
+        if (RecordDebug::share->Showing()) ++framesShowing;
+        Frames(1);
+    }
+    EXPECT_GT(framesShowing, 60) << "the replay was cut short";
+    EXPECT_EQ(verdicts, 1) << "a replay is not judged";
+    const Engine::Vector3 kickedFrom = ShootRecord::share->Record().Spot();
+    EXPECT_NEAR(kickedFrom.x, replayed.x, 1e-3f);
+    EXPECT_NEAR(kickedFrom.z, replayed.z, 1e-3f);
+    Frames(30);
+    EXPECT_EQ(kicks, kicksAtReplay + 1) << "one shot after the replay";
 }
 
 TEST_F(Journey, RandomSwipesEachGetOneVerdictOrNoKickAndTheNextTurnAlwaysComes) {

@@ -11,6 +11,7 @@
 #include "swipe/keeper/GoalKeeper.hpp"
 #include "swipe/keeper/GoalKeeperHorizontalFly.hpp"
 #include "swipe/keeper/GoalKeeperLevel.hpp"
+#include "swipe/replay/ShootRecord.hpp"
 #include "swipe/shot/BallPosition.hpp"
 #include "swipe/wall/Wall.hpp"
 
@@ -19,6 +20,8 @@ namespace Morwick::Swipe {
 namespace {
 
 inline constexpr const char* WallSceneName = "2.ShootWall";
+constexpr float replayCheck = 0.25f;   ///< s of game time between looks at whether a replay has ended.
+constexpr float replayLanding = 1.5f;  ///< s the replayed ball flies on before it goes back on its spot.
 
 void ApplyKeeperControl() {
     if (GoalKeeperHorizontalFly::share) GoalKeeperHorizontalFly::share->SetIsAIControl(true);
@@ -28,11 +31,28 @@ void ShowView(bool front) {
     if (SwitchCamera::share) SwitchCamera::share->SetIsFront(front);
 }
 
-void ShootAfter(Engine::Component& owner, float seconds) {
+void ShootAfter(Engine::Component& owner, float seconds, bool afterReplay = false) {
+    Engine::Ref<Engine::Component> self = &owner;
     RunAfter::runAfter(
         &owner,
-        [] {
-            if (ShootAI::shareAI) ShootAI::shareAI->shoot();
+        [self, afterReplay] {
+            if (!self) return;
+            // A replay on screen is watched to its end, and its ball to its landing; then the ball goes back on
+            // its spot, and that new turn brings the shot.
+            if (RecordDebug::share && RecordDebug::share->Showing()) {
+                ShootAfter(*self, replayCheck, true);
+            } else if (afterReplay) {
+                // Every shot that waited for the replay leads to this one new turn.
+                RunAfter::removeTasks(*self);
+                RunAfter::runAfter(
+                    self.Get(),
+                    [] {
+                        if (DemoShoot::share) DemoShoot::share->Reset(false);
+                    },
+                    replayLanding);
+            } else if (ShootAI::shareAI) {
+                ShootAI::shareAI->shoot();
+            }
         },
         seconds);
 }

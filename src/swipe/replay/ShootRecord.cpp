@@ -178,12 +178,19 @@ void RecordDebug::Replay() {
         Shoot::share->SetBallPositionZ(spot.z);
     }
     if (DemoShoot::share) DemoShoot::share->Reset(false);
-    StartRoutine([](float seconds) -> Engine::Task<> {
+    pending_ = true;
+    StartRoutine([](Engine::Ref<RecordDebug> self, float seconds) -> Engine::Task<> {
         co_await Engine::GameTime(seconds);
+        if (self) self->pending_ = false;
         if (CameraManager::share) CameraManager::share->MoveCameraWhenShoot();
         if (ShootRecord::share) ShootRecord::share->StartReplay();
         if (GoalKeeperRecord::share) GoalKeeperRecord::share->Replay();
-    }(delay));
+    }(this, delay));
+}
+
+bool RecordDebug::Showing() const {
+    return pending_ || (ShootRecord::share && ShootRecord::share->Replaying()) ||
+           (GoalKeeperRecord::share && GoalKeeperRecord::share->Replaying());
 }
 
 void RecordDebug::StopReplay() {

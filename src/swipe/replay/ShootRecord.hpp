@@ -91,9 +91,16 @@ namespace Morwick::Swipe {
 /// The replay buttons: the same spot again, then after a second the recorded flight.
 class RecordDebug : public Engine::Component {
 public:
+    static inline Engine::Ref<RecordDebug> share;
     float delay = 1.0f;  ///< s of game time between the new turn and the replay.
+    void Awake() override { share = this; }
     void Replay();
     void StopReplay();
+    /// A replay is about to start or on screen: the computer's next shot waits for its end.
+    bool Showing() const;
+
+private:
+    bool pending_ = false;
 };
 
 }  // namespace Morwick::Swipe
