@@ -49,6 +49,7 @@
 #include "match/tactics/ManagerTactics.hpp"
 #include "match/tactics/PlayableFormations.hpp"
 #include "match/tactics/TeamTactics.hpp"
+#include "screens/common/TeamLogoMaterial.hpp"
 #include "shell/scenes/ProfileItems.hpp"
 #include "swipe/sound/SoundName.hpp"
 
@@ -169,6 +170,7 @@ bool SingletonSettings(const std::string& path) {
         SettingsOf<Graphics::GraphicLoaders>(),
         SettingsOf<Graphics::InGameKitMaterial>(),
         SettingsOf<Morwick::Database::KitColors>(),
+        SettingsOf<Morwick::UI::Graphics::TeamLogoMaterial>(),
         SettingsOf<Morwick::Database::Rules::PositionSkillRules>(),
     };
     const auto reader = readers.find(fs::path(path).filename().string());

@@ -32,9 +32,8 @@ def corner(dump):
 
 
 def scorer_lines(dump):
-    """Line counts of the info board's scorer lists ("Name 37'" a line), home before away; a side without a
-    goal shows no list."""
-    return [t.count("\n") + 1 for t in dump["texts"] if t.endswith("'")]
+    """How many scorer rows the info board shows: each has its minute ("37'") as a text of its own."""
+    return sum(1 for t in dump["texts"] if len(t) > 1 and t.endswith("'") and t[:-1].isdigit())
 
 
 def main() -> int:

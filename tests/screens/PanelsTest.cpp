@@ -206,7 +206,22 @@ TEST_F(PanelsTest, PreMatchScreenShowsTheRecordAndResetsTheKits) {
     EXPECT_EQ(upcoming->GetAwayTeamSelectedKit(), nullptr);
 }
 
-TEST_F(PanelsTest, ScoreboardCountsGoalsAndListsScorers) {
+// The rows of one side that show now, as "minute name".
+std::vector<std::string> ShownScorers(const Morwick::UI::BigScorePanel& board, bool away) {
+    std::vector<std::string> shown;
+    for (const auto& row : board.Scorers(away)->Members()) {
+        if (row && row->Owner().ActiveInHierarchy())
+            shown.push_back(row->minuteText->GetText() + " " + row->scorerNameText->GetText());
+    }
+    return shown;
+}
+
+void Goal(bool away, const Morwick::Database::PlayerPtr& scorer, int minute) {
+    Morwick::Events::EventManager::Trigger<MatchEvents::GoalScoredEvent>(
+        MatchEvents::GoalScoredEvent(away, scorer, minute));
+}
+
+TEST_F(PanelsTest, ScoreboardCountsGoalsAndRevealsTheScorerRowsOneByOne) {
     auto* board = bundles.Get<Morwick::UI::BigScorePanel>("InfoBoard");
     ASSERT_NE(board, nullptr);
     Raise(LongestNamesMatch());
@@ -214,15 +229,57 @@ TEST_F(PanelsTest, ScoreboardCountsGoalsAndListsScorers) {
     for (auto* text : {board->homeScoreText.Get(), board->awayScoreText.Get()}) EXPECT_EQ(text->GetText(), "");
     Raise(std::make_shared<MatchEvents::FirstWhistleEvent>());
     for (auto* text : {board->homeScoreText.Get(), board->awayScoreText.Get()}) EXPECT_EQ(text->GetText(), "0");
+    Frames(2 * Morwick::UI::BigScorePanel::MAX_GOAL_PER_TEAM + 2);  // The rows are made one a frame.
+    ASSERT_TRUE(board->IsInitialized());
+    EXPECT_EQ(board->Scorers(false)->Members().size(), 50u);
+
     auto player = std::make_shared<Morwick::Database::PlayerEntry>();
     player->Name = "Marko Kovalec-Bilić";
-    Morwick::Events::EventManager::Trigger<MatchEvents::GoalScoredEvent>(
-        MatchEvents::GoalScoredEvent(false, player, 37));
-    Morwick::Events::EventManager::Trigger<MatchEvents::GoalScoredEvent>(
-        MatchEvents::GoalScoredEvent(true, player, 90));
-    EXPECT_EQ(board->homeScoreText->GetText(), "1");
+    for (int minute : {12, 37, 80}) Goal(false, player, minute);
+    Goal(true, nullptr, 90);
+    EXPECT_EQ(board->homeScoreText->GetText(), "3");
     EXPECT_EQ(board->awayScoreText->GetText(), "1");
-    EXPECT_EQ(board->Scorers()[0].front(), "Marko Kovalec-Bilić 37'");
+    EXPECT_TRUE(ShownScorers(*board, false).empty());  // Filled, but shown only when the board is raised.
+
+    Raise(std::make_shared<UiEvents::InfoboardEvent>());
+    EXPECT_TRUE(board->IsActive());
+    // One row of each side every 200 ms of real time (12 frames), the first after 200 ms.
+    const std::vector<std::pair<int, size_t>> reveal = {{11, 0}, {1, 1}, {12, 2}, {12, 3}, {12, 3}};
+    for (const auto& [frames, home] : reveal) {
+        Frames(frames);
+        EXPECT_EQ(ShownScorers(*board, false).size(), home) << "after " << frames << " more frames";
+        EXPECT_EQ(ShownScorers(*board, true).size(), home ? 1u : 0u);
+    }
+    EXPECT_EQ(ShownScorers(*board, false)[1], "37' Marko Kovalec-Bilić");
+    EXPECT_EQ(ShownScorers(*board, true)[0], "90' Own goal");
+
+    Raise<UiEvents::InfoboardEvent>(nullptr);  // Hidden, still in use: the final whistle shows them again.
+    Frames(30);
+    EXPECT_TRUE(ShownScorers(*board, false).empty());
+    Raise(LongestNamesMatch());  // A new match frees them all.
+    for (const auto& row : board->Scorers(false)->Members()) EXPECT_FALSE(row->IsActive());
+}
+
+TEST_F(PanelsTest, EachGoalHidesTheFlashAfterFiveGameSecondsAndTheEffectsFourLater) {
+    auto* board = bundles.Get<Morwick::UI::LiveScoreboardPanel>("LiveScoreboard");
+    ASSERT_NE(board, nullptr);
+    Raise(LongestNamesMatch());
+    const auto at = [&](double seconds) {
+        while (Engine::Time::GameTime() < seconds - 1e-6) Frames(1);
+    };
+    const double start = Engine::Time::GameTime();
+    Goal(false, nullptr, 10);
+    EXPECT_TRUE(board->GoalImage->ActiveSelf());
+    EXPECT_TRUE(board->HomeTeamGoal_Vfx->ActiveSelf());
+    EXPECT_FALSE(board->AwayTeamGoal_Vfx->ActiveSelf());
+    at(start + 2.0);
+    Goal(true, nullptr, 10);
+    EXPECT_TRUE(board->AwayTeamGoal_Vfx->ActiveSelf());
+    at(start + 5.1);  // The first goal's step hides the picture, although the second goal is younger.
+    EXPECT_FALSE(board->GoalImage->ActiveSelf());
+    at(start + 9.1);
+    EXPECT_FALSE(board->HomeTeamGoal_Vfx->ActiveSelf());
+    EXPECT_FALSE(board->AwayTeamGoal_Vfx->ActiveSelf());
     EXPECT_EQ(Morwick::UI::ScoreboardPanel::Clock(12.999f), "12:59");
     EXPECT_EQ(Morwick::UI::ScoreboardPanel::Clock(45.5f), "45:30");
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "screens/common/TeamLogoMaterial.hpp"
 #include "widgets/gamepad/SnapLayer.hpp"
 #include "widgets/theme/Theme.hpp"
 
@@ -23,6 +24,8 @@ std::shared_ptr<Engine::Texture> Mutable(std::shared_ptr<const Engine::Texture> 
     return std::const_pointer_cast<Engine::Texture>(std::move(texture));
 }
 
+}  // namespace
+
 Animators::UIAnimation Fade(Engine::CanvasGroup& group, float target) {
     Animators::UIAnimation fade;
     fade.Name = target > 0.5f ? "AppearAnimation" : "DisappearAnimation";
@@ -32,8 +35,6 @@ Animators::UIAnimation Fade(Engine::CanvasGroup& group, float target) {
     fade.TargetAlpha = target;
     return fade;
 }
-
-}  // namespace
 
 Ui::Node Root(const Ui::Node& parent, std::string name) {
     Ui::Node root = Ui::Box(std::move(name)).Stretch();
@@ -83,10 +84,7 @@ Ui::Node Crest(const Database::TeamEntry* team, float size) {
 }
 
 void SetCrest(Engine::Image& image, const Database::TeamEntry* team) {
-    std::shared_ptr<const Engine::Texture> texture;
-    if (team && team->TeamLogo) texture = Engine::Assets::Load<Engine::Texture>(team->TeamLogo->TeamLogoMaterial);
-    image.SetTexture(Mutable(texture));
-    image.SetColor(texture ? Color(1.0f) : Theme::Colors().navyLight);
+    Graphics::ApplyLogo(image, team ? team->TeamLogo : nullptr);
 }
 
 Ui::Node KitSwatch(float width, float height) {

@@ -15,6 +15,7 @@
 
 #include "core/database/KitEntry.hpp"
 #include "core/database/TeamEntry.hpp"
+#include "core/ui/UIAnimation.hpp"
 #include "engine/ui/Builder.hpp"
 #include "engine/ui/Image.hpp"
 #include "widgets/panels/Panel.hpp"
@@ -35,6 +36,8 @@ P& MakePanel(const Engine::Ui::Node& root, std::optional<uint8_t> snapLayer = st
     return panel;
 }
 
+/// A fade of `group` to `target` opacity in the theme's time.
+Animators::UIAnimation Fade(Engine::CanvasGroup& group, float target);
 /// A rounded navy card.
 Engine::Ui::Node Card(std::string name, bool deep = false);
 /// A flat strip in a colour (kit bars, the accent rule under headings).

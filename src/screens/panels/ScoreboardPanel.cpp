@@ -2,11 +2,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "core/events/EventManager.hpp"
+#include "engine/assets/Templates.hpp"
+#include "engine/render/Material.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/task/Waits.hpp"
+#include "screens/common/GoalSweep.hpp"
 #include "screens/common/ScreenKit.hpp"
+#include "screens/common/TeamLogoMaterial.hpp"
 
 namespace Morwick::UI {
 using Morwick::Events::EventManager;
@@ -26,14 +31,14 @@ Engine::Color StripColor(const Database::KitEntry& kit) {
 void ScoreboardPanel::OnEnable() {
     EventPanel::OnEnable();
     EventManager::Subscribe<MatchEvents::GameTimeEvent>(this, &ScoreboardPanel::GameTimeUpdate);
-    EventManager::Subscribe<MatchEvents::GoalScoredEvent>(this, &ScoreboardPanel::Goal);
+    EventManager::Subscribe<MatchEvents::GoalScoredEvent>(this, &ScoreboardPanel::GoalScored);
     EventManager::Subscribe<MatchEvents::FirstWhistleEvent>(this, &ScoreboardPanel::FirstWhistle);
 }
 
 void ScoreboardPanel::OnDisable() {
     EventPanel::OnDisable();
     EventManager::UnSubscribe<MatchEvents::GameTimeEvent>(this, &ScoreboardPanel::GameTimeUpdate);
-    EventManager::UnSubscribe<MatchEvents::GoalScoredEvent>(this, &ScoreboardPanel::Goal);
+    EventManager::UnSubscribe<MatchEvents::GoalScoredEvent>(this, &ScoreboardPanel::GoalScored);
     EventManager::UnSubscribe<MatchEvents::FirstWhistleEvent>(this, &ScoreboardPanel::FirstWhistle);
 }
 
@@ -60,6 +65,8 @@ void ScoreboardPanel::Reset(const UpcomingMatchEvent& record) {
         Set(awayScoreText, "");
     }
     if (GoalImage) GoalImage->SetActive(false);
+    if (HomeTeamGoal_Vfx) HomeTeamGoal_Vfx->SetActive(false);
+    if (AwayTeamGoal_Vfx) AwayTeamGoal_Vfx->SetActive(false);
 }
 
 void ScoreboardPanel::GameTimeUpdate(MatchEvents::GameTimeEvent time) {
@@ -71,19 +78,25 @@ void ScoreboardPanel::FirstWhistle(const std::shared_ptr<MatchEvents::FirstWhist
     Set(awayScoreText, "0");
 }
 
-void ScoreboardPanel::Goal(MatchEvents::GoalScoredEvent goal) {
+void ScoreboardPanel::GoalScored(MatchEvents::GoalScoredEvent goal) {
     int& score = goal.Side ? awayScore : homeScore;
     ++score;
     Set(goal.Side ? awayScoreText : homeScoreText, std::to_string(score));
-    if (GoalImage) {
-        GoalImage->SetActive(true);
-        StartRoutine(HideFlash());
-    }
+    const Engine::Ref<Engine::GameObject>& effect = goal.Side ? AwayTeamGoal_Vfx : HomeTeamGoal_Vfx;
+    if (effect && !effect->ActiveSelf()) effect->SetActive(true);
+    if (GoalImage) GoalImage->SetActive(true);
+    StartRoutine(DisableParticle());
 }
 
-Engine::Task<> ScoreboardPanel::HideFlash() {
+Engine::Task<> ScoreboardPanel::DisableParticle() {
     co_await Engine::GameTime(5.0);  // Game time: a paused match keeps the flash.
     if (GoalImage) GoalImage->SetActive(false);
+    co_await Engine::GameTime(4.0);
+    const auto active = [](const Engine::Ref<Engine::GameObject>& effect) { return effect && effect->ActiveSelf(); };
+    if (active(HomeTeamGoal_Vfx) || active(AwayTeamGoal_Vfx)) {
+        if (HomeTeamGoal_Vfx) HomeTeamGoal_Vfx->SetActive(false);
+        if (AwayTeamGoal_Vfx) AwayTeamGoal_Vfx->SetActive(false);
+    }
 }
 
 void LiveScoreboardPanel::OnEnable() {
@@ -108,74 +121,139 @@ void LiveScoreboardPanel::ShowScoreboard(const std::shared_ptr<Events::ShowScore
 
 void LiveScoreboardPanel::MatchKitsUpdate(const std::shared_ptr<Events::MatchKitsEvent>& record) {
     if (!record) return;
-    if (homeTeamColors && record->HomeTeamKit) homeTeamColors->SetColor(StripColor(*record->HomeTeamKit));
-    if (awayTeamColors && record->AwayTeamKit) awayTeamColors->SetColor(StripColor(*record->AwayTeamKit));
+    const auto sweep = [](const Engine::Ref<Engine::GameObject>& effect, const Database::KitPtr& kit) {
+        if (effect && kit) {
+            if (auto* goal = effect->GetComponent<ScreenKit::GoalSweep>()) goal->SetColor(StripColor(*kit));
+        }
+    };
+    sweep(HomeTeamGoal_Vfx, record->HomeTeamKit);
+    sweep(AwayTeamGoal_Vfx, record->AwayTeamKit);
+    StartRoutine(DressStrips(record->HomeTeamKit, record->AwayTeamKit));
+}
+
+Engine::Task<> LiveScoreboardPanel::DressStrips(Database::KitPtr homeKit, Database::KitPtr awayKit) {
+    const Graphics::TeamLogoMaterial* materials = Graphics::TeamLogoMaterial::Current();
+    // The strip's picture comes from the shared material; each strip carries its own club's colour on it.
+    const auto dress = [](Engine::Image& strip, const Engine::Material* material, const Database::KitEntry& kit) {
+        strip.SetTexture(material ? material->MainTexture() : nullptr);
+        strip.SetColor((material ? material->GetColor() : Engine::Color(1.0f)) * StripColor(kit));
+    };
+    for (const bool away : {false, true}) {
+        const Database::KitPtr& kit = away ? awayKit : homeKit;
+        if (!kit) continue;
+        std::shared_ptr<Engine::Material> material;
+        if (materials) material = co_await materials->GetScoreboardMaterial(kit->Color1, kit->Color2);
+        if (Engine::Image* strip = (away ? awayTeamColors : homeTeamColors).Get()) dress(*strip, material.get(), *kit);
+    }
 }
 
 void BigScorePanel::OnEnable() {
     ScoreboardPanel::OnEnable();
+    EventManager::Subscribe<MatchEvents::GoalScoredEvent>(this, &BigScorePanel::GoalScored);
     EventManager::Subscribe<Events::InfoboardEvent>(this, &BigScorePanel::OnInfoBoard);
+    EventManager::Subscribe<UpcomingMatchEvent>(this, &BigScorePanel::UpcomingMatch);
     EventManager::Subscribe<MatchEvents::KickOffEvent>(this, &BigScorePanel::Kickoff);
 }
 
 void BigScorePanel::OnDisable() {
     ScoreboardPanel::OnDisable();
+    EventManager::UnSubscribe<MatchEvents::GoalScoredEvent>(this, &BigScorePanel::GoalScored);
     EventManager::UnSubscribe<Events::InfoboardEvent>(this, &BigScorePanel::OnInfoBoard);
+    EventManager::UnSubscribe<UpcomingMatchEvent>(this, &BigScorePanel::UpcomingMatch);
     EventManager::UnSubscribe<MatchEvents::KickOffEvent>(this, &BigScorePanel::Kickoff);
 }
 
 void BigScorePanel::OnEventCalled(std::shared_ptr<UpcomingMatchEvent> record) {
     if (!record) return;
     Reset(*record);
-    if (homeTeamLogo) ScreenKit::SetCrest(*homeTeamLogo, record->details.homeTeam.get());
-    if (awayTeamLogo) ScreenKit::SetCrest(*awayTeamLogo, record->details.awayTeam.get());
-    scorers_[0].clear();
-    scorers_[1].clear();
-    ShowRows(0);
-}
-
-void BigScorePanel::Goal(MatchEvents::GoalScoredEvent goal) {
-    ScoreboardPanel::Goal(goal);
-    std::vector<std::string>& side = scorers_[goal.Side ? 1 : 0];
-    // The 51st goal of a side finds no row: the score counts it, the list does not.
-    if (static_cast<int>(side.size()) >= MAX_GOAL_PER_TEAM) return;
-    side.push_back((goal.Scorer ? goal.Scorer->Name : std::string("Own goal")) + " " + std::to_string(goal.Minute) +
-                   "'");
-}
-
-void BigScorePanel::ShowRows(size_t count) {
-    for (int s = 0; s < 2; ++s) {
-        const auto& rows = scorers_[static_cast<size_t>(s)];
-        std::string text;
-        for (size_t i = 0; i < rows.size() && i < count; ++i) text += (i ? "\n" : "") + rows[i];
-        Set(s == 0 ? homeScorers : awayScorers, text);
+    if (homeTeamLogo && record->details.homeTeam) GetLogo(*homeTeamLogo, record->details.homeTeam->TeamLogo);
+    if (awayTeamLogo && record->details.awayTeam) GetLogo(*awayTeamLogo, record->details.awayTeam->TeamLogo);
+    // A new match frees every row; a row keeps its look until a goal of this match takes it.
+    for (const bool away : {false, true}) {
+        const std::optional<ScorerPool>& pool = Scorers(away);
+        if (!pool) continue;
+        for (const auto& row : pool->Members()) {
+            if (row) row->isActive = false;
+        }
     }
+}
+
+void BigScorePanel::GetLogo(Engine::Image& image, const Database::LogoPtr& logo) { Graphics::ApplyLogo(image, logo); }
+
+void BigScorePanel::UpcomingMatch(const std::shared_ptr<UpcomingMatchEvent>& record) {
+    if (record) StartRoutine(Initialize());
+}
+
+Engine::Task<> BigScorePanel::Initialize() {
+    if (isInitialized || initializing_) co_return;
+    initializing_ = true;  // A second record while the rows are being made must not make a second set.
+    homeScorersPool = co_await InitScorerBoard(homeScorerHolder);
+    awayScorersPool = co_await InitScorerBoard(awayScorerHolder);
+    isInitialized = true;
+    initializing_ = false;
+}
+
+Engine::Task<BigScorePanel::ScorerPool> BigScorePanel::InitScorerBoard(Engine::Ref<Engine::Transform> scorerHolder) {
+    ScorerPool pool(scorerElementAsset, scorerHolder.Get(), false);
+    for (int i = 0; i < MAX_GOAL_PER_TEAM; ++i) {
+        Engine::Ref<Engine::GameObject> row =
+            co_await Engine::Templates::InstantiateAsync(scorerElementAsset, scorerHolder);
+        if (!row) throw std::runtime_error("the scorer row template " + scorerElementAsset + " is missing");
+        row->SetActive(false);
+        pool.Add(row->GetComponent<Events::ScoreboardScorerMember>());
+    }
+    co_return pool;
+}
+
+void BigScorePanel::GoalScored(MatchEvents::GoalScoredEvent goal) { StartRoutine(OnGoalScored(std::move(goal))); }
+
+Engine::Task<> BigScorePanel::OnGoalScored(MatchEvents::GoalScoredEvent goal) {
+    std::optional<ScorerPool>& pool = goal.Side ? awayScorersPool : homeScorersPool;
+    if (!pool) co_return;
+    // The 51st goal of a side finds no free row: the score counts it, the list does not.
+    Engine::Ref<Events::ScoreboardScorerMember> row = pool->Get();
+    if (!row) co_return;
+    co_await row->SetMember(goal.Scorer);
+    if (!row) co_return;
+    row->SetMinute(goal.Minute);
+    row->isActive = true;
 }
 
 void BigScorePanel::OnInfoBoard(const std::shared_ptr<Events::InfoboardEvent>& record) {
     if (!record) {
-        ShowRows(0);
+        Clear();
         Disappear();
         return;
     }
-    ShowRows(0);
+    StartRoutine(Reveal(false));
+    StartRoutine(Reveal(true));
     Appear();
-    StartRoutine(RevealRows());
 }
 
-Engine::Task<> BigScorePanel::RevealRows() {
-    // One row of each side every 200 ms of real time, so the scorers arrive one by one.
-    const size_t most = std::max(scorers_[0].size(), scorers_[1].size());
-    for (size_t shown = 1; shown <= most; ++shown) {
-        co_await Engine::RealTime(Engine::Milliseconds(200));
-        ShowRows(shown);
+Engine::Task<> BigScorePanel::Reveal(bool away) {
+    const std::optional<ScorerPool>& pool = Scorers(away);
+    if (!pool) co_return;
+    // Held by handle: a row destroyed with the bundle while the reveal waits is skipped.
+    const std::vector<Engine::Ref<Events::ScoreboardScorerMember>> rows = pool->Members();
+    for (const auto& row : rows) {
+        if (!row || !row->IsActive()) continue;
+        co_await Engine::RealTime(Engine::Milliseconds(RevealStepMilliseconds));
+        if (row) row->MarkAsActive();
+    }
+}
+
+void BigScorePanel::Clear() {
+    if (!isInitialized) return;
+    for (const bool away : {false, true}) {
+        for (const auto& row : Scorers(away)->Members()) {
+            if (row) row->MarkAsDeactive();
+        }
     }
 }
 
 void BigScorePanel::Kickoff(const std::shared_ptr<MatchEvents::KickOffEvent>&) { StartRoutine(ShowFor3Seconds()); }
 
 Engine::Task<> BigScorePanel::ShowFor3Seconds() {
-    ShowRows(0);
     Appear();
     co_await Engine::RealTime(Engine::Milliseconds(3000));
     Disappear();

@@ -5,6 +5,7 @@
 #include "core/events/EventManager.hpp"
 #include "engine/render/Quality.hpp"
 #include "engine/ui/Layout.hpp"
+#include "screens/common/GoalSweep.hpp"
 #include "screens/common/ScreenKit.hpp"
 #include "screens/flow/MatchFlow.hpp"
 #include "screens/panels/LiveStatisticsPanel.hpp"
@@ -39,16 +40,21 @@ constexpr float StatisticsTop = TopBanner + 6;
 constexpr float StatisticsHeight = 64;
 constexpr float StatisticsWidth = 380;  ///< The info board takes the same width, so the two read as one stack.
 
-// Shows `target` only while one of `texts` has something to say.
-class ShownWithText : public Engine::Component {
+// Shows `target` only while one of `holders` has a row showing, so an empty scorer list takes no room.
+class ShownWithRows : public Engine::Component {
 public:
-    std::array<Ref<Engine::Text>, 2> texts;
+    std::array<Ref<Engine::Transform>, 2> holders;
     Ref<Engine::GameObject> target;
     void LateUpdate() override {
         Engine::GameObject* object = target.Get();
         if (!object) return;
-        const bool any = std::any_of(texts.begin(), texts.end(),
-                                     [](const Ref<Engine::Text>& t) { return t && !t->GetText().empty(); });
+        const auto showing = [](const Ref<Engine::Transform>& holder) {
+            if (!holder) return false;
+            const auto& rows = holder->Children();
+            return std::any_of(rows.begin(), rows.end(),
+                               [](const Engine::Transform* row) { return row->Owner().ActiveSelf(); });
+        };
+        const bool any = showing(holders[0]) || showing(holders[1]);
         if (object->ActiveSelf() != any) object->SetActive(any);
     }
 };
@@ -180,14 +186,17 @@ void BuildLiveScoreboard(Ui::Node& canvas) {
         row.Get<Engine::RowLayout>().expandWidth = true;  // The name takes the room the score leaves.
         Ui::Node number = ScreenKit::Label("0", 15, true).TextColor(c.navyDeep).Align(Align::Center);
         row.Add(strip).Add(label).Add(Block(number, c.accent, 26, 22));
+        Ui::Node effect = ScreenKit::GoalSweep::Build("GoalVfx");
+        row.Add(effect);
         bug.Add(row);
         colors = ImageOf(strip);
         name = TextOf(label);
         score = TextOf(number);
+        return Ref<Engine::GameObject>(&effect.Object());
     };
-    line(board.homeTeamColors, board.homeTeamName, board.homeScoreText);
+    board.HomeTeamGoal_Vfx = line(board.homeTeamColors, board.homeTeamName, board.homeScoreText);
     bug.Add(Ui::Box("Gap").Prefer(-1, 1).Background(c.navyLight));
-    line(board.awayTeamColors, board.awayTeamName, board.awayScoreText);
+    board.AwayTeamGoal_Vfx = line(board.awayTeamColors, board.awayTeamName, board.awayScoreText);
     Ui::Node clockRow = Ui::Box("ClockRow").Prefer(-1, 17).Background(c.navy);
     Ui::Node clockText = ScreenKit::Label("00:00", 12, true).Stretch({8, 0, 8, 0}).Align(Align::Left);
     clockRow.Add(clockText);
@@ -228,16 +237,32 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     top.Get<Engine::RowLayout>().childAlignment = Align::Center;
     top.Add(homeLogo).Add(homeName).Add(score).Add(awayName).Add(awayLogo);
     card.Add(top);
+    // The effects sweep over each side's half of the strip, its name and its score.
+    Ui::Node homeHalf = Ui::Box("HomeHalf").Anchor({0, 0}, {0.5f, 1}).IgnoreLayout();
+    Ui::Node awayHalf = Ui::Box("AwayHalf").Anchor({0.5f, 0}, {1, 1}).IgnoreLayout();
+    homeHalf.Rect().SetSizeDelta(Vector2(0.0f));
+    awayHalf.Rect().SetSizeDelta(Vector2(0.0f));
+    Ui::Node homeEffect = ScreenKit::GoalSweep::Build("GoalVfx");
+    Ui::Node awayEffect = ScreenKit::GoalSweep::Build("GoalVfx");
+    homeHalf.Add(homeEffect);
+    awayHalf.Add(awayEffect);
+    top.Add(homeHalf).Add(awayHalf);
     Ui::Node scorers = Ui::Row(16).Name("Scorers");
-    scorers.Get<Engine::RowLayout>().padding = {0, 8, 0, 2};
+    scorers.Get<Engine::RowLayout>().padding = {0, 6, 0, 4};
     scorers.Get<Engine::RowLayout>().expandWidth = true;
-    Ui::Node homeScorers = ScreenKit::Label("", 12).Align(Align::TopRight).Wrap().Prefer(150, -1).Flexible(1, 0);
-    Ui::Node awayScorers = ScreenKit::Label("", 12).Align(Align::TopLeft).Wrap().Prefer(150, -1).Flexible(1, 0);
+    Ui::Node homeScorers = Ui::Column(2).Name("HomeScorers").Prefer(150, -1).Flexible(1, 0).Fit(false, true);
+    Ui::Node awayScorers = Ui::Column(2).Name("AwayScorers").Prefer(150, -1).Flexible(1, 0).Fit(false, true);
     scorers.Add(homeScorers).Add(awayScorers);
     card.Add(scorers);
-    auto& fold = card.Object().AddComponent<ShownWithText>();
-    fold.texts = {TextOf(homeScorers), TextOf(awayScorers)};
+    auto& fold = card.Object().AddComponent<ShownWithRows>();
+    fold.holders = {Ref<Engine::Transform>(&homeScorers.Object().GetTransform()),
+                    Ref<Engine::Transform>(&awayScorers.Object().GetTransform())};
     fold.target = Ref<Engine::GameObject>(&scorers.Object());
+    board.homeScorerHolder = fold.holders[0];
+    board.awayScorerHolder = fold.holders[1];
+    board.scorerElementAsset = std::string(ScorerRowKey);
+    board.HomeTeamGoal_Vfx = Ref<Engine::GameObject>(&homeEffect.Object());
+    board.AwayTeamGoal_Vfx = Ref<Engine::GameObject>(&awayEffect.Object());
 
     board.homeTeamName = TextOf(homeName);
     board.awayTeamName = TextOf(awayName);
@@ -245,8 +270,6 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     board.awayScoreText = TextOf(awayScore);
     board.homeTeamLogo = ImageOf(homeLogo);
     board.awayTeamLogo = ImageOf(awayLogo);
-    board.homeScorers = TextOf(homeScorers);
-    board.awayScorers = TextOf(awayScorers);
     root.Object().AddComponent<FinalWhistlePanel>();
     root.Object().SetActive(true);
     return board;
@@ -496,6 +519,7 @@ void BuildStatistics(Ui::Node& canvas) {
 }  // namespace
 
 Engine::GameObject& BuildMatchBundle(Engine::Transform* parent) {
+    RegisterRowTemplates();
     Engine::GameObject& bundle = Engine::GameObject::Create("MatchUI");
     if (parent) bundle.GetTransform().SetParent(parent, false);
     // Overlays stay under the on-screen controls' canvas; the full pages go above it.
