@@ -50,6 +50,7 @@
 #include "match/tactics/PlayableFormations.hpp"
 #include "match/tactics/TeamTactics.hpp"
 #include "screens/common/TeamLogoMaterial.hpp"
+#include "screens/common/UILargeKitMaterial.hpp"
 #include "shell/scenes/ProfileItems.hpp"
 #include "swipe/sound/SoundName.hpp"
 
@@ -171,6 +172,7 @@ bool SingletonSettings(const std::string& path) {
         SettingsOf<Graphics::InGameKitMaterial>(),
         SettingsOf<Morwick::Database::KitColors>(),
         SettingsOf<Morwick::UI::Graphics::TeamLogoMaterial>(),
+        SettingsOf<Morwick::UI::Graphics::UILargeKitMaterial>(),
         SettingsOf<Morwick::Database::Rules::PositionSkillRules>(),
     };
     const auto reader = readers.find(fs::path(path).filename().string());

@@ -180,30 +180,74 @@ TEST_F(PanelsTest, LivePopupsComeOnlyInOpenPlayAndTwelveGameSecondsAfterTheLastC
     Morwick::UI::Flow::MatchFigures::source = {};
 }
 
+// The names the squad list shows, top to bottom.
+std::vector<std::string> SquadNames(const Morwick::UI::MatchThemes::TeamVisual& visual) {
+    std::vector<std::pair<float, std::string>> rows;
+    for (const auto& row : visual.squadPresentation->Rows()->Members()) {
+        if (!row->IsActive()) continue;
+        rows.emplace_back(-row->Owner().GetComponent<Engine::RectTransform>()->AnchoredPosition().y,
+                          row->nameText->GetText());
+    }
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> names;
+    for (const auto& [y, name] : rows) names.push_back(name);
+    return names;
+}
+
 TEST_F(PanelsTest, PreMatchScreenShowsTheRecordAndResetsTheKits) {
     auto* upcoming = bundles.Get<UpcomingMatchPanel>("UpcomingMatch");
     ASSERT_NE(upcoming, nullptr);
     EXPECT_EQ(upcoming->GetHomeTeamSelectedKit(), nullptr);  // No record yet.
 
     const auto record = LongestNamesMatch();
-    Raise(record);
-    EXPECT_TRUE(upcoming->IsActive());
+    for (int round = 0; round < 2; ++round) {  // The second fills rows the pool hands out in turn, not in order.
+        Raise(record);
+        Frames(30);  // Each new row is built in a frame of its own.
+        EXPECT_TRUE(upcoming->IsActive());
+        EXPECT_EQ(upcoming->teams[0].nameText->GetText(), "THORNFIELD SPORTING");
+        for (size_t side = 0; side < 2; ++side) {
+            const auto& team = record->details.GetTeam(side == 1);
+            std::vector<std::string> expected;
+            for (const auto& player : team->Players) expected.push_back(player->Name);
+            EXPECT_EQ(SquadNames(upcoming->teams[side]), expected) << "round " << round << ", side " << side;
+            EXPECT_EQ(upcoming->teams[side].squadPresentation->Rows()->Members().size(), 11u);
+        }
+    }
     EXPECT_EQ(upcoming->GetHomeTeamSelectedKit(), record->details.homeTeam->HomeKit);
     EXPECT_EQ(upcoming->GetAwayTeamSelectedKit(), record->details.awayTeam->AwayKit);
-    EXPECT_EQ(upcoming->teams[0].nameText->GetText(), "THORNFIELD SPORTING");
-    EXPECT_FALSE(upcoming->teams[1].nameTexts[10]->GetText().empty());
+    const int painted = upcoming->teams[0].KitSolver->Paintings();
 
     upcoming->SwitchKit(0);
     EXPECT_EQ(upcoming->GetHomeTeamSelectedKit(), record->details.homeTeam->AwayKit);
+    EXPECT_EQ(upcoming->teams[0].kitText->GetText(), "AWAY KIT");
     upcoming->SwitchKit(0);
     EXPECT_EQ(upcoming->GetHomeTeamSelectedKit(), record->details.homeTeam->HomeKit);
+    EXPECT_EQ(upcoming->teams[0].KitSolver->Paintings(), painted + 2);  // Each switch paints the shirt anew.
     upcoming->SwitchKit(1);
     Raise(record);  // A new record puts both clubs back in their own kits.
+    Frames(2);
     EXPECT_EQ(upcoming->GetAwayTeamSelectedKit(), record->details.awayTeam->AwayKit);
 
     Raise<Morwick::UI::MatchThemes::UpcomingMatchEvent>(nullptr);
     EXPECT_FALSE(upcoming->IsActive());
     EXPECT_EQ(upcoming->GetAwayTeamSelectedKit(), nullptr);
+}
+
+TEST(SquadMembersTest, SlotsPastTheFormationTakeThePlayersOwnBasePosition) {
+    using Morwick::UI::MatchThemes::TeamPresentation::TeamSquadPresentation;
+    namespace Data = Morwick::Data;
+    const auto record = LongestNamesMatch();
+    const auto& team = record->details.homeTeam;
+    std::vector<Morwick::Database::PlayerPtr> players = team->Players;
+    players.push_back(team->Players[9]);  // A twelfth man, a forward.
+    const auto members = TeamSquadPresentation::PlayersToSquadMembers(players, team->Formation, team.get(), true);
+    const auto& slots = Data::FormationRules::GetTeamFormation(team->Formation).Positions;
+    ASSERT_EQ(members.size(), 12u);
+    for (size_t i = 0; i < 11; ++i) EXPECT_EQ(members[i]->position, slots[i]);
+    EXPECT_EQ(members[11]->position, Data::PositionRules::GetBasePosition(players[11]->Position()));
+    EXPECT_EQ(members[0]->kit, team->AwayKit);
+    EXPECT_FALSE(members[0]->IsSame(*TeamSquadPresentation::PlayersToSquadMembers(players, team.get(), true)[0]));
+    EXPECT_EQ(TeamSquadPresentation::PlayersToSquadMembers(players, nullptr, false)[0]->kit, nullptr);
 }
 
 // The rows of one side that show now, as "minute name".
@@ -382,7 +426,7 @@ TEST(EntrySceneTest, BootsIntoTheMenuAndPlayOpensTheLineUps) {
 
     const std::string home = menu->homeTeam->SelectedTeam->TeamName;
     menu->Play();
-    Frames(5);
+    Frames(30);  // The squad rows are built one a frame.
     auto* upcoming = Engine::World::FindObjectOfType<UpcomingMatchPanel>();
     ASSERT_NE(upcoming, nullptr);
     EXPECT_EQ(Engine::World::FindObjectOfType<Morwick::UI::Panels::MainMenuPanel>(), nullptr);  // Swapped out.

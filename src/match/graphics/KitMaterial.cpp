@@ -25,7 +25,6 @@ std::shared_ptr<Engine::Material> MakeKitMaterial(const Engine::Material* base, 
     return kit;
 }
 
-/// A material name of assets/materials/, or a data error and nothing.
 std::shared_ptr<Engine::Material> ReadMaterialName(const Engine::JsonNode& node) {
     const std::string name = node.String();
     if (name.empty()) return nullptr;
@@ -34,11 +33,6 @@ std::shared_ptr<Engine::Material> ReadMaterialName(const Engine::JsonNode& node)
         return nullptr;
     }
     return Engine::Material::Load(name);
-}
-
-template <class T>
-void KitMaterial<T>::ReadMaterial(const Engine::JsonNode& node) {
-    Material = ReadMaterialName(node);
 }
 
 void InGameKitMaterial::Read(const Engine::JsonNode& root) {

@@ -18,6 +18,9 @@ namespace Morwick::MatchEngine::Graphics {
 std::shared_ptr<Engine::Material> MakeKitMaterial(const Engine::Material* base, const std::string& maskTexture,
                                                   Engine::Color color1, Engine::Color color2);
 
+/// A material name of assets/materials/ read from `node`, or a data error and null.
+std::shared_ptr<Engine::Material> ReadMaterialName(const Engine::JsonNode& node);
+
 /// Base of a settings asset that dresses a kind of model in kits. `T` reads its own file and calls
 /// `ReadMaterial` for the key "Material", the name of a file of assets/materials/.
 template <class T>
@@ -37,7 +40,7 @@ public:
 
 protected:
     KitMaterial() = default;
-    void ReadMaterial(const Engine::JsonNode& node);
+    void ReadMaterial(const Engine::JsonNode& node) { Material = ReadMaterialName(node); }
 };
 
 }  // namespace Morwick::MatchEngine::Graphics

@@ -1,37 +1,38 @@
 #include "screens/panels/UpcomingMatchPanel.hpp"
 
-#include "core/data/FormationRules.hpp"
+#include "ads/AdManager.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/events/UIEvents.hpp"
 #include "engine/log/Log.hpp"
 #include "screens/common/ScreenKit.hpp"
+#include "screens/common/TeamLogoMaterial.hpp"
 #include "screens/flow/MatchFlow.hpp"
 #include "screens/settings/MatchSettingsPanel.hpp"
-#include "widgets/interactive/SquadPosition.hpp"
 
 namespace Morwick::UI::MatchThemes {
 using Morwick::Events::EventManager;
 
-void TeamVisual::SetTeam(const Database::TeamEntry& team) {
-    if (nameText) nameText->SetText(ScreenKit::Capitals(team.TeamName));
-    const int overall = team.Overall();
-    if (overallText) overallText->SetText(std::to_string(overall));
-    if (barText) barText->SetText(std::to_string(overall));
+Engine::Task<> TeamVisual::SetTeam(Database::TeamPtr teamEntry, Data::Formations formation,
+                                   std::vector<Database::PlayerPtr> players) {
+    if (!teamEntry) co_return;
+    if (nameText) nameText->SetText(ScreenKit::Capitals(teamEntry->TeamName));
+    const int overall = teamEntry->Overall();
     if (overallFiller) {
         overallFiller->SetFloat(0.0f);
         overallFiller->FillTo(ScreenKit::RatingFill(overall));
     }
-    if (logoImage) ScreenKit::SetCrest(*logoImage, &team);
-    const Data::TeamFormation& formation = Data::FormationRules::GetTeamFormation(team.Formation);
-    for (size_t slot = 0; slot < Rows; ++slot) {
-        const Database::PlayerEntry* player = slot < team.Players.size() ? team.Players[slot].get() : nullptr;
-        const Data::Positions position = Data::PositionRules::GetBasePosition(
-            slot < formation.Positions.size() ? formation.Positions[slot]
-                                              : (player ? player->Position() : Data::Positions{}));
-        if (positionTexts[slot]) positionTexts[slot]->SetText(player ? SquadPosition::Label(position) : "");
-        if (nameTexts[slot]) nameTexts[slot]->SetText(player ? player->Name : "");
-        if (ratingTexts[slot]) ratingTexts[slot]->SetText(player ? std::to_string(player->Overall()) : "");
+    if (overallText) overallText->SetText(std::to_string(overall));
+    if (logoImage) {
+        // Off and on again, so the crest's new picture takes the place of the old one in the same frame.
+        logoImage->Owner().SetActive(false);
+        Graphics::ApplyLogo(*logoImage, teamEntry->TeamLogo);
+        logoImage->Owner().SetActive(true);
     }
+    if (!squadPresentation) co_return;
+    auto members =
+        TeamPresentation::TeamSquadPresentation::PlayersToSquadMembers(players, formation, teamEntry.get(), false);
+    const Engine::Ref<TeamPresentation::TeamSquadPresentation> squad = squadPresentation;
+    co_await squad->SetSquadMembers(std::move(members));
 }
 
 void UpcomingMatchPanel::OnEventCalled(std::shared_ptr<UpcomingMatchEvent> record) {
@@ -40,10 +41,17 @@ void UpcomingMatchPanel::OnEventCalled(std::shared_ptr<UpcomingMatchEvent> recor
         Disappear();
         return;
     }
+    StartRoutine(SetUp(std::move(record)));
+}
+
+Engine::Task<> UpcomingMatchPanel::SetUp(std::shared_ptr<UpcomingMatchEvent> record) {
     Engine::Log::Info("Upcoming match");
     EventManager::Trigger<Events::LoadingEvent>(std::make_shared<Events::LoadingEvent>("PREPARING_MATCH"));
-    if (record->details.homeTeam) teams[0].SetTeam(*record->details.homeTeam);
-    if (record->details.awayTeam) teams[1].SetTeam(*record->details.awayTeam);
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const Database::TeamPtr& team = record->details.GetTeam(i == 1);
+        if (!team) continue;
+        co_await teams[i].SetTeam(team, team->Formation, team->Players);
+    }
     kits = {false, true};
     RefreshKits();
     Appear();
@@ -60,7 +68,8 @@ Database::KitPtr UpcomingMatchPanel::SelectedKit(int index) const {
 void UpcomingMatchPanel::RefreshKits() {
     for (int i = 0; i < 2; ++i) {
         TeamVisual& visual = teams[static_cast<size_t>(i)];
-        if (visual.kit) ScreenKit::SetKit(*visual.kit, SelectedKit(i).get());
+        const Database::KitPtr kit = SelectedKit(i);
+        if (visual.KitSolver && kit) visual.KitSolver->SetKit(kit->PreviewTexture, kit->Color1, kit->Color2);
         if (visual.kitText) visual.kitText->SetText(kits[static_cast<size_t>(i)] ? "AWAY KIT" : "HOME KIT");
     }
 }
@@ -69,6 +78,10 @@ void UpcomingMatchPanel::SwitchKit(int index) {
     if (index < 0 || index > 1) return;
     kits[static_cast<size_t>(index)] = !kits[static_cast<size_t>(index)];
     RefreshKits();
+}
+
+void UpcomingMatchPanel::ShowInterAd() {
+    if (Ads::AdManager* ads = Ads::AdManager::Instance()) ads->ShowInterstitial();
 }
 
 void UpcomingMatchPanel::StartMatch() {

@@ -1,13 +1,17 @@
 #pragma once
 // Between the menu and kick-off: both clubs side by side (crest, name, rating bar, the eleven in formation
-// order with position and rating) and a shirt per club that switches between home and away kit. "Start"
-// copies the match settings into the held record and hands it, with the two kits, to the match loader.
+// order with position and rating) and a large shirt per club that switches between home and away kit.
+// "Kick off" copies the match settings into the held record and hands it, with the two kits, to the match
+// loader.
 #include <array>
 #include <memory>
+#include <span>
 
 #include "core/events/UpcomingMatchEvent.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "screens/common/KitSolver.hpp"
+#include "screens/panels/TeamPresentation.hpp"
 #include "widgets/interactive/ImageFiller.hpp"
 #include "widgets/panels/EventPanel.hpp"
 
@@ -17,14 +21,16 @@ using MatchEvents::UpcomingMatchEvent;
 
 /// One club's column of the screen.
 struct TeamVisual {
-    static constexpr int Rows = 11;
-    Engine::Ref<Engine::Text> nameText, overallText, kitText, barText;
+    Engine::Ref<KitRenderer::KitSolver> KitSolver;
     Engine::Ref<Engine::Image> logoImage;
+    Engine::Ref<Engine::Text> nameText, overallText;
     Engine::Ref<Utilities::ImageFiller> overallFiller;
-    Engine::Ref<Engine::GameObject> kit;  ///< A swatch made by `ScreenKit::KitSwatch`.
-    std::array<Engine::Ref<Engine::Text>, Rows> positionTexts, nameTexts, ratingTexts;
+    Engine::Ref<TeamPresentation::TeamSquadPresentation> squadPresentation;
+    Engine::Ref<Engine::Text> kitText;  ///< "HOME KIT" or "AWAY KIT", under the shirt.
 
-    void SetTeam(const Database::TeamEntry& team);
+    /// Completes when the squad rows are set.
+    Engine::Task<> SetTeam(Database::TeamPtr teamEntry, Data::Formations formation,
+                           std::vector<Database::PlayerPtr> players);
 };
 
 class UpcomingMatchPanel : public EventPanel<UpcomingMatchEvent> {
@@ -35,6 +41,8 @@ public:
 
     void SwitchKit(int index);
     void StartMatch();
+    /// An interstitial, when the ad manager is there.
+    void ShowInterAd();
     /// The chosen kit of the last record's club; null while no record is held.
     Database::KitPtr GetHomeTeamSelectedKit() const { return SelectedKit(0); }
     Database::KitPtr GetAwayTeamSelectedKit() const { return SelectedKit(1); }
@@ -43,6 +51,7 @@ protected:
     void OnEventCalled(std::shared_ptr<UpcomingMatchEvent> record) override;
 
 private:
+    Engine::Task<> SetUp(std::shared_ptr<UpcomingMatchEvent> record);
     Database::KitPtr SelectedKit(int index) const;
     void RefreshKits();
 };

@@ -77,6 +77,7 @@ Ui::Node Heading(std::string_view title) {
 
 // One club's half of the line-ups: crest, name, rating; the eleven; the shirt with its switch.
 Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel* panel, int index) {
+    using MatchThemes::TeamPresentation::TeamSquadPresentation;
     const ThemeColors& c = Theme::Colors();
     Ui::Node card = ScreenKit::Card(index == 0 ? "HomeLineUp" : "AwayLineUp").Flexible(1, 1);
     card.Column(4, {12, 10, 12, 10});
@@ -91,45 +92,51 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
 
     Ui::Node body = Ui::Row(10).Prefer(-1, 182);
     body.Get<Engine::RowLayout>().expandWidth = true;
-    Ui::Node list = Ui::Column(0).Prefer(200, 182).Flexible(1, 0);
-    for (size_t i = 0; i < MatchThemes::TeamVisual::Rows; ++i) {
-        Ui::Node row = Ui::Row(6).Prefer(-1, 16.5f);
-        row.Get<Engine::RowLayout>().expandWidth = true;  // The ratings line up at the right edge.
-        if (i % 2 == 0) row.Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
-        Ui::Node position =
-            ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, 16.5f).Flexible(0, 0);
-        Ui::Node player = ScreenKit::Label("", 12).Align(Align::Left).Prefer(120, 16.5f).Flexible(1, 0);
-        Ui::Node overall = ScreenKit::Label("", 12, true).Align(Align::Right).Prefer(26, 16.5f).Flexible(0, 0);
-        row.Get<Engine::RowLayout>().padding = {6, 0, 6, 0};
-        row.Add(position).Add(player).Add(overall);
-        list.Add(row);
-        visual.positionTexts[i] = TextOf(position);
-        visual.nameTexts[i] = TextOf(player);
-        visual.ratingTexts[i] = TextOf(overall);
+    // The rows stack themselves from the list's top; the stripes behind them stay put.
+    constexpr float RowHeight = 16.5f;
+    Ui::Node list = Ui::Box("Squad").Prefer(200, 182).Flexible(1, 0);
+    for (size_t i = 0; i < 11; i += 2) {
+        Ui::Node stripe = Ui::Box("Stripe")
+                              .Anchor({0, 1}, {1, 1})
+                              .Pivot({0.5f, 1})
+                              .At({0, -RowHeight * static_cast<float>(i)})
+                              .Background(Engine::Math::Lerp(c.navy, c.navyLight, 0.35f));
+        stripe.Rect().SetSizeDelta({0.0f, RowHeight});
+        list.Add(stripe);
     }
-    Ui::Node kitColumn = Ui::Column(6).Prefer(96, 182).Flexible(0, 0);
-    Ui::Node kitWell = Ui::Box("KitWell").Prefer(96, 104).Flexible(0, 0);
-    Ui::Node kit = ScreenKit::KitSwatch(58, 80).Anchor(Align::Center, {0, -6});
-    kitWell.Add(kit);
+    Ui::Node rows = Ui::Box("Rows").Stretch().Group(1.0f);
+    list.Add(rows);
+    auto& squad = rows.Object().AddComponent<TeamSquadPresentation>();
+    squad.canvasGroup = Ref<Engine::CanvasGroup>(&rows.Get<Engine::CanvasGroup>());
+    squad.squadPlayer = std::string(SquadRowKey);
+    squad.holder = Ref<Engine::Transform>(&rows.Object().GetTransform());
+    squad.rowHeight = RowHeight;
+
+    Ui::Node kitColumn = Ui::Column(6).Prefer(104, 182).Flexible(0, 0);
+    Ui::Node shirt = Ui::Box("Kit").Prefer(104, 104).Flexible(0, 0).Background(Color(1.0f));
+    shirt.Get<Engine::Image>().SetPreserveAspect(true);
     Ui::Node kitName = ScreenKit::Label("HOME KIT", 11, true).Align(Align::Center).Prefer(-1, 16);
     Ui::Node kitButton = Themed::Button("SWITCH", [panel, index] { panel->SwitchKit(index); })
                              .Name(index == 0 ? "SwitchHomeKit" : "SwitchAwayKit")
-                             .Prefer(96, 44);
-    kitColumn.Add(kitWell).Add(kitName).Add(kitButton);
+                             .Prefer(104, 44);
+    kitColumn.Add(shirt).Add(kitName).Add(kitButton);
     if (index == 0) {
         body.Add(kitColumn).Add(list);
     } else {
         body.Add(list).Add(kitColumn);
     }
     card.Add(body);
+    auto& solver = shirt.Object().AddComponent<KitRenderer::KitSolver>();
+    solver.kitImages = {ImageOf(shirt)};
 
     visual.nameText = TextOf(name);
     visual.logoImage = ImageOf(crest);
-    visual.kit = Ref<Engine::GameObject>(&kit.Object());
+    visual.KitSolver = Ref<KitRenderer::KitSolver>(&solver);
+    visual.squadPresentation = Ref<TeamSquadPresentation>(&squad);
     visual.kitText = TextOf(kitName);
     visual.overallFiller =
         Ref<Utilities::ImageFiller>(bar.Object().GetComponentInChildren<Utilities::ImageFiller>(true));
-    visual.barText =
+    visual.overallText =
         Ref<Engine::Text>(bar.Object().GetTransform().Children().back()->Owner().GetComponent<Engine::Text>());
     return card;
 }
@@ -153,6 +160,7 @@ void BuildUpcoming(Ui::Node& canvas) {
     buttons.Add(Themed::Button("BACK",
                                [upcoming] {
                                    upcoming->Disappear();
+                                   upcoming->ShowInterAd();  // Leaving the match before it is played.
                                    // Ownerless: going back releases this bundle.
                                    Engine::Tasks::Start([]() -> Engine::Task<> {
                                        co_await Flow::MatchFlow::UnloadMatch();
@@ -185,9 +193,9 @@ void BuildLiveScoreboard(Ui::Node& canvas) {
         row.Get<Engine::RowLayout>().spacing = 6;
         row.Get<Engine::RowLayout>().expandWidth = true;  // The name takes the room the score leaves.
         Ui::Node number = ScreenKit::Label("0", 15, true).TextColor(c.navyDeep).Align(Align::Center);
-        row.Add(strip).Add(label).Add(Block(number, c.accent, 26, 22));
+        // The sweep goes first, so it passes behind the name and the score.
         Ui::Node effect = ScreenKit::GoalSweep::Build("GoalVfx");
-        row.Add(effect);
+        row.Add(effect).Add(strip).Add(label).Add(Block(number, c.accent, 26, 22));
         bug.Add(row);
         colors = ImageOf(strip);
         name = TextOf(label);
@@ -235,9 +243,7 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     Ui::Node awayName = ScreenKit::Label("", 13, true).Align(Align::Left).Wrap().Prefer(100, 40).Flexible(1, 0);
     Ui::Node awayLogo = ScreenKit::Crest(nullptr, 30);
     top.Get<Engine::RowLayout>().childAlignment = Align::Center;
-    top.Add(homeLogo).Add(homeName).Add(score).Add(awayName).Add(awayLogo);
-    card.Add(top);
-    // The effects sweep over each side's half of the strip, its name and its score.
+    // The effects sweep behind each side's half of the strip, its crest, name and score.
     Ui::Node homeHalf = Ui::Box("HomeHalf").Anchor({0, 0}, {0.5f, 1}).IgnoreLayout();
     Ui::Node awayHalf = Ui::Box("AwayHalf").Anchor({0.5f, 0}, {1, 1}).IgnoreLayout();
     homeHalf.Rect().SetSizeDelta(Vector2(0.0f));
@@ -247,6 +253,8 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     homeHalf.Add(homeEffect);
     awayHalf.Add(awayEffect);
     top.Add(homeHalf).Add(awayHalf);
+    top.Add(homeLogo).Add(homeName).Add(score).Add(awayName).Add(awayLogo);
+    card.Add(top);
     Ui::Node scorers = Ui::Row(16).Name("Scorers");
     scorers.Get<Engine::RowLayout>().padding = {0, 6, 0, 4};
     scorers.Get<Engine::RowLayout>().expandWidth = true;

@@ -4,6 +4,7 @@
 #include "engine/ui/Layout.hpp"
 #include "screens/common/ScreenKit.hpp"
 #include "screens/panels/ScoreboardScorerMember.hpp"
+#include "screens/panels/TeamPresentation.hpp"
 #include "screens/scenes/Screens.hpp"
 #include "widgets/interactive/InteractiveUIElement.hpp"
 #include "widgets/theme/Theme.hpp"
@@ -46,8 +47,41 @@ Engine::GameObject& BuildScorerRow(Engine::Transform* parent) {
     return row.Object();
 }
 
+// "CB_R  Name  84", on the list's full width at the top; the list places it at its player's line.
+Engine::GameObject& BuildSquadRow(Engine::Transform* parent) {
+    using MatchThemes::TeamPresentation::TeamPresentationSquadPlayer;
+    const ThemeColors& c = Theme::Colors();
+    constexpr float Height = 16.5f;
+    Ui::Node row = Ui::Row(6).Name("SquadRow").Anchor({0, 1}, {1, 1}).Pivot({0.5f, 1});
+    row.Get<Engine::RowLayout>().expandWidth = true;  // The ratings line up at the right edge.
+    row.Get<Engine::RowLayout>().padding = {6, 0, 6, 0};
+    Ui::Node position =
+        ScreenKit::Label("", 11, true).TextColor(c.accent).Align(Align::Left).Prefer(40, Height).Flexible(0, 0);
+    Ui::Node player = ScreenKit::Label("", 12).Align(Align::Left).Prefer(120, Height).Flexible(1, 0);
+    Ui::Node overall = ScreenKit::Label("", 12, true).Align(Align::Right).Prefer(26, Height).Flexible(0, 0);
+    row.Add(position).Add(player).Add(overall);
+    auto& label = position.Object().AddComponent<SquadPosition>();
+    label.positionText = TextOf(position);
+    auto& member = row.Object().AddComponent<TeamPresentationSquadPlayer>();
+    member.squadPosition = Ref<SquadPosition>(&label);
+    member.nameText = TextOf(player);
+    member.overallText = TextOf(overall);
+    member.overallOutlines = {TextOf(overall)};
+    // Ordinary ratings stay plain; from the seventies a green rim grows, and the best wear gold.
+    member.overallColorGradient =
+        Engine::Gradient({{0.6f, c.navyLight}, {0.74f, Engine::Color(0.18f, 0.62f, 0.32f, 1.0f)}, {0.84f, c.accent}});
+    member.overallOutlineCurve = Engine::KeyframeCurve({{0.62f, 0.0f}, {0.86f, 1.0f}});
+    member.overallOutlineSize = 1.0f;
+    if (parent) row.Object().GetTransform().SetParent(parent, false);
+    row.Rect().SetSizeDelta({0.0f, Height});  // As wide as the list, whatever it measured when built.
+    return row.Object();
+}
+
 }  // namespace
 
-void RegisterRowTemplates() { Engine::Templates::Register(std::string(ScorerRowKey), BuildScorerRow); }
+void RegisterRowTemplates() {
+    Engine::Templates::Register(std::string(ScorerRowKey), BuildScorerRow);
+    Engine::Templates::Register(std::string(SquadRowKey), BuildSquadRow);
+}
 
 }  // namespace Morwick::UI::Screens
