@@ -24,6 +24,8 @@
 #include "engine/ui/Text.hpp"
 #include "match/graphics/GraphicsTemplates.hpp"
 #include "match/graphics/IKController.hpp"
+#include "match/graphics/PlayerHitSlider.hpp"
+#include "match/graphics/RecoveryBar.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/PlayerUI.hpp"
 #include "match/players/PlayerVisualSettings.hpp"
@@ -181,6 +183,37 @@ void AddHitBar(Engine::GameObject& body) {
     bar.Object().SetActive(false);
 }
 
+/// Under the hit bar, a thinner white bar that fills while the player is off his feet.
+void AddRecoveryBar(Engine::GameObject& body) {
+    Engine::Transform* holder = body.GetTransform().Find("Canvas");
+    if (!holder) return;
+    Engine::Canvas::Settings canvasSettings;
+    canvasSettings.mode = Engine::Canvas::RenderMode::World;
+    canvasSettings.depthTest = false;
+    canvasSettings.worldPixelsPerUnit = 2.0f;
+    Ui::Node bar = Ui::Canvas("RecoverySlider", canvasSettings);
+    bar.Rect().SetSizeDelta({90.0f, 12.0f});
+    bar.Pivot({0.5f, 0.5f});
+    bar.Object().GetTransform().SetParent(holder, false);
+    bar.Object().GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    bar.Object().GetTransform().SetLocalScale(Vector3(0.01f));
+    Ui::Node frame = Ui::Box("Frame").Stretch().Background(Navy);
+    Ui::Node track = Ui::Box("Track").Stretch({2, 2, 2, 2}).Background(Color(1.0f, 1.0f, 1.0f, 0.18f));
+    Ui::Node fill = Ui::Box("Fill").Background(Color(1.0f));
+    track.Add(fill);
+    frame.Add(track);
+    bar.Add(frame);
+    auto& slider = bar.Object().AddComponent<Engine::Slider>();
+    slider.fill = &fill.Rect();
+    slider.SetInteractable(false);
+    slider.SetRange(0.0f, 1.0f);
+    slider.SetValue(0.0f, false);
+    auto& hit = bar.Object().AddComponent<PlayerHitSlider>();
+    hit.slider = &slider;
+    body.AddComponent<Graphics::RecoveryBar>().bar = &hit;
+    bar.Object().SetActive(false);
+}
+
 std::vector<Engine::Ref<Engine::GameObject>> Sets(Engine::GameObject& model, const char* prefix, int count) {
     std::vector<Engine::Ref<Engine::GameObject>> sets;
     for (int i = 1; i <= count; ++i) {
@@ -264,6 +297,7 @@ Engine::GameObject& BuildBody(Engine::Transform* parent) {
     AddArrow(body, settings);
     AddNameTag(body, controller);
     AddHitBar(body);
+    AddRecoveryBar(body);
     Graphics::DressBody(body);
     front.gkIkController = body.GetComponent<Graphics::IKController>();
     return body;
