@@ -29,10 +29,15 @@ void RecoveryBar::OnDisbalanced(const std::shared_ptr<Events::PlayerDisbalancedE
 void RecoveryBar::Show(Players::PlayerBase* player, float seconds) {
     if (!player || !bar || !player->PlayerController) return;
     if (&player->PlayerController->BodyObject() != &Owner()) return;
+    player_ = Engine::Ref<Players::PlayerBase>(player);
     bar->fillDuration = seconds;
     bar->Owner().SetActive(false);  // Shown afresh, so a second knock starts the fill over.
     bar->Owner().SetActive(true);
     StartRoutine(HideAfter(seconds));
+}
+
+void RecoveryBar::LateUpdate() {
+    if (bar && player_ && player_->IsHoldingBall && bar->Owner().ActiveSelf()) bar->Owner().SetActive(false);
 }
 
 Engine::Task<> RecoveryBar::HideAfter(float seconds) {

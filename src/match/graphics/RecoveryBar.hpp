@@ -16,6 +16,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// The bar gives way to the kick bar as soon as the player has the ball again.
+    void LateUpdate() override;
 
 private:
     void OnTackled(const std::shared_ptr<Events::PlayerTackledEvent>& record);
@@ -24,6 +26,7 @@ private:
     Engine::Task<> HideAfter(float seconds);
 
     int shown_ = 0;  ///< Counts showings, so only the latest one hides the bar.
+    Engine::Ref<Players::PlayerBase> player_;
 };
 
 }  // namespace Morwick::MatchEngine::Graphics

@@ -208,10 +208,10 @@ void AddRecoveryBar(Engine::GameObject& body) {
     slider.SetInteractable(false);
     slider.SetRange(0.0f, 1.0f);
     slider.SetValue(0.0f, false);
+    bar.Object().SetActive(false);  // Hidden before the fill is added, so it wakes only with its slider set.
     auto& hit = bar.Object().AddComponent<PlayerHitSlider>();
     hit.slider = &slider;
     body.AddComponent<Graphics::RecoveryBar>().bar = &hit;
-    bar.Object().SetActive(false);
 }
 
 std::vector<Engine::Ref<Engine::GameObject>> Sets(Engine::GameObject& model, const char* prefix, int count) {

@@ -12,11 +12,18 @@ Ui::Node GoalSweep::Build(std::string name) {
     Ui::Node box = Ui::Box(std::move(name)).Stretch().Mask().IgnoreLayout();
     auto& sweep = box.Object().AddComponent<GoalSweep>();
     for (size_t i = 0; i < BandCount; ++i) {
-        Ui::Node band = Ui::Box("Band").Background(Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
-        band.Object().GetComponent<Engine::Image>()->SetRaycastTarget(false);
+        Ui::Node band = Ui::Box("Band");
+        for (size_t k = 0; k < SliceCount; ++k) {
+            const float from = static_cast<float>(k) / SliceCount, to = static_cast<float>(k + 1) / SliceCount;
+            Ui::Node slice =
+                Ui::Box("Slice").Anchor({from, 0.0f}, {to, 1.0f}).Background(Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+            slice.Rect().SetSizeDelta(Engine::Vector2(0.0f));
+            slice.Get<Engine::Image>().SetRaycastTarget(false);
+            band.Add(slice);
+            sweep.slices_[i][k] = Engine::Ref<Engine::Image>(&slice.Get<Engine::Image>());
+        }
         box.Add(band);
         sweep.bands_[i] = Engine::Ref<Engine::RectTransform>(&band.Rect());
-        sweep.images_[i] = band.Object().GetComponent<Engine::Image>();
     }
     box.Object().SetActive(false);
     return box;
@@ -24,7 +31,7 @@ Ui::Node GoalSweep::Build(std::string name) {
 
 void GoalSweep::SetColor(Engine::Color kitColor) {
     const float light = 0.2126f * kitColor.r + 0.7152f * kitColor.g + 0.0722f * kitColor.b;
-    color_ = light < 0.05f ? Engine::Color(1.0f) : kitColor;
+    color_ = light < 0.05f ? Engine::Color(1.0f) : Engine::Math::Lerp(kitColor, Engine::Color(1.0f), 0.3f);
 }
 
 void GoalSweep::OnEnable() {
@@ -50,7 +57,12 @@ void GoalSweep::Place() {
         // Brightest in the middle of the line, so the band fades in and out at the edges.
         const float centre = left + width * 0.5f;
         const float glow = std::clamp(1.0f - std::abs(centre - 0.5f) * 1.6f, 0.0f, 1.0f);
-        if (images_[i]) images_[i]->SetColor(Engine::Color(color_.r, color_.g, color_.b, opacity * glow));
+        // Soft edges: the slices rise to the middle one and fall away again.
+        static constexpr std::array<float, SliceCount> Profile = {0.2f, 0.55f, 1.0f, 0.55f, 0.2f};
+        for (size_t k = 0; k < SliceCount; ++k) {
+            if (slices_[i][k])
+                slices_[i][k]->SetColor(Engine::Color(color_.r, color_.g, color_.b, opacity * glow * Profile[k]));
+        }
     }
 }
 

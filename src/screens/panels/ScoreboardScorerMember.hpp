@@ -29,4 +29,10 @@ private:
     std::shared_ptr<Database::PlayerEntry> member_;
 };
 
+/// Marks the holder of a side's rows: rows built under a mirrored one put the minute after the name.
+class ScorerColumn : public Engine::Component {
+public:
+    bool mirrored = false;
+};
+
 }  // namespace Morwick::UI::Events

@@ -260,6 +260,8 @@ BigScorePanel& BuildInfoBoard(Ui::Node& canvas) {
     scorers.Get<Engine::RowLayout>().expandWidth = true;
     Ui::Node homeScorers = Ui::Column(2).Name("HomeScorers").Prefer(150, -1).Flexible(1, 0).Fit(false, true);
     Ui::Node awayScorers = Ui::Column(2).Name("AwayScorers").Prefer(150, -1).Flexible(1, 0).Fit(false, true);
+    homeScorers.Object().AddComponent<Events::ScorerColumn>().mirrored = true;
+    awayScorers.Object().AddComponent<Events::ScorerColumn>();
     scorers.Add(homeScorers).Add(awayScorers);
     card.Add(scorers);
     auto& fold = card.Object().AddComponent<ShownWithRows>();

@@ -31,14 +31,26 @@ InteractiveUIElement& Element(Ui::Node& row) {
     return element;
 }
 
-// "37'  Kovalec-Bilić": the minute in the accent colour, then the name.
+// "37'  Kovalec-Bilić" in the away column; the home column mirrors it, "Kovalec-Bilić  37'", so both lists
+// lean toward the score between them.
 Engine::GameObject& BuildScorerRow(Engine::Transform* parent) {
     const ThemeColors& c = Theme::Colors();
+    const auto* column = parent ? parent->Owner().GetComponent<Events::ScorerColumn>() : nullptr;
+    const bool mirrored = column && column->mirrored;
     Ui::Node row = Ui::Row(6).Name("ScorerRow").Prefer(-1, 16);
     row.Get<Engine::RowLayout>().expandWidth = true;
-    Ui::Node minute = ScreenKit::Label("", 12, true).TextColor(c.accent).Align(Align::Right).Prefer(30, 16);
-    Ui::Node name = ScreenKit::Label("", 12).Align(Align::Left).Prefer(110, 16).Flexible(1, 0);
-    row.Add(minute).Add(name);
+    Ui::Node minute = ScreenKit::Label("", 12, true)
+                          .TextColor(c.accent)
+                          .Align(mirrored ? Align::Left : Align::Right)
+                          .Prefer(30, 16)
+                          .Flexible(0, 0);
+    Ui::Node name =
+        ScreenKit::Label("", 12).Align(mirrored ? Align::Right : Align::Left).Prefer(110, 16).Flexible(1, 0);
+    if (mirrored) {
+        row.Add(name).Add(minute);
+    } else {
+        row.Add(minute).Add(name);
+    }
     auto& member = row.Object().AddComponent<Events::ScoreboardScorerMember>();
     member.TargetElement = Ref<InteractiveUIElement>(&Element(row));
     member.scorerNameText = TextOf(name);
@@ -67,10 +79,10 @@ Engine::GameObject& BuildSquadRow(Engine::Transform* parent) {
     member.nameText = TextOf(player);
     member.overallText = TextOf(overall);
     member.overallOutlines = {TextOf(overall)};
-    // Ordinary ratings stay plain; from the seventies a green rim grows, and the best wear gold.
+    // Ordinary ratings stay plain; from the mid-seventies a green rim grows, and the best wear gold.
     member.overallColorGradient =
-        Engine::Gradient({{0.6f, c.navyLight}, {0.74f, Engine::Color(0.18f, 0.62f, 0.32f, 1.0f)}, {0.84f, c.accent}});
-    member.overallOutlineCurve = Engine::KeyframeCurve({{0.62f, 0.0f}, {0.86f, 1.0f}});
+        Engine::Gradient({{0.76f, Engine::Color(0.1f, 0.55f, 0.25f, 1.0f)}, {0.84f, c.accent}});
+    member.overallOutlineCurve = Engine::KeyframeCurve({{0.74f, 0.0f}, {0.86f, 1.0f}});
     member.overallOutlineSize = 1.0f;
     if (parent) row.Object().GetTransform().SetParent(parent, false);
     row.Rect().SetSizeDelta({0.0f, Height});  // As wide as the list, whatever it measured when built.
