@@ -65,7 +65,15 @@ std::vector<SquadMemberPtr> TeamSquadPresentation::PlayersToSquadMembers(std::sp
 }
 
 Engine::Task<> TeamSquadPresentation::SetSquadMembers(std::vector<SquadMemberPtr> players) {
-    if (!pool) pool.emplace(squadPlayer, holder.Get(), false);
+    if (!pool) {
+        pool.emplace(squadPlayer, holder.Get(), false);
+        // Rows the scene data already put in the list serve first; the pool builds more only when they run out.
+        if (holder) {
+            for (Engine::Transform* child : holder->Children()) {
+                if (auto* row = child->Owner().GetComponent<TeamPresentationSquadPlayer>()) pool->Add(row);
+            }
+        }
+    }
     co_await pool->SetMembers(players);
     Stack(players);
 }

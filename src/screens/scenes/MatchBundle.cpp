@@ -3,6 +3,7 @@
 
 #include "core/animation/Actions.hpp"
 #include "core/events/EventManager.hpp"
+#include "engine/assets/Templates.hpp"
 #include "engine/render/Quality.hpp"
 #include "engine/ui/Layout.hpp"
 #include "screens/common/GoalSweep.hpp"
@@ -111,6 +112,11 @@ Ui::Node LineUp(MatchThemes::TeamVisual& visual, MatchThemes::UpcomingMatchPanel
     squad.squadPlayer = std::string(SquadRowKey);
     squad.holder = Ref<Engine::Transform>(&rows.Object().GetTransform());
     squad.rowHeight = RowHeight;
+    // A squad's eleven rows are made with the screen, so the line-ups open in the frame their record comes.
+    for (size_t i = 0; i < 11; ++i) {
+        if (Engine::GameObject* row = Engine::Templates::Instantiate(SquadRowKey, &rows.Object().GetTransform()))
+            row->SetActive(false);
+    }
 
     Ui::Node kitColumn = Ui::Column(6).Prefer(104, 182).Flexible(0, 0);
     Ui::Node shirt = Ui::Box("Kit").Prefer(104, 104).Flexible(0, 0).Background(Color(1.0f));
