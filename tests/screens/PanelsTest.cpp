@@ -202,8 +202,7 @@ TEST_F(PanelsTest, PreMatchScreenShowsTheRecordAndResetsTheKits) {
     const auto record = LongestNamesMatch();
     for (int round = 0; round < 2; ++round) {  // The second fills rows the pool hands out in turn, not in order.
         Raise(record);
-        Frames(30);  // Each new row is built in a frame of its own.
-        EXPECT_TRUE(upcoming->IsActive());
+        EXPECT_TRUE(upcoming->IsActive());  // The rows are there already: the screen opens at once.
         EXPECT_EQ(upcoming->teams[0].nameText->GetText(), "THORNFIELD SPORTING");
         for (size_t side = 0; side < 2; ++side) {
             const auto& team = record->details.GetTeam(side == 1);
@@ -269,6 +268,7 @@ TEST_F(PanelsTest, ScoreboardCountsGoalsAndRevealsTheScorerRowsOneByOne) {
     auto* board = bundles.Get<Morwick::UI::BigScorePanel>("InfoBoard");
     ASSERT_NE(board, nullptr);
     Raise(LongestNamesMatch());
+    EXPECT_NE(board->homeTeamLogo->GetTexture(), nullptr);  // The crest's own picture, not the empty well.
     // A new match blanks the score until its first whistle.
     for (auto* text : {board->homeScoreText.Get(), board->awayScoreText.Get()}) EXPECT_EQ(text->GetText(), "");
     Raise(std::make_shared<MatchEvents::FirstWhistleEvent>());
@@ -426,7 +426,7 @@ TEST(EntrySceneTest, BootsIntoTheMenuAndPlayOpensTheLineUps) {
 
     const std::string home = menu->homeTeam->SelectedTeam->TeamName;
     menu->Play();
-    Frames(30);  // The squad rows are built one a frame.
+    Frames(5);
     auto* upcoming = Engine::World::FindObjectOfType<UpcomingMatchPanel>();
     ASSERT_NE(upcoming, nullptr);
     EXPECT_EQ(Engine::World::FindObjectOfType<Morwick::UI::Panels::MainMenuPanel>(), nullptr);  // Swapped out.
