@@ -235,6 +235,7 @@ TEST_F(PanelsTest, PreMatchScreenShowsTheRecordAndResetsTheKits) {
 TEST(SquadMembersTest, SlotsPastTheFormationTakeThePlayersOwnBasePosition) {
     using Morwick::UI::MatchThemes::TeamPresentation::TeamSquadPresentation;
     namespace Data = Morwick::Data;
+    if (Engine::Assets::Root().empty()) Engine::Assets::SetRoot(MORWICK_ASSETS);
     const auto record = LongestNamesMatch();
     const auto& team = record->details.homeTeam;
     std::vector<Morwick::Database::PlayerPtr> players = team->Players;
