@@ -305,6 +305,20 @@ TEST_F(PanelsTest, ScoreboardCountsGoalsAndRevealsTheScorerRowsOneByOne) {
     for (const auto& row : board->Scorers(false)->Members()) EXPECT_FALSE(row->IsActive());
 }
 
+TEST_F(PanelsTest, TheInfoBoardShowsThreeSecondsAtAKickOffUnlessTheFinalWhistleRaisesItMeanwhile) {
+    auto* board = bundles.Get<Morwick::UI::BigScorePanel>("InfoBoard");
+    ASSERT_NE(board, nullptr);
+    Raise(LongestNamesMatch());
+    for (const bool whistle : {false, true}) {
+        Raise(std::make_shared<MatchEvents::KickOffEvent>());
+        EXPECT_TRUE(board->IsActive());
+        Frames(60);
+        if (whistle) Raise(std::make_shared<UiEvents::InfoboardEvent>());
+        Frames(2 * 60 + 10);  // Past the kick-off's 3 s of real time.
+        EXPECT_EQ(board->IsActive(), whistle);
+    }
+}
+
 TEST_F(PanelsTest, EachGoalHidesTheFlashAfterFiveGameSecondsAndTheEffectsFourLater) {
     auto* board = bundles.Get<Morwick::UI::LiveScoreboardPanel>("LiveScoreboard");
     ASSERT_NE(board, nullptr);

@@ -225,6 +225,7 @@ void BigScorePanel::OnInfoBoard(const std::shared_ptr<Events::InfoboardEvent>& r
         Disappear();
         return;
     }
+    ++raised_;
     StartRoutine(Reveal(false));
     StartRoutine(Reveal(true));
     Appear();
@@ -254,9 +255,11 @@ void BigScorePanel::Clear() {
 void BigScorePanel::Kickoff(const std::shared_ptr<MatchEvents::KickOffEvent>&) { StartRoutine(ShowFor3Seconds()); }
 
 Engine::Task<> BigScorePanel::ShowFor3Seconds() {
+    const int raised = raised_;
     Appear();
     co_await Engine::RealTime(Engine::Milliseconds(3000));
-    Disappear();
+    // A final whistle right after a late goal's kick-off raises the board for the end of the match: it stays.
+    if (raised_ == raised) Disappear();
 }
 
 void FinalWhistlePanel::OnEnable() {

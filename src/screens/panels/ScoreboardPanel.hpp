@@ -100,6 +100,7 @@ private:
 
     bool isInitialized = false;
     bool initializing_ = false;
+    int raised_ = 0;  ///< Records of `InfoboardEvent` so far: a kick-off's hide leaves a board raised since.
     std::optional<ScorerPool> homeScorersPool, awayScorersPool;
 };
 
