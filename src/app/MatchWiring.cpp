@@ -18,7 +18,9 @@
 #include "engine/task/Waits.hpp"
 #include "match/camera/CameraSystem.hpp"
 #include "match/events/MatchEvents.hpp"
+#include "match/events/TeamChangedTactic.hpp"
 #include "match/graphics/GraphicsTemplates.hpp"
+#include "match/manager/IManager.hpp"
 #include "match/manager/MatchEngineLoader.hpp"
 #include "match/manager/MatchManager.hpp"
 #include "match/players/StandalonePlayerKit.hpp"
@@ -143,6 +145,15 @@ struct WhistleWatch {
     void On(const std::shared_ptr<MatchEngine::Events::FinalWhistleEvent>& /*record*/) { blown = true; }
 };
 
+/// The side keeps `preset` from now on: stored and announced as a person's pick is, with no computer
+/// manager left to change it.
+void KeepTactic(MatchEngine::GameTeam& side, MatchEngine::Tactics::TacticPresetTypes preset) {
+    side.tacticManager = std::make_unique<MatchEngine::UserManager>();
+    side.Team.TacticPresetType = preset;
+    Morwick::Events::EventManager::Trigger<MatchEngine::Events::TeamChangedTactic>(
+        std::make_shared<MatchEngine::Events::TeamChangedTactic>(&side, preset));
+}
+
 }  // namespace
 
 void RegisterMatch() {
@@ -170,8 +181,8 @@ Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match) {
     HeadlessResult result;
     if (!match.home || !match.away) co_return result;
     MatchCreateRequest request(*match.home, *match.away);
-    // Neither side is the user's: both are steered by their computer managers.
-    request.userTeam = MatchCreateRequest::UserTeam::None;
+    // Unless the home side is played by hand, neither side is the user's.
+    request.userTeam = match.homeByHand ? MatchCreateRequest::UserTeam::Home : MatchCreateRequest::UserTeam::None;
     request.aiLevel = match.homeLevel;
     request.dayTime = match.dayTime;
     // Nothing to watch: the match starts as soon as it is loaded.
@@ -187,6 +198,8 @@ Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match) {
     if (MatchManager* manager = MatchManager::Current()) {
         if (manager->GameTeam1) manager->GameTeam1->Team.AILevel = match.homeLevel;
         if (manager->GameTeam2) manager->GameTeam2->Team.AILevel = match.awayLevel;
+        if (manager->GameTeam1 && match.homeTactic) KeepTactic(*manager->GameTeam1, *match.homeTactic);
+        if (manager->GameTeam2 && match.awayTactic) KeepTactic(*manager->GameTeam2, *match.awayTactic);
     }
     co_await Engine::Until([&] { return whistle.blown || !alive || !MatchManager::Current(); });
     MatchEngine::MatchStarter::prelude = prelude;

@@ -8,6 +8,7 @@
 #include "core/data/Looks.hpp"
 #include "core/database/TeamEntry.hpp"
 #include "engine/task/Task.hpp"
+#include "match/tactics/TacticPresetTypes.hpp"
 
 namespace Morwick::App {
 
@@ -20,6 +21,12 @@ struct HeadlessMatch {
     MatchEngine::Enums::AILevel homeLevel = MatchEngine::Enums::AILevel::Legendary;
     MatchEngine::Enums::AILevel awayLevel = MatchEngine::Enums::AILevel::Legendary;
     Data::DayTimes dayTime = Data::DayTimes::Afternoon;
+    /// A side given a preset keeps it all match, as a person's side keeps his pick; unset, its computer
+    /// manager chooses.
+    std::optional<MatchEngine::Tactics::TacticPresetTypes> homeTactic, awayTactic;
+    /// The home side is the user's: its players are steered through the controls (slot 0), by whoever
+    /// presses them, and its preset starts at the user's `Balanced`.
+    bool homeByHand = false;
 };
 
 struct HeadlessResult {

@@ -35,6 +35,18 @@ namespace {
 
 using namespace Morwick;
 using MatchEngine::Enums::AILevel;
+using MatchEngine::Tactics::TacticPresetTypes;
+
+/// A validator that accepts the names of `E` and answers anything else with the list.
+template <class E>
+CLI::Validator NameOf(const char* what) {
+    const std::string names = Utilities::NameList<E>();
+    return CLI::Validator(
+        [names](std::string& value) {
+            return Utilities::Parse<E>(value) ? std::string() : "expected one of " + names + ", got " + value;
+        },
+        what);
+}
 
 struct SimOptions : App::CommonOptions {
     int matches = 1;
@@ -46,6 +58,8 @@ struct SimOptions : App::CommonOptions {
     double seconds = 0.0;
     std::optional<int> home, away;
     std::string homeLevel = "Legendary", awayLevel = "Legendary";
+    std::string homeTactic, awayTactic;
+    std::string script;
 };
 
 int ListTeams() {
@@ -64,7 +78,6 @@ int ListTeams() {
 
 int main(int argc, char** argv) {
     SimOptions options;
-    const std::string levels = Utilities::NameList<AILevel>();
     auto extra = [&](void* parser) {
         auto* app = static_cast<CLI::App*>(parser);
         app->add_option("--matches", options.matches, "How many matches")->check(CLI::Range(1, 1000000));
@@ -78,14 +91,24 @@ int main(int argc, char** argv) {
             ->check(CLI::NonNegativeNumber);
         app->add_option("--home", options.home, "Home club by index (see --list-teams)")->check(CLI::NonNegativeNumber);
         app->add_option("--away", options.away, "Away club by index")->check(CLI::NonNegativeNumber);
-        const auto isLevel = CLI::Validator(
-            [levels](std::string& value) {
-                return Utilities::Parse<AILevel>(value) ? std::string()
-                                                        : "expected one of " + levels + ", got " + value;
-            },
-            "LEVEL");
-        app->add_option("--home-level", options.homeLevel, "Computer level of the home side")->check(isLevel);
-        app->add_option("--away-level", options.awayLevel, "Computer level of the away side")->check(isLevel);
+        app->add_option("--home-level", options.homeLevel, "Computer level of the home side")
+            ->check(NameOf<AILevel>("LEVEL"));
+        app->add_option("--away-level", options.awayLevel, "Computer level of the away side")
+            ->check(NameOf<AILevel>("LEVEL"));
+        app->add_option("--home-tactic", options.homeTactic,
+                        "Tactic preset the home side keeps all match, as a person's pick (default: its manager's)")
+            ->check(NameOf<TacticPresetTypes>("PRESET"));
+        app->add_option("--away-tactic", options.awayTactic, "The same for the away side")
+            ->check(NameOf<TacticPresetTypes>("PRESET"));
+        app->add_option("--script", options.script,
+                        "Play the home side by the controls: play (run at goal, pass when pressed, shoot when near, "
+                        "tackle when defending), kickoff-run or halfway-shot (a trick tried over and over)")
+            ->check(CLI::Validator(
+                [](std::string& value) {
+                    return Sim::ParseScript(value) ? std::string()
+                                                   : "expected play, kickoff-run or halfway-shot, got " + value;
+                },
+                "SCRIPT"));
     };
     if (auto status =
             App::Parse(argc, argv, "Plays computer against computer without a window", options, nullptr, extra))
@@ -106,6 +129,13 @@ int main(int argc, char** argv) {
     setup.away = options.away;
     setup.homeLevel = *Utilities::Parse<AILevel>(options.homeLevel);
     setup.awayLevel = *Utilities::Parse<AILevel>(options.awayLevel);
+    if (!options.homeTactic.empty()) setup.homeTactic = Utilities::Parse<TacticPresetTypes>(options.homeTactic);
+    if (!options.awayTactic.empty()) setup.awayTactic = Utilities::Parse<TacticPresetTypes>(options.awayTactic);
+    if (!options.script.empty()) setup.script = Sim::ParseScript(options.script);
+    if (setup.script && setup.homeTactic) {
+        fmt::print(stderr, "morwick-sim: a scripted home side picks its own tactic; drop --home-tactic\n");
+        return 2;
+    }
     setup.traceFolder = options.trace;
     setup.draw = options.draw;
     setup.seconds = options.seconds;

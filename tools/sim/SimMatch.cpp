@@ -164,6 +164,27 @@ constexpr std::array<const char*, 29> kTapNames = {"PlayerPassEvent",
                                                    "MatchInitializationCompletedEvent",
                                                    "TeamChangedTactic"};
 
+/// Sums the two sides' outfield heights up the pitch over the frames in play.
+struct Heights {
+    std::array<double, 2> sum{};
+    uint64_t frames = 0;
+    void Add(std::span<PlayerBase* const> all, float length) {
+        std::array<double, 2> side{};
+        std::array<int, 2> count{};
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (!all[i] || all[i]->IsGK()) continue;
+            const size_t s = i < 11 ? 0 : 1;
+            const double x = all[i]->Position().x / length;
+            side[s] += s == 0 ? x : 1.0 - x;
+            ++count[s];
+        }
+        for (size_t s = 0; s < 2; ++s)
+            if (count[s] > 0) sum[s] += side[s] / count[s];
+        ++frames;
+    }
+    double Mean(size_t side) const { return frames > 0 ? sum[side] / static_cast<double>(frames) : 0.0; }
+};
+
 /// FNV-1a over the bytes of the frame's positions.
 struct Hash {
     uint64_t value = 1469598103934665603ull;
@@ -242,6 +263,15 @@ MatchResult PlayMatch(const MatchSetup& setup) {
         taps.Subscribe(recorder, kTapNames);
 
         App::HeadlessMatch request{clubs.home, clubs.away, setup.homeLevel, setup.awayLevel};
+        request.homeTactic = setup.homeTactic;
+        request.awayTactic = setup.awayTactic;
+        request.homeByHand = setup.script.has_value();
+        std::optional<ScriptedPlayer> person;
+        if (setup.script) {
+            person.emplace(*setup.script);
+            if (!person->Attached()) watch.OnLogError(0.0, "no gamepad for the scripted player");
+        }
+        Heights heights;
         auto running = App::PlayHeadlessMatch(request);
         Hash hash;
         std::vector<Engine::Vector3> players;
@@ -251,6 +281,7 @@ MatchResult PlayMatch(const MatchSetup& setup) {
         while (!running.Done() && now < stopAt) {
             recorder.touched = false;
             recorder.time = now;
+            if (person) person->Frame(now);
             Engine::Runtime::RunFrame(setup.draw);
             ++result.frames;
             now += kFrame;
@@ -271,6 +302,8 @@ MatchResult PlayMatch(const MatchSetup& setup) {
             hash.Add(frame.ball);
             for (const auto& p : players) hash.Add(p);
             watch.Observe(frame);
+            if (match->Status() == MatchEngine::Enums::MatchStatus::Playing && whistleAt < 0.0)
+                heights.Add(all, static_cast<float>(match->fieldEndX));
             if (trace) {
                 if (!headerWritten) {
                     trace->Header(match->SizeOfField(), all);
@@ -290,6 +323,12 @@ MatchResult PlayMatch(const MatchSetup& setup) {
             if (setup.seconds <= 0.0) watch.OnLogError(now, "the match did not end");
             result.home = Side(clubs.home, 0, 0, recorder);
             result.away = Side(clubs.away, 1, 0, recorder);
+        }
+        result.home.height = heights.Mean(0);
+        result.away.height = heights.Mean(1);
+        if (person) {
+            result.script = setup.script;
+            result.tally = person->Tally();
         }
         result.hash = hash.value;
         taps.Unsubscribe();
@@ -321,9 +360,9 @@ std::string Escape(std::string_view text) {
 std::string SideJson(const SideResult& s) {
     return fmt::format(
         R"({{"team":"{}","overall":{},"goals":{},"shots":{},"on_target":{},"passes":{},"passes_completed":{},)"
-        R"("possession":{},"corners":{},"throw_ins":{},"goal_kicks":{},"saves":{}}})",
+        R"("possession":{},"corners":{},"throw_ins":{},"goal_kicks":{},"saves":{},"height":{:.4f}}})",
         Escape(s.team), s.overall, s.goals, s.shots, s.onTarget, s.passes, s.passesCompleted, s.possession, s.corners,
-        s.throwIns, s.goalKicks, s.saves);
+        s.throwIns, s.goalKicks, s.saves, s.height);
 }
 
 }  // namespace
@@ -335,9 +374,13 @@ std::string ToJsonLine(const MatchResult& r) {
         faults += fmt::format(R"({{"t":{:.2f},"what":"{}"}})", r.faults[i].time, Escape(r.faults[i].what));
     }
     faults += ']';
+    std::string script;
+    if (r.script)
+        script = fmt::format(R"(,"script":"{}","attempts":{},"attempt_goals":{})", ScriptName(*r.script),
+                             r.tally.attempts, r.tally.goals);
     return fmt::format(
-        R"({{"seed":{},"frames":{},"game_seconds":{:.2f},"cpu_seconds":{:.3f},"hash":"{:016x}","faults":{},"home":{},"away":{}}})",
-        r.seed, r.frames, r.gameSeconds, r.cpuSeconds, r.hash, faults, SideJson(r.home), SideJson(r.away));
+        R"({{"seed":{},"frames":{},"game_seconds":{:.2f},"cpu_seconds":{:.3f},"hash":"{:016x}","faults":{},"home":{},"away":{}{}}})",
+        r.seed, r.frames, r.gameSeconds, r.cpuSeconds, r.hash, faults, SideJson(r.home), SideJson(r.away), script);
 }
 
 std::string CrashJsonLine(uint64_t seed, const std::string& what) {

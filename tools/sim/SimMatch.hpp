@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/data/AILevel.hpp"
+#include "match/tactics/TacticPresetTypes.hpp"
 #include "sim/MatchWatch.hpp"
+#include "sim/ScriptedPlayer.hpp"
 
 namespace Morwick::Sim {
 
@@ -20,6 +22,10 @@ struct MatchSetup {
     std::optional<std::filesystem::path> traceFolder;  ///< Writes SEED.jsonl there when set.
     bool draw = false;                                 ///< Draws every frame too; the match must come out the same.
     double seconds = 0.0;  ///< Stops after this many game seconds when above 0: a partial match, not a fault.
+    /// A side given a preset keeps it all match; unset, its computer manager chooses.
+    std::optional<MatchEngine::Tactics::TacticPresetTypes> homeTactic, awayTactic;
+    /// Plays the home side by the controls with this script instead of the computer.
+    std::optional<Script> script;
 };
 
 struct SideResult {
@@ -27,6 +33,9 @@ struct SideResult {
     int overall = 0;
     int goals = 0, shots = 0, onTarget = 0, passes = 0, passesCompleted = 0, possession = 0;
     int corners = 0, throwIns = 0, goalKicks = 0, saves = 0;
+    /// Mean height of the outfield players up the pitch while the ball is in play: 0 on the side's own goal
+    /// line, 1 on the other.
+    double height = 0.0;
 };
 
 struct MatchResult {
@@ -37,6 +46,8 @@ struct MatchResult {
     uint64_t hash = 0;
     std::vector<Fault> faults;
     SideResult home, away;
+    std::optional<Script> script;
+    ScriptTally tally;  ///< The scripted side's tricks; zero for `Script::Play`.
 };
 
 /// Plays the match to its end (the final whistle and the walk off), or until it is plainly stuck.
