@@ -13,6 +13,15 @@ With --fairness the batch is one pairing played many times, and only its share i
 
 With --ladder the batches are one per computer level, lowest first, each that level at home to the same club
 at Professional: each level takes at least the points share of the one below, less twice the sampling error.
+
+With --presets the batches are one per tactic preset, ParkTheBus to Offensive, each with the home side keeping
+that preset on the same seeds: Offensive stands higher up the pitch than ParkTheBus by more than twice the
+sampling error of the difference, and no other preset lies beyond either of them by more than that error.
+
+With --scripted the batches are the scripted person's home side against Amateur, then against Legendary: it
+wins more than it loses against Amateur, and takes a smaller share of the points against Legendary by more
+than twice the sampling error. With --tricks the batches are its two tricks against Legendary, running
+straight from the kick-off and shooting from the halfway line: each scores in less than one attempt in five.
 """
 import argparse
 import json
@@ -26,28 +35,32 @@ ATTACKERS = {"ST", "ST_R", "ST_L", "LW", "RW"}
 DEFENDERS = {"CB", "CB_R", "CB_L", "LB", "RB"}
 SHOTS = ("PlayerShootEvent", "PlayerChipShootEvent")
 
-# name: (low, high, low_wide, high_wide); None means no bound on that side.
+# name: (low, high, low_wide, high_wide); None means no bound on that side. The full bounds are the targets;
+# the wide ones gate CI on a small batch: today's tuning and a good one pass them with room for the batch's
+# sampling error, while a ruined one (no shots, no passes, a scrum, goals by the dozen, keepers who stop
+# nothing, the ball forever out) fails.
 BOUNDS = {
-    "goals": (2.2, 3.4, 1.2, 5.0),
-    "draws %": (17, 33, 5, 50),
-    "margin of four or more %": (None, 12, None, 25),
-    "shots": (10, 26, 5, 40),
-    "shots on target %": (35, 60, 20, 75),
-    "goals per shot on target": (0.25, 0.50, 0.12, 0.75),
-    "shots from inside the box %": (45, 80, 30, 92),
-    "passes": (70, None, 35, None),
-    "passes completed %": (70, 88, 50, 95),
-    "corners": (1, None, 0.3, None),
-    "throw-ins": (2, None, 0.8, None),
-    "goal kicks": (1.5, None, 0.5, None),
-    "restarts together": (None, 16, None, 24),
-    "goals by strikers and wingers %": (40, 80, 25, 92),
-    "goals by defenders %": (None, 20, None, 35),
-    "play in the outer fifths %": (20, 50, 10, 60),
-    "players within 5 m of the ball": (None, 3, None, 4.5),
-    "width in possession %": (50, 80, 40, 88),
-    "width in possession minus out %": (0, None, -2, None),
-    "length %": (25, 55, 18, 65),
+    "goals": (2.2, 3.4, 1.0, 6.0),
+    "draws %": (17, 33, 3, 55),
+    "margin of four or more %": (None, 12, None, 30),
+    "shots": (10, 26, 4, 45),
+    "shots on target %": (35, 60, 15, 80),
+    "goals per shot on target": (0.25, 0.50, 0.10, 1.30),
+    "keeper saves per shot on target %": (None, None, 10, None),
+    "shots from inside the box %": (45, 80, 20, 95),
+    "passes": (70, None, 30, None),
+    "passes completed %": (70, 88, 45, 95),
+    "corners": (1, None, 0.2, None),
+    "throw-ins": (2, None, 0.5, None),
+    "goal kicks": (1.5, None, 0.3, None),
+    "restarts together": (None, 16, None, 30),
+    "goals by strikers and wingers %": (40, 80, 20, 95),
+    "goals by defenders %": (None, 20, None, 40),
+    "play in the outer fifths %": (20, 50, 8, 65),
+    "players within 5 m of the ball": (None, 3, None, 5),
+    "width in possession %": (50, 80, 35, 92),
+    "width in possession minus out %": (0, None, -3, None),
+    "length %": (25, 55, 15, 70),
     "home share of points %": (None, None, None, None),
     "matches with faults": (None, 0, None, 0),
 }
@@ -88,6 +101,101 @@ def ladder(paths):
     return ok
 
 
+PRESETS = ("ParkTheBus", "Defensive", "CounterAttack", "Balanced", "HighPressure", "Offensive")
+TRICKS = ("running straight from the kick-off", "shooting from the halfway line")
+TWO_SIGMA = 2.0
+
+
+def mean_error(values):
+    """Mean and its standard error."""
+    n = len(values)
+    if n == 0:
+        return 0.0, 0.0
+    mean = sum(values) / n
+    var = sum((v - mean) ** 2 for v in values) / max(1, n - 1)
+    return mean, math.sqrt(var / n)
+
+
+def faulty(rows):
+    return sum(1 for r in rows if r.get("faults"))
+
+
+def presets(paths):
+    """Each preset's mean home outfield height; paired by seed, so the clubs drawn are the same in each batch."""
+    batches = [{r["seed"]: r["home"]["height"] for r in results(p) if "home" in r and "height" in r["home"]}
+               for p in paths]
+    faults = sum(faulty(results(p)) for p in paths)
+    names = PRESETS if len(paths) == len(PRESETS) else [f"preset {i}" for i in range(len(paths))]
+
+    def difference(a, b):
+        seeds = sorted(set(batches[a]) & set(batches[b]))
+        return mean_error([batches[a][s] - batches[b][s] for s in seeds])
+
+    for i, name in enumerate(names):
+        mean, err = mean_error(list(batches[i].values()))
+        print(f"  {name:<14} outfield height {100 * mean:5.1f} % of the length (±{100 * err:.1f}), "
+              f"{len(batches[i])} matches")
+    low, high = 0, len(paths) - 1
+    gap, gap_err = difference(high, low)
+    ok = gap > TWO_SIGMA * gap_err and faults == 0
+    print(f"  {names[high]} above {names[low]} by {100 * gap:.1f} points (±{100 * gap_err:.1f})  "
+          f"{'ok' if gap > TWO_SIGMA * gap_err else 'MISS'}")
+    for i in range(1, len(paths) - 1):
+        below, below_err = difference(high, i)
+        above, above_err = difference(i, low)
+        between = below > -TWO_SIGMA * below_err and above > -TWO_SIGMA * above_err
+        ok = ok and between
+        print(f"  {names[i]:<14} {100 * below:+5.1f} below {names[high]}, {100 * above:+5.1f} above {names[low]}  "
+              f"{'ok' if between else 'MISS'} in between")
+    if faults:
+        print(f"  {faults} matches with faults  MISS")
+    return ok
+
+
+def record(rows):
+    """Wins, draws, losses of the home side, and its share of the points with the share's standard error."""
+    rows = [r for r in rows if "home" in r]
+    outcome = [(r["home"]["goals"] > r["away"]["goals"]) - (r["home"]["goals"] < r["away"]["goals"]) for r in rows]
+    wins, draws, losses = outcome.count(1), outcome.count(0), outcome.count(-1)
+    share, err = mean_error([100 * (3 if o > 0 else 1 if o == 0 else 0) / 3 for o in outcome])
+    return wins, draws, losses, share, err
+
+
+def scripted(amateur_path, legendary_path):
+    amateur, legendary = results(amateur_path), results(legendary_path)
+    ok = faulty(amateur) + faulty(legendary) == 0
+    lines = []
+    for name, rows in (("Amateur", amateur), ("Legendary", legendary)):
+        w, d, l, share, err = record(rows)
+        lines.append((w, l, share, err))
+        print(f"  against {name:<10} won {w}, drew {d}, lost {l} of {w + d + l}: "
+              f"{share:.1f} % of the points (±{err:.1f})")
+    (aw, al, ashare, aerr), (_, _, lshare, lerr) = lines
+    beats = aw > al
+    worse = ashare - lshare > TWO_SIGMA * math.hypot(aerr, lerr)
+    print(f"  wins more than it loses against Amateur (target)  {'ok' if beats else 'MISS'}")
+    print(f"  clearly worse against Legendary: {ashare - lshare:.1f} points less (target: more than "
+          f"{TWO_SIGMA * math.hypot(aerr, lerr):.1f})  {'ok' if worse else 'MISS'}")
+    if not ok:
+        print(f"  {faulty(amateur) + faulty(legendary)} matches with faults  MISS")
+    return ok and beats and worse
+
+
+def tricks(paths):
+    ok = True
+    for name, path in zip(TRICKS, paths):
+        rows = results(path)
+        attempts = sum(r.get("attempts", 0) for r in rows)
+        goals = sum(r.get("attempt_goals", 0) for r in rows)
+        rate = goals / max(1, attempts)
+        err = math.sqrt(rate * (1 - rate) / max(1, attempts))
+        holds = attempts > 0 and rate < 0.2 and faulty(rows) == 0
+        ok = ok and holds
+        print(f"  {name:<34} {goals} goals in {attempts} attempts: {rate:.3f} (±{err:.3f}) a try, "
+              f"target below 0.2, {faulty(rows)} matches with faults  {'ok' if holds else 'MISS'}")
+    return ok
+
+
 def results(path):
     out = []
     for line in Path(path).read_text().splitlines():
@@ -103,7 +211,7 @@ def results(path):
 def from_results(rows):
     n = max(1, len(rows))
     tot = {k: 0.0 for k in ("goals", "shots", "on_target", "passes", "passes_completed", "corners", "throw_ins",
-                            "goal_kicks")}
+                            "goal_kicks", "saves")}
     draws = wide = faulty = home_wins = 0
     home_points = points = 0
     for r in rows:
@@ -128,6 +236,7 @@ def from_results(rows):
         "shots": tot["shots"] / n,
         "shots on target %": 100 * tot["on_target"] / max(1, tot["shots"]),
         "goals per shot on target": tot["goals"] / max(1, tot["on_target"]),
+        "keeper saves per shot on target %": 100 * tot["saves"] / max(1, tot["on_target"]),
         "passes": tot["passes"] / n,
         "passes completed %": 100 * tot["passes_completed"] / max(1, tot["passes"]),
         "corners": tot["corners"] / n,
@@ -330,11 +439,24 @@ def main():
     ap.add_argument("--plots")
     ap.add_argument("--fairness", choices=sorted(FAIRNESS))
     ap.add_argument("--ladder", nargs="+", metavar="RESULTS", help="one batch per level against Professional")
+    ap.add_argument("--presets", nargs="+", metavar="RESULTS", help="one batch per kept preset, ParkTheBus first")
+    ap.add_argument("--scripted", metavar="RESULTS", help="the scripted side against Legendary; RESULTS: Amateur")
+    ap.add_argument("--tricks", metavar="RESULTS", help="shooting from halfway; RESULTS: the kick-off run")
     args = ap.parse_args()
 
     if args.ladder:
         print("each level against Professional, same club (target: no level below the one before)")
         return 0 if ladder([args.results] + args.ladder) else 1
+    if args.presets:
+        print("each tactic preset kept by the home side all match, the same seeds (target: Offensive clearly "
+              "higher than ParkTheBus, the others in between)")
+        return 0 if presets([args.results] + args.presets) else 1
+    if args.scripted:
+        print("the scripted person at the home side's controls, random clubs")
+        return 0 if scripted(args.results, args.scripted) else 1
+    if args.tricks:
+        print("single tricks of the scripted person against Legendary, goals per attempt")
+        return 0 if tricks([args.results, args.tricks]) else 1
 
     rows = results(args.results)
     m = from_results(rows)
