@@ -125,26 +125,27 @@ void ScriptedPlayer::Play(MatchManager& match, PlayerBase& me, double now) {
 void ScriptedPlayer::Trick(MatchManager& match, PlayerBase* me, double now) {
     const MatchStatus status = match.Status();
     const bool playing = status == MatchStatus::Playing;
-    if (attemptSince_ < 0.0) {
+    if (attemptSince_ < 0.0 || ending_) {
         Steer({}, 0.0f);
         if (status != MatchStatus::Playing && status != MatchStatus::WaitingForKickOff) return;
+        // Judged only once play can start again: a goal reaches the score after its celebration.
+        if (ending_ && match.homeTeamScore > scoreAtStart_ && (script_ == Script::KickOffRun || shot_)) ++tally_.goals;
+        ending_ = false;
         std::string ignored;
-        if (!Drive::SetUpRestart({Drive::RestartKind::KickOff, true}, ignored)) return;
+        if (!Drive::SetUpRestart({Drive::RestartKind::KickOff, true}, ignored)) {
+            attemptSince_ = -1.0;
+            return;
+        }
         attemptSince_ = now;
+        outOfPlaySince_ = -1.0;
         scoreAtStart_ = match.homeTeamScore;
         wasPlaying_ = shot_ = false;
         if (script_ == Script::KickOffRun) ++tally_.attempts;
         return;
     }
     const PlayerBase* holder = match.ball->HolderPlayer.Get();
-    const bool counts = script_ == Script::KickOffRun || shot_;
-    bool over = false;
-    if (match.homeTeamScore > scoreAtStart_) {
-        tally_.goals += counts ? 1 : 0;
-        over = true;
-    } else if ((holder && holder->Team != match.GameTeam1.Get()) || now - attemptSince_ > settings_.attemptLength) {
-        over = true;
-    }
+    bool over = match.homeTeamScore > scoreAtStart_ || (holder && holder->Team != match.GameTeam1.Get()) ||
+                now - attemptSince_ > settings_.attemptLength;
     if (playing) {
         wasPlaying_ = true;
         outOfPlaySince_ = -1.0;
@@ -153,7 +154,7 @@ void ScriptedPlayer::Trick(MatchManager& match, PlayerBase* me, double now) {
         over = over || now - outOfPlaySince_ > OutOfPlayEnds;
     }
     if (over) {
-        attemptSince_ = outOfPlaySince_ = -1.0;
+        ending_ = true;
         Steer({}, 0.0f);
         return;
     }

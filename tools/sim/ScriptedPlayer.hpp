@@ -83,12 +83,13 @@ private:
     const MatchEngine::Players::PlayerBase* holding_ = nullptr;  ///< Who held the ball last frame.
     double holdingSince_ = 0.0;
     // A trick's attempt: when it began (−1: none under way), the home score then, whether the ball was in
-    // play since, and whether it has shot.
+    // play since, whether it has shot, when the ball went out of play, and whether it is over but not judged.
     double attemptSince_ = -1.0;
     int scoreAtStart_ = 0;
     bool wasPlaying_ = false;
     bool shot_ = false;
     double outOfPlaySince_ = -1.0;
+    bool ending_ = false;
 };
 
 }  // namespace Morwick::Sim
