@@ -99,7 +99,10 @@ void ScriptedPlayer::Play(MatchManager& match, PlayerBase& me, double now) {
     const Engine::Vector3 at = Flat(me.Position());
     const bool playing = match.Status() == MatchStatus::Playing;
     const bool defending = holder && holder->Team != match.GameTeam1.Get();
-    Hold(tackle_, defending && Engine::Math::Distance(at, Flat(holder->Position())) < settings_.tackleDistance, now);
+    Hold(
+        tackle_,
+        defending && !holder->IsGK() && Engine::Math::Distance(at, Flat(holder->Position())) < settings_.tackleDistance,
+        now);
     if (holder == &me) {
         if (!playing) {
             TakeSetPiece(SetPieceMate(match, me, goal) - at, now);
@@ -113,8 +116,8 @@ void ScriptedPlayer::Play(MatchManager& match, PlayerBase& me, double now) {
         }
         return;
     }
-    if (holder && !defending) {
-        Steer({}, 0.0f);  // Our keeper has it: wait for his kick.
+    if (holder && (!defending || holder->IsGK())) {
+        Steer({}, 0.0f);  // A keeper has it in his hands, which nobody may challenge: wait for his kick.
         return;
     }
     Steer((defending ? Flat(holder->Position()) : ball) - at, 1.0f);
