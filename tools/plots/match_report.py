@@ -368,7 +368,11 @@ def target_text(bounds):
 
 
 def plots(totals, folder):
-    import matplotlib
+    try:
+        import matplotlib
+    except ImportError:
+        print("match_report.py: --plots needs matplotlib (Debian's python3-matplotlib)", file=sys.stderr)
+        return False
 
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
@@ -487,8 +491,8 @@ def main():
         if not ok:
             failed.append(name)
         print(f"  {name:<34} {target_text(bounds):<16} {m[name]:>8.2f}  {'ok' if ok else 'MISS'}")
-    if args.plots and totals:
-        plots(totals, args.plots)
+    if args.plots and totals and plots(totals, args.plots) is False:
+        return 2
     if failed:
         print("missed: " + ", ".join(failed))
         return 1
