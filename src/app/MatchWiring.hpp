@@ -1,7 +1,7 @@
 #pragma once
 // Puts the match together with the rest of the game: the roles, the match's templates and scene, the
 // menus' hooks into the match loader, the live figures, and the walk-out before kick-off. Also the one
-// way to play a whole match with nobody at the controls, through the same loader and engine object.
+// way to play a whole match without the menus, through the same loader and engine object.
 #include <optional>
 
 #include "core/data/AILevel.hpp"
@@ -35,7 +35,8 @@ struct HeadlessResult {
     bool finished = false;  ///< The final whistle came; false when the match ended any other way.
 };
 
-/// Loads, plays to the final whistle and unloads one match between two computer sides. The caller runs the
+/// Loads, plays to the final whistle and unloads one match between two computer sides, or the computer and
+/// whoever works the home side's controls (`homeByHand`). The caller runs the
 /// frames (as fast as it likes) until the task is done. Needs `RegisterMatch` first.
 Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match);
 
