@@ -36,8 +36,8 @@ struct HeadlessResult {
 };
 
 /// Loads, plays to the final whistle and unloads one match between two computer sides, or the computer and
-/// whoever works the home side's controls (`homeByHand`). The caller runs the
-/// frames (as fast as it likes) until the task is done. Needs `RegisterMatch` first.
+/// whoever works the home side's controls (`homeByHand`). The caller runs the frames (as fast as it likes)
+/// until the task is done. Needs `RegisterMatch` first.
 Engine::Task<HeadlessResult> PlayHeadlessMatch(HeadlessMatch match);
 
 }  // namespace Morwick::App
