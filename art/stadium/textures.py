@@ -16,7 +16,8 @@ def save(image, name):
 
 
 def markings(pixels_per_metre=37.6, oversample=3):
-    """Red: line coverage; green: the mown area where stripes show. Rows run from z0 (top) to z1."""
+    """Grey: line coverage; alpha: the mown area where stripes show (the game reads them as red and green).
+    Rows run from z0 (top) to z1."""
     x0, z0, x1, z1 = L.MARKINGS
     width = int(round((x1 - x0) * pixels_per_metre / 8)) * 8
     height = int(round((z1 - z0) * pixels_per_metre / 8)) * 8
@@ -74,8 +75,8 @@ def markings(pixels_per_metre=37.6, oversample=3):
     ImageDraw.Draw(mown).rectangle([(mx0 - x0) * width / (x1 - x0), (mz0 - z0) * height / (z1 - z0),
                                     (mx1 - x0) * width / (x1 - x0), (mz1 - z0) * height / (z1 - z0)], fill=255)
     mown = mown.filter(ImageFilter.GaussianBlur(pixels_per_metre * 0.6))
-    zero = Image.new("L", (width, height), 0)
-    return Image.merge("RGB", (lines, mown, zero))
+    # Two channels: the game keeps a grey-and-alpha mask in two, half the memory of a colour picture.
+    return Image.merge("LA", (lines, mown))
 
 
 def grass(size=512, seed=3):

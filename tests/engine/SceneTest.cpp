@@ -69,6 +69,28 @@ TEST_F(SceneTest, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem)
     EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
 }
 
+TEST_F(SceneTest, ActiveInHierarchyFollowsEveryChangeUpTheChainAfterItWasAsked) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = GameObject::Create("middle", &root.GetTransform());
+    GameObject& leaf = GameObject::Create("leaf", &middle.GetTransform());
+    GameObject& off = GameObject::Create("off", nullptr, false);
+    ASSERT_TRUE(leaf.ActiveInHierarchy());  // Asked once, so a stale answer would show below.
+    root.SetActive(false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy()) << "the root was switched off";
+    leaf.GetTransform().SetParent(&off.GetTransform());
+    EXPECT_FALSE(leaf.ActiveInHierarchy()) << "moved under another inactive object";
+    off.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    EXPECT_FALSE(middle.ActiveInHierarchy());
+    leaf.GetTransform().SetParent(&middle.GetTransform());
+    EXPECT_FALSE(leaf.ActiveInHierarchy()) << "back under the switched-off root";
+    root.SetActive(true);
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    GameObject::Destroy(&leaf);
+    EXPECT_FALSE(leaf.ActiveInHierarchy()) << "a destroyed object is never active";
+    EXPECT_TRUE(middle.ActiveInHierarchy());
+}
+
 TEST_F(SceneTest, StaleRefReadsEmptyAtOnceAndSlotReuseDoesNotRevive) {
     GameObject& object = GameObject::Create("a");
     Recorder& recorder = object.AddComponent<Recorder>("a");

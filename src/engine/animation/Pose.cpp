@@ -22,12 +22,36 @@ ClipBinding BindClip(const ClipData& clip, const ModelData& model, std::string_v
     return binding;
 }
 
+namespace {
+
+/// The first key after `time`, which lies strictly inside the keys. Clips are baked at a steady rate, so
+/// the search starts where that rate puts `time` and steps to the key; uneven keys fall back to halving.
+size_t FirstKeyAfter(const std::vector<float>& times, float time) {
+    const size_t last = times.size() - 1;
+    const float guess = (time - times.front()) / (times.back() - times.front()) * static_cast<float>(last);
+    if (guess >= 0.0f && guess < static_cast<float>(last)) {
+        size_t next = static_cast<size_t>(guess) + 1;
+        for (int step = 0; step < 4; ++step) {
+            if (times[next - 1] > time) {
+                --next;
+            } else if (times[next] <= time) {
+                ++next;
+            } else {
+                return next;
+            }
+        }
+    }
+    return static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+}
+
+}  // namespace
+
 Vector4 SampleChannel(const ClipChannelData& channel, float time) {
     const auto& times = channel.times;
     if (times.empty()) return Vector4(0.0f);
     if (time <= times.front()) return channel.values.front();
     if (time >= times.back()) return channel.values.back();
-    const size_t next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    const size_t next = FirstKeyAfter(times, time);
     const size_t previous = next - 1;
     if (channel.step) return channel.values[previous];
     const float span = times[next] - times[previous];

@@ -50,6 +50,7 @@ void Graphics::Install() {
 
 void Graphics::RenderFrame() {
     if (!Gl::HasContext()) return;
+    Runtime::RunHooks(FrameHook::BeforePicture);
     const Detail::DriverAllocations driver;
     Detail::Pipeline::RenderFrame();
     if (!pendingShot.empty()) {

@@ -48,6 +48,8 @@ uint32_t Upload(int width, int height, const uint8_t* pixels, Texture::Format fo
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+    } else if (format == Texture::Format::Rg8) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, settings.srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width, height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, pixels);
@@ -60,6 +62,30 @@ uint32_t Upload(int width, int height, const uint8_t* pixels, Texture::Format fo
                     settings.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR);
     if (settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return id;
+}
+
+size_t BytesPerPixel(Texture::Format format) {
+    switch (format) {
+        case Texture::Format::Alpha8:
+            return 1;
+        case Texture::Format::Rg8:
+            return 2;
+        case Texture::Format::Rgba8:
+            return 4;
+    }
+    return 4;
+}
+
+GLenum PixelLayout(Texture::Format format) {
+    switch (format) {
+        case Texture::Format::Alpha8:
+            return GL_RED;
+        case Texture::Format::Rg8:
+            return GL_RG;
+        case Texture::Format::Rgba8:
+            return GL_RGBA;
+    }
+    return GL_RGBA;
 }
 
 /// Masks and data pictures hold numbers, not colours: kit patterns and anything named a mask.
@@ -77,7 +103,7 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<co
     width = std::max(width, 1);
     height = std::max(height, 1);
     auto texture = std::make_shared<Concrete>(width, height, format);
-    const size_t needed = static_cast<size_t>(width) * height * (format == Format::Alpha8 ? 1 : 4);
+    const size_t needed = static_cast<size_t>(width) * height * BytesPerPixel(format);
     if (Gl::HasContext()) {
         const bool complete = pixels.size() >= needed;
         if (!pixels.empty() && !complete)
@@ -113,15 +139,14 @@ Texture::~Texture() {
 
 void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
     if (id_ == 0 || !Gl::HasContext() || width <= 0 || height <= 0) return;
-    const size_t needed = static_cast<size_t>(width) * height * (format_ == Format::Alpha8 ? 1 : 4);
+    const size_t needed = static_cast<size_t>(width) * height * BytesPerPixel(format_);
     if (pixels.size() < needed || x < 0 || y < 0 || x + width > width_ || y + height > height_) {
         Log::Error("Texture::Update: region {}x{} at ({}, {}) does not fit or lacks pixels", width, height, x, y);
         return;
     }
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, format_ == Format::Alpha8 ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, PixelLayout(format_), GL_UNSIGNED_BYTE, pixels.data());
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, bool depth) {
@@ -178,16 +203,21 @@ std::shared_ptr<Texture> AssetReader<Texture>::Read(const AssetFile& file) {
             Log::Error("{}: not a picture ({})", file.path.string(), stbi_failure_reason());
             return nullptr;
         }
-        return Texture::FromPixels(width, height, {}, Texture::Format::Rgba8, settings);
+        const bool two = !settings.srgb && channels == 2;
+        return Texture::FromPixels(width, height, {}, two ? Texture::Format::Rg8 : Texture::Format::Rgba8, settings);
     }
-    stbi_uc* pixels =
-        stbi_load_from_memory(file.bytes.data(), static_cast<int>(file.bytes.size()), &width, &height, &channels, 4);
+    const auto size = static_cast<int>(file.bytes.size());
+    // A data picture of grey and alpha holds two numbers a pixel and is kept in two channels.
+    const bool two =
+        !settings.srgb && stbi_info_from_memory(file.bytes.data(), size, &width, &height, &channels) && channels == 2;
+    const Texture::Format format = two ? Texture::Format::Rg8 : Texture::Format::Rgba8;
+    stbi_uc* pixels = stbi_load_from_memory(file.bytes.data(), size, &width, &height, &channels, two ? 2 : 4);
     if (!pixels) {
         Log::Error("{}: not a picture ({})", file.path.string(), stbi_failure_reason());
         return nullptr;
     }
-    auto texture = Texture::FromPixels(width, height, {pixels, static_cast<size_t>(width) * height * 4},
-                                       Texture::Format::Rgba8, settings);
+    auto texture = Texture::FromPixels(
+        width, height, {pixels, static_cast<size_t>(width) * height * BytesPerPixel(format)}, format, settings);
     stbi_image_free(pixels);
     return texture;
 }

@@ -21,12 +21,14 @@ struct TextureSettings {
 
 class Texture {
 public:
-    enum class Format : uint8_t { Rgba8, Alpha8 };  ///< Alpha8 holds coverage only, as glyphs do.
+    /// Alpha8 holds coverage only, as glyphs do. Rg8 holds two numbers a pixel, read as red and green: a
+    /// data picture saved as grey and alpha is kept that way, at half the memory of four channels.
+    enum class Format : uint8_t { Rgba8, Alpha8, Rg8 };
     using Filter = TextureFilter;
     using Wrap = TextureWrap;
     using Settings = TextureSettings;
 
-    /// `pixels` rows run from the picture's top; 4 bytes per pixel for Rgba8, 1 for Alpha8.
+    /// `pixels` rows run from the picture's top; 4 bytes per pixel for Rgba8, 2 for Rg8, 1 for Alpha8.
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> pixels, Format format,
                                                Settings settings);
     /// The same with the default settings (a default argument of a nested struct does not compile here).

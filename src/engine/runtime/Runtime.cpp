@@ -40,6 +40,8 @@ void Runtime::RemoveHook(int id) {
     for (auto& list : S().hooks) std::erase_if(list, [id](const Entry& entry) { return entry.id == id; });
 }
 
+void Runtime::RunHooks(FrameHook hook) { Call(hook); }
+
 void Runtime::RunFrame(bool draw) {
     Time::BeginFrame();
     Call(FrameHook::Input);

@@ -11,17 +11,22 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool active)
     return World::NewObject(std::move(name), parent, active);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* at = transform_; at; at = at->Parent()) {
-        if (!at->Owner().activeSelf_) return false;
+bool GameObject::ActiveInHierarchy() const { return ChainActive() && IsAlive(); }
+
+bool GameObject::ChainActive() const {
+    if (activeEpoch_ != hierarchyEpoch_) {
+        const Transform* parent = transform_->Parent();
+        chainActive_ = activeSelf_ && (!parent || parent->Owner().ChainActive());
+        activeEpoch_ = hierarchyEpoch_;
     }
-    return IsAlive();
+    return chainActive_;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || !IsAlive()) return;
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    ++hierarchyEpoch_;
     bool now = ActiveInHierarchy();
     if (!was && now) Activate();
     if (was && !now) Deactivate();
@@ -119,6 +124,7 @@ void GameObject::Destroy(GameObject* object) {
     if (Transform* parent = transform.Parent()) {
         std::erase(parent->children_, &transform);
         transform.parent_ = nullptr;
+        ++hierarchyEpoch_;
     }
 }
 

@@ -132,6 +132,12 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool persistent_ = false;
+    // Whether every object up the chain is active, as of `activeEpoch_`. Any change of an active flag or a
+    // parent anywhere moves the epoch on, so the walk up runs once per object between changes.
+    bool ChainActive() const;
+    mutable uint64_t activeEpoch_ = 0;
+    mutable bool chainActive_ = false;
+    static inline uint64_t hierarchyEpoch_ = 1;
 };
 
 /// Named layers: 0 "Default" and 5 "UI" are built in; other names get the next free number.

@@ -106,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++GameObject::hierarchyEpoch_;
     if (keepWorldPose) {
         Vector3 parentScale = parent_ ? parent_->LossyScale() : Vector3(1.0f);
         localScale_ = scale / glm::max(parentScale, Vector3(1e-6f));

@@ -121,7 +121,7 @@ uint64_t laidOutFrame = ~uint64_t{0};
 
 void InstallLayout() {
     if (layoutHook != 0) return;
-    layoutHook = Engine::Runtime::AddHook(Engine::FrameHook::AfterLate, [] {
+    layoutHook = Engine::Runtime::AddHook(Engine::FrameHook::BeforePicture, [] {
         if (List().empty() || laidOutFrame == Engine::Time::FrameCount()) return;
         const Engine::Camera* camera = Engine::Camera::Main();
         for (PlayerUI* ui : List()) {

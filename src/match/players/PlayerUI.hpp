@@ -3,11 +3,11 @@
 // animator (graph "animations/PlayerUI", two bools: `ShowName`, `ShowOffside`). It lies on a world canvas
 // that draws over the scene, so posts and nets never hide it.
 //
-// Once per frame, after every late update, all overlays are laid out together for the main camera: each
-// turns to lie parallel to the picture (facing along the camera's view, never rolled), is scaled so that
-// its height on screen stays between the tuned shares of the screen's height, and one that would cover a
-// nearer one is lifted above it, by at most `NameTagSizing::maxLift` overlay heights; one that still finds
-// no room is hidden for that frame, so tags never pile up unreadably. Screen marks registered with
+// As each picture starts, all overlays are laid out together for the main camera (frames never drawn skip
+// it): each turns to lie parallel to the picture (facing along the camera's view, never rolled), is scaled
+// so that its height on screen stays between the tuned shares of the screen's height, and one that would
+// cover a nearer one is lifted above it, by at most `NameTagSizing::maxLift` overlay heights; one that still
+// finds no room is hidden for that frame, so tags never pile up unreadably. Screen marks registered with
 // `KeepClear` (the pointer over the controlled player) are laid out first: tags make way above them.
 #include <array>
 #include <functional>
@@ -71,7 +71,7 @@ public:
     /// mark stands over (or null), whose tag then rests just above the mark.
     static void KeepClear(Engine::Ref<Engine::RectTransform> area,
                           std::function<const Engine::Transform*()> place = {});
-    /// Turns, sizes and stacks every overlay for `camera`. Runs by itself once a frame; tests call it.
+    /// Turns, sizes and stacks every overlay for `camera`. Runs by itself before each picture; tests call it.
     static void LayoutAll(const Engine::Camera& camera);
 
     void Awake() override;

@@ -6,28 +6,6 @@
 
 namespace Morwick::MatchEngine::Players::Behaviours {
 
-void BaseBehaviour::SetBehaviour(PlayerBase* player, bool inputControlled, float frameTime, float frameDelta, int endX,
-                                 int endY, Enums::MatchStatus status, Tactics::TeamBehaviour situation,
-                                 float attackLine, float ownLine, Ball* matchBall, GoalNet* ownGoal,
-                                 GoalNet* attackedGoal, std::span<PlayerBase* const> sameSide,
-                                 std::span<PlayerBase* const> otherSide) {
-    Player = player;
-    isInputControlled = inputControlled;
-    time = frameTime;
-    deltaTime = frameDelta;
-    fieldEndX = endX;
-    fieldEndY = endY;
-    matchStatus = status;
-    teamBehaviour = situation;
-    offsideLine = attackLine;
-    ourOffsideLine = ownLine;
-    ball = matchBall;
-    goalNet = ownGoal;
-    targetGoalNet = attackedGoal;
-    teammates = sameSide;
-    opponents = otherSide;
-}
-
 bool BaseBehaviour::IsRoughValidated() const {
     return teamBehaviour == Tactics::TeamBehaviour::Defending || teamBehaviour == Tactics::TeamBehaviour::Attacking ||
            teamBehaviour == Tactics::TeamBehaviour::BallChasing;

@@ -34,11 +34,28 @@ public:
     /// The class name without namespaces, by which `PlayerBase::ActivateBehaviour` finds it.
     virtual std::string_view Name() const = 0;
 
-    /// Stores the frame context. The spans and pointers stay valid for the frame only.
-    void SetBehaviour(PlayerBase* player, bool isInputControlled, float time, float deltaTime, int fieldEndX,
-                      int fieldEndY, Enums::MatchStatus matchStatus, Tactics::TeamBehaviour teamBehaviour,
-                      float offsideLine, float ourOffsideLine, Ball* ball, GoalNet* goalNet, GoalNet* targetGoalNet,
-                      std::span<PlayerBase* const> teammates, std::span<PlayerBase* const> opponents);
+    /// Stores the frame context. The spans and pointers stay valid for the frame only. Inline: it runs for
+    /// every behaviour of every player each frame, and a call spills its fifteen arguments through the stack.
+    void SetBehaviour(PlayerBase* player, bool inputControlled, float frameTime, float frameDelta, int endX, int endY,
+                      Enums::MatchStatus status, Tactics::TeamBehaviour situation, float attackLine, float ownLine,
+                      Ball* matchBall, GoalNet* ownGoal, GoalNet* attackedGoal, std::span<PlayerBase* const> sameSide,
+                      std::span<PlayerBase* const> otherSide) {
+        Player = player;
+        isInputControlled = inputControlled;
+        time = frameTime;
+        deltaTime = frameDelta;
+        fieldEndX = endX;
+        fieldEndY = endY;
+        matchStatus = status;
+        teamBehaviour = situation;
+        offsideLine = attackLine;
+        ourOffsideLine = ownLine;
+        ball = matchBall;
+        goalNet = ownGoal;
+        targetGoalNet = attackedGoal;
+        teammates = sameSide;
+        opponents = otherSide;
+    }
 
     /// Set by a behaviour that starts a sequence which must not be interrupted; while any behaviour of the
     /// list has it, only the forced ones run.
