@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Log.hpp"
+#include "engine/render/AllocationCounter.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Time.hpp"
 #include "engine/scene/World.hpp"
@@ -173,4 +174,23 @@ TEST(TaskEndAllTest, EndingEveryTaskFreesWhatTheirWaitsHold) {
     Engine::Tasks::EndAll();
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(Engine::Tasks::RunningCount(), 0);
+}
+
+TEST_F(TaskTest, ATaskStartedAgainAfterOneLikeItEndedAllocatesNothing) {
+    if (!Engine::Test::AllocationCounter::Available()) GTEST_SKIP() << "the sanitizer owns the allocator";
+    int done = 0;
+    const auto play = [&done] {
+        Tasks::Start([](int& n) -> Task<> {
+            co_await Twice(1);  // A nested frame too.
+            co_await GameTime(0.05);
+            ++n;
+        }(done));
+        Frames(6);
+    };
+    play();
+    ASSERT_EQ(done, 1);
+    const Engine::Test::AllocationCounter counter;
+    play();
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(counter.Count(), 0u) << "frames and the scheduler's record are reused";
 }

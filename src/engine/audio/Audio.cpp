@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <limits>
 
 #include "engine/audio/AudioMixer.hpp"
@@ -41,7 +40,11 @@ struct State {
     float volume = 1.0f;
     bool muted = false;
     std::vector<Voice> voices;
-    std::deque<std::string> played;
+    // The names played since they were last taken, oldest at `firstPlayed`: a ring whose strings keep
+    // their room, so that playing a sound allocates nothing once every name has been seen.
+    std::vector<std::string> played = std::vector<std::string>(MaxListed);
+    size_t firstPlayed = 0;
+    size_t playedCount = 0;
     std::vector<Ref<AudioListener>> listeners;
 };
 
@@ -174,8 +177,11 @@ void Audio::SetMuted(bool muted) { S().muted = muted; }
 bool Audio::Muted() { return S().muted; }
 
 std::vector<std::string> Audio::TakePlayedSounds() {
-    std::vector<std::string> played(S().played.begin(), S().played.end());
-    S().played.clear();
+    State& s = S();
+    std::vector<std::string> played;
+    played.reserve(s.playedCount);
+    for (size_t i = 0; i < s.playedCount; ++i) played.push_back(s.played[(s.firstPlayed + i) % MaxListed]);
+    s.playedCount = 0;
     return played;
 }
 
@@ -214,8 +220,13 @@ float Detail::ChunkSeconds(const Mix_Chunk* chunk) {
 void Detail::StartVoice(AudioSource& source, AssetPtr<AudioClip> clip, float volumeScale, bool loop, bool main) {
     if (!clip) return;
     EnsureMixer();
-    S().played.push_back(clip->Name());
-    if (S().played.size() > MaxListed) S().played.pop_front();
+    State& s = S();
+    s.played[(s.firstPlayed + s.playedCount) % MaxListed].assign(clip->Name());
+    if (s.playedCount < MaxListed) {
+        ++s.playedCount;
+    } else {
+        s.firstPlayed = (s.firstPlayed + 1) % MaxListed;
+    }
 
     Voice voice;
     voice.source = Ref<AudioSource>(&source);

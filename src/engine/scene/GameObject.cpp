@@ -11,6 +11,22 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool active)
     return World::NewObject(std::move(name), parent, active);
 }
 
+namespace {
+
+/// Visits the children as they were on entry, since a callback may add, move or destroy some. The lists
+/// of all the nested walks share one stack, which stops allocating once it has grown.
+template <class Visit>
+void ForEachChild(const Transform& parent, const Visit& visit) {
+    static std::vector<Transform*> stack;
+    const size_t start = stack.size();
+    stack.insert(stack.end(), parent.Children().begin(), parent.Children().end());
+    const size_t end = stack.size();
+    for (size_t i = start; i < end; ++i) visit(*stack[i]);
+    stack.resize(start);
+}
+
+}  // namespace
+
 bool GameObject::ActiveInHierarchy() const { return ChainActive() && IsAlive(); }
 
 bool GameObject::ChainActive() const {
@@ -80,10 +96,9 @@ void GameObject::Activate() {
         component.OnEnable();
         if (!ActiveInHierarchy()) return;
     }
-    std::vector<Transform*> children = transform_->Children();
-    for (Transform* child : children) {
-        if (child->IsAlive() && child->Owner().activeSelf_ && ActiveInHierarchy()) child->Owner().Activate();
-    }
+    ForEachChild(*transform_, [this](Transform& child) {
+        if (child.IsAlive() && child.Owner().activeSelf_ && ActiveInHierarchy()) child.Owner().Activate();
+    });
 }
 
 void GameObject::Deactivate() {
@@ -94,18 +109,16 @@ void GameObject::Deactivate() {
         Detail::StopRoutines(&component);
         component.OnDisable();
     }
-    std::vector<Transform*> children = transform_->Children();
-    for (Transform* child : children) {
-        if (child->IsAlive()) child->Owner().Deactivate();
-    }
+    ForEachChild(*transform_, [](Transform& child) {
+        if (child.IsAlive()) child.Owner().Deactivate();
+    });
 }
 
 void GameObject::Kill() {
     Deactivate();
-    std::vector<Transform*> children = transform_->Children();
-    for (Transform* child : children) {
-        if (child->IsAlive()) child->Owner().Kill();
-    }
+    ForEachChild(*transform_, [](Transform& child) {
+        if (child.IsAlive()) child.Owner().Kill();
+    });
     for (size_t i = components_.size(); i-- > 0;) {
         Component& component = *components_[i];
         if (!component.IsAlive()) continue;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/log/Log.hpp"
@@ -41,9 +43,18 @@ struct State {
     std::vector<Entry> entries;
     size_t dead = 0;
     std::vector<std::unique_ptr<TaskRoot>> roots;
+    std::vector<std::unique_ptr<TaskRoot>> spareRoots;  ///< Ended ones, kept so that starting a task reuses them.
     uint64_t sequence = 0;
     TaskRoot* running = nullptr;
     int waking = 0;
+
+    // Dead waits are swept once there are more than 64 and they are the majority, so the list stays
+    // within this room while fewer than a hundred waits are pending, and waiting allocates nothing.
+    State() {
+        entries.reserve(256);
+        roots.reserve(64);
+        spareRoots.reserve(64);
+    }
 };
 
 State& S() {
@@ -113,7 +124,14 @@ TaskRoot* Adopt(Task<> task) {
         handle.destroy();
         return nullptr;
     }
-    auto root = std::make_unique<TaskRoot>();
+    std::unique_ptr<TaskRoot> root;
+    if (S().spareRoots.empty()) {
+        root = std::make_unique<TaskRoot>();
+    } else {
+        root = std::move(S().spareRoots.back());
+        S().spareRoots.pop_back();
+        *root = TaskRoot{};
+    }
     root->handle = handle;
     handle.promise().root = root.get();
     S().roots.push_back(std::move(root));
@@ -121,6 +139,61 @@ TaskRoot* Adopt(Task<> task) {
 }
 
 }  // namespace
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool PoolFrames = false;  // The sanitizer must see every frame freed, to catch a use after it.
+#elif defined(__has_feature)
+constexpr bool PoolFrames = !__has_feature(address_sanitizer);
+#else
+constexpr bool PoolFrames = true;
+#endif
+
+constexpr size_t FrameGrain = 64;   ///< Bytes: frames are pooled by multiples of this.
+constexpr size_t PooledSizes = 32;  ///< Frames up to 2 KiB; larger ones go to the heap each time.
+
+/// Freed frames by size. Never destroyed: a task held by a static may end after everything else.
+struct FramePools {
+    std::mutex mutex;  // Loads may finish their frames on other threads.
+    std::array<std::vector<void*>, PooledSizes> free;
+};
+
+FramePools& Pools() {
+    static FramePools* pools = new FramePools();
+    return *pools;
+}
+
+size_t SizeClass(std::size_t size) { return (size + FrameGrain - 1) / FrameGrain; }
+
+}  // namespace
+
+void* PromiseBase::operator new(std::size_t size) {
+    const size_t sizeClass = SizeClass(size);
+    if (!PoolFrames || sizeClass == 0 || sizeClass > PooledSizes) return ::operator new(size);
+    FramePools& pools = Pools();
+    {
+        const std::lock_guard lock(pools.mutex);
+        std::vector<void*>& list = pools.free[sizeClass - 1];
+        if (!list.empty()) {
+            void* frame = list.back();
+            list.pop_back();
+            return frame;
+        }
+    }
+    return ::operator new(sizeClass* FrameGrain);
+}
+
+void PromiseBase::operator delete(void* frame, std::size_t size) noexcept {
+    const size_t sizeClass = SizeClass(size);
+    if (!PoolFrames || sizeClass == 0 || sizeClass > PooledSizes) {
+        ::operator delete(frame);
+        return;
+    }
+    FramePools& pools = Pools();
+    const std::lock_guard lock(pools.mutex);
+    pools.free[sizeClass - 1].push_back(frame);
+}
 
 std::coroutine_handle<> PromiseBase::Finish(std::coroutine_handle<> self) noexcept {
     if (continuation) return continuation;
@@ -204,7 +277,16 @@ void SweepTasks() {
     for (auto& root : state.roots) {
         if (root->handle && root->ShouldEnd()) Destroy(*root);
     }
-    std::erase_if(state.roots, [](const auto& root) { return !root->handle; });
+    // Ended roots move to the spares, in order; the live ones close up behind them.
+    size_t kept = 0;
+    for (auto& root : state.roots) {
+        if (root->handle) {
+            state.roots[kept++] = std::move(root);
+        } else {
+            state.spareRoots.push_back(std::move(root));
+        }
+    }
+    state.roots.resize(kept);
     if (state.waking == 0 && state.dead > 64 && state.dead * 2 > state.entries.size()) {
         std::erase_if(state.entries, [](const Entry& entry) { return !entry.live; });
         state.dead = 0;

@@ -11,6 +11,7 @@
 // its end or until its owner is destroyed; `Component::StartRoutine` does the same for a routine, which also
 // ends when its component is disabled. A failure that nobody awaits is logged as an error.
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -30,6 +31,11 @@ struct PromiseBase {
     PromiseBase* parent = nullptr;
     TaskRoot* root = nullptr;  ///< Set on an outermost frame that the scheduler owns.
     std::exception_ptr failure;
+
+    // Frames come from pools of a few sizes and go back to them, so that a task started in play, once one
+    // of its size has ended, allocates nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { failure = std::current_exception(); }

@@ -31,10 +31,14 @@ void Canvas::SetSettings(const Settings& settings) {
 void Canvas::SetSortOrder(int order) {
     settings_.sortOrder = order;
     auto& list = CanvasList();
-    std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
+    const auto before = [](const Canvas* a, const Canvas* b) {
         return a->settings_.sortOrder != b->settings_.sortOrder ? a->settings_.sortOrder < b->settings_.sortOrder
                                                                 : a->enableOrder_ < b->enableOrder_;
-    });
+    };
+    // Insertion: stable, and the list is nearly sorted already, so a canvas shown in play needs no buffer.
+    for (size_t i = 1; i < list.size(); ++i) {
+        for (size_t j = i; j > 0 && before(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+    }
 }
 
 void Canvas::Refresh() const {

@@ -31,6 +31,7 @@ using Engine::Vector3;
 PlayerBase::PlayerBase(GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer,
                        std::shared_ptr<Engine::Material> kitMaterial)
     : Team(gameTeam), MatchPlayer(std::move(matchPlayer)) {
+    ReservePassSearch();
     const auto* bodyTemplate = PlayerControllerTemplate::Current();
     Engine::GameObject* body = bodyTemplate ? Engine::Templates::Instantiate(bodyTemplate->PlayerController) : nullptr;
     Controller* controller = body ? body->GetComponent<Controller>() : nullptr;
@@ -46,6 +47,18 @@ PlayerBase::PlayerBase(GameTeam* gameTeam, MatchEngine::MatchPlayer matchPlayer,
 }
 
 PlayerBase::~PlayerBase() = default;
+
+void PlayerBase::ReservePassSearch() {
+    // Room for every point to ten teammates, as a short and a long pass: the first pass in play then
+    // allocates nothing.
+    constexpr size_t Teammates = 10;
+    const size_t points = Teammates * passPoints.size();
+    passPossible_.reserve(Teammates);
+    passCandidates_.reserve(points);
+    passOpen_.reserve(2 * points);
+    passLong_.reserve(points);
+    passTargets_.reserve(2 * points);
+}
 
 void PlayerBase::Dispose() {
     if (PlayerController) Engine::GameObject::Destroy(&PlayerController->BodyObject());

@@ -329,6 +329,7 @@ private:
     std::vector<const PassCandidate*> passLong_;
     std::vector<ScoredPassTarget> passTargets_;
     void CollectPassTargets(std::span<PlayerBase* const> possibleTeammates, std::vector<ScoredPassTarget>& targets);
+    void ReservePassSearch();
 };
 
 }  // namespace Morwick::MatchEngine::Players

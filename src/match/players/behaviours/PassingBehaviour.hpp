@@ -74,7 +74,8 @@ private:
     float maxBallProgress = 1.0f;
     float frontXThreshold = 0.0f;
     bool onlyIfCloserToGoalNet = false;
-    std::vector<PlayerBase*> candidates;  ///< Reused between activations.
+    /// Reused between activations; made with room for a side, so choosing allocates nothing.
+    std::vector<PlayerBase*> candidates = std::vector<PlayerBase*>(11);
 };
 
 }  // namespace Morwick::MatchEngine::Players::Behaviours
