@@ -124,6 +124,10 @@ public:
     AnimatorStateInfo GetCurrentStateInfo(int layer) const;
     /// The state being blended in; empty info when not in transition.
     AnimatorStateInfo GetNextStateInfo(int layer) const;
+    /// The names alone of those two states (empty when there is none), without working out their lengths
+    /// from the blend trees: for what asks every frame which clip plays.
+    std::string_view CurrentStateName(int layer) const;
+    std::string_view NextStateName(int layer) const;
     AnimatorTransitionInfo GetTransitionInfo(int layer) const;
     bool IsInTransition(int layer) const;
     bool HasState(int layer, int stateHash) const;

@@ -363,6 +363,16 @@ AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
     return Info(state, playback.normalized, LeavesLength(leaves), StateSpeed(state));
 }
 
+std::string_view Animator::CurrentStateName(int layer) const {
+    if (!bound_ || layer < 0 || layer >= LayerCount()) return {};
+    return StateDef(layer, layers_[static_cast<size_t>(layer)].current.state).name;
+}
+
+std::string_view Animator::NextStateName(int layer) const {
+    if (!IsInTransition(layer)) return {};
+    return StateDef(layer, layers_[static_cast<size_t>(layer)].next.state).name;
+}
+
 AnimatorTransitionInfo Animator::GetTransitionInfo(int layer) const {
     if (!IsInTransition(layer)) return {};
     const LayerRuntime& runtime = layers_[static_cast<size_t>(layer)];

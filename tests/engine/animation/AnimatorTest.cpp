@@ -163,11 +163,14 @@ TEST_F(AnimatorTest, CrossFadeBlendsThenEndsInTheNewState) {
     ASSERT_TRUE(animator.IsInTransition(0));
     EXPECT_TRUE(animator.GetNextStateInfo(0).IsName("Kick"));
     EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Idle"));
+    EXPECT_EQ(animator.CurrentStateName(0), "Idle");
+    EXPECT_EQ(animator.NextStateName(0), "Kick");
     EXPECT_NEAR(animator.GetTransitionInfo(0).normalizedTime, 0.5f, 1e-3f);
     EXPECT_NEAR(SpineYaw(animator), 20.0f, 0.5f);
     Frames(7);
     EXPECT_FALSE(animator.IsInTransition(0));
     EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Kick"));
+    EXPECT_EQ(animator.NextStateName(0), "") << "no state is blended in";
     EXPECT_NEAR(SpineYaw(animator), 40.0f, 1e-3f);
 }
 

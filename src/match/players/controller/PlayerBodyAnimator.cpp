@@ -107,8 +107,8 @@ void PlayerBodyAnimator::SetLook(float deltaTime, Engine::Vector3 worldPosition,
 bool PlayerBodyAnimator::IsCurrentClipBlocker(std::span<const PlayerAnimatorVariable> blockers) const {
     const Engine::Animator* live = Live();
     if (!live) return false;
-    const std::string_view current = live->GetCurrentStateInfo(0).name;
-    const std::string_view next = live->IsInTransition(0) ? live->GetNextStateInfo(0).name : std::string_view{};
+    const std::string_view current = live->CurrentStateName(0);
+    const std::string_view next = live->NextStateName(0);
     return std::any_of(blockers.begin(), blockers.end(), [&](PlayerAnimatorVariable blocker) {
         const std::string_view name = NameOf(blocker);
         return name == current || (!next.empty() && name == next);
