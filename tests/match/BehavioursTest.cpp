@@ -41,8 +41,8 @@ protected:
 
     /// The frame context of one behaviour; `mates` includes the player, as the side's list does.
     void Context(BaseBehaviour& behaviour, PlayerBase& player, MatchStatus status = MatchStatus::Playing,
-                 TeamBehaviour situation = TeamBehaviour::Attacking, float offsideLine = 80.0f) {
-        behaviour.SetBehaviour(&player, false, 10.0f, 1.0f / 60.0f, 85, 60, status, situation, offsideLine, 5.0f, ball,
+                 TeamBehaviour situation = TeamBehaviour::Attacking, float offsideLine = 80.0f, float time = 10.0f) {
+        behaviour.SetBehaviour(&player, false, time, 1.0f / 60.0f, 85, 60, status, situation, offsideLine, 5.0f, ball,
                                ownGoal, targetGoal, mates, opponents);
     }
 
@@ -208,6 +208,33 @@ TEST_F(BehaviourScene, AnUnprotectedCatchIsClearedAtOnceToAnAdvancedTeammate) {
     EXPECT_FALSE(protectedAway.Behave(false)) << "a protected catch is held, not cleared";
     Context(hold, keeper);
     EXPECT_TRUE(hold.Behave(false)) << "the hold lasts 1.25 to 3 s";
+}
+
+// The stand-in body never arrives anywhere, as a slow turner circling the penalty spot never does.
+TEST_F(BehaviourScene, AKeeperWhoNeverReachesThePenaltySpotStillKicksTheBallOut) {
+    PlayerBase& keeper = MakePlayer({2.0f, 0.0f, 30.0f});
+    keeper.MatchPlayer.Position = Morwick::Data::Positions::GK;
+    PlayerBase& forward = MakePlayer({60.0f, 0.0f, 20.0f});
+    mates = {&keeper, &forward};
+    ball->Hold(keeper);
+    keeper.IsHoldingBall = true;
+    keeper.IsGKUntouchable = true;
+    keeper.toGoalXDirection = 1.0f;
+
+    GKGoToPenaltyPoint walk;
+    const auto walkAt = [&](float time) {
+        Context(walk, keeper, MatchStatus::Playing, TeamBehaviour::Attacking, 80.0f, time);
+        return walk.Behave(true);
+    };
+    ASSERT_TRUE(walkAt(10.0f)) << "the spot lies ahead: he walks out";
+    EXPECT_TRUE(walkAt(10.0f + GKGoToPenaltyPoint::WALK_OUT_MAX_SECONDS - 0.1f));
+    EXPECT_FALSE(walkAt(10.0f + GKGoToPenaltyPoint::WALK_OUT_MAX_SECONDS)) << "the walk out has an end";
+    EXPECT_FALSE(walkAt(60.0f)) << "and is not taken up again for this catch";
+
+    GKDegage kick;
+    Context(kick, keeper);
+    EXPECT_TRUE(kick.Behave(false)) << "the drop-kick follows";
+    EXPECT_TRUE(kick.ForceBehaviour);
 }
 
 TEST_F(BehaviourScene, ATacticalTargetIsStoredThenSmoothed) {

@@ -143,12 +143,13 @@ bool GKGoToPenaltyPoint::Behave(bool) {
         targetPoint =
             goalNet->Position() + PENALTY_POINT_FROM_GOALNET * goalNet->Direction() + Engine::Vector3{0, 0, side};
         movementType = Support::Dice().Range(0, 100) < 50 ? MovementType::BestHeCanDo : MovementType::Normal;
+        giveUpAt = time + WALK_OUT_MAX_SECONDS;
         if (!Player->IsFrontOfMe(*targetPoint, 0.0f)) {
             skipGointToPenaltyPoint = true;
             return false;
         }
     }
-    if (!Player->MoveTo(deltaTime, *targetPoint, true, movementType)) return true;
+    if (!Player->MoveTo(deltaTime, *targetPoint, true, movementType) && time < giveUpAt) return true;
     skipGointToPenaltyPoint = true;
     return false;
 }

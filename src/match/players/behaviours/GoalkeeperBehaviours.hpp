@@ -70,6 +70,9 @@ public:
     static constexpr float PENALTY_BOX_RANDOM_MIN = 4.0f;
     static constexpr float PENALTY_BOX_RANDOM_MAX = 4.0f;
     static constexpr float PENALTY_POINT_FROM_GOALNET = 8.0f;
+    /// Game seconds after which the walk out ends where he is. A slow turner can circle the spot for
+    /// good, its arrival radius inside his turning circle, and the ball would never leave his hands.
+    static constexpr float WALK_OUT_MAX_SECONDS = 6.0f;
 
     bool Behave(bool isAlreadyActive) override;
     std::string_view Name() const override { return "GKGoToPenaltyPoint"; }
@@ -78,6 +81,7 @@ private:
     bool skipGointToPenaltyPoint = false;
     PlayerController::MovementType movementType = PlayerController::MovementType::Normal;
     std::optional<Engine::Vector3> targetPoint;
+    float giveUpAt = 0.0f;
 };
 
 class GKShieldBehaviour final : public BallChasingBehaviour {
