@@ -320,4 +320,45 @@ TEST_F(PictureTest, RenderTexturesKeepRowsFromTheTop) {
     EXPECT_LT(upper.r - upper.g, 0.2f) << "sky seen through the clear texture";
 }
 
+TEST_F(PictureTest, GrayAndAlphaMaskKeepsTwoChannelsAndReadsAsRedAndGreen) {
+    // A 4 x 4 picture of gray 200 and alpha 60.
+    const std::vector<unsigned char> grayAlpha = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x04, 0x00, 0x00, 0x00, 0x03,
+        0xf8, 0x56, 0xf5, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x5e, 0x63, 0x3c,
+        0x61, 0xc3, 0x00, 0x06, 0x4c, 0x0c, 0x0c, 0xb8, 0x18, 0x00, 0x24, 0x04, 0x01, 0x0c, 0x29,
+        0xc4, 0xc6, 0xd3, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    auto mask = AssetReader<Texture>::Read({"textures/pitch_mask", "pitch_mask.png", grayAlpha});
+    auto colour = AssetReader<Texture>::Read({"textures/pitch", "pitch.png", grayAlpha});
+    ASSERT_TRUE(mask && colour);
+    EXPECT_EQ(mask->PixelFormat(), Texture::Format::Rg8);
+    EXPECT_EQ(colour->PixelFormat(), Texture::Format::Rgba8) << "a colour picture keeps its gray and alpha";
+    // The same numbers given as red and green must draw the same.
+    std::vector<uint8_t> rg(4 * 4 * 4);
+    for (size_t i = 0; i < rg.size(); i += 4) {
+        rg[i] = 200;
+        rg[i + 1] = 60;
+        rg[i + 3] = 255;
+    }
+    auto reference = Texture::FromPixels(4, 4, rg, Texture::Format::Rgba8, {.srgb = false});
+    int pass = InterfaceBatch::AddPass(0, [&] {
+        const Color white(1.0f);
+        auto quad = [&](float x, const Texture* texture) {
+            InterfaceBatch::AddQuad({{{{x, 20, 0}, {0, 0}, white},
+                                      {{x + 40, 20, 0}, {1, 0}, white},
+                                      {{x + 40, 60, 0}, {1, 1}, white},
+                                      {{x, 60, 0}, {0, 1}, white}}},
+                                    texture);
+        };
+        quad(300, mask.get());
+        quad(360, reference.get());
+    });
+    const Picture picture = Draw("mask.png");
+    InterfaceBatch::RemovePass(pass);
+    const Vector3 drawn = picture.At({320, 40}), expected = picture.At({380, 40});
+    EXPECT_LT(glm::distance(drawn, expected), 0.01f);
+    EXPECT_GT(drawn.r, drawn.g + 0.2f);
+    EXPECT_GT(drawn.g, drawn.b + 0.1f);
+}
+
 }  // namespace
