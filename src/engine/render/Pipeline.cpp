@@ -132,7 +132,7 @@ void Clear(const Camera& camera, const PassState& pass) {
 
 bool Visible(const Renderer& renderer, const Camera& camera, const Frustum& frustum, const PassState& pass,
              float& distance) {
-    if (!renderer.IsActiveAndEnabled() || !renderer.SharedMaterial()) return false;
+    if (renderer.onlyShadows || !renderer.IsActiveAndEnabled() || !renderer.SharedMaterial()) return false;
     if ((camera.cullingMask & (1 << renderer.Owner().Layer())) == 0) return false;
     const Bounds bounds = renderer.WorldBounds();
     if (!frustum.Intersects(bounds)) return false;

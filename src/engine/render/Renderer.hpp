@@ -27,6 +27,9 @@ public:
 
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Drawn into the sun's shadow map alone and never seen: the one caster that stands in for merged
+    /// scenery, whose pieces then cast nothing themselves.
+    bool onlyShadows = false;
     /// Multiplies the vertex colours of a small rigid mesh (up to 16 vertices: contact shadows, marks),
     /// which is always drawn merged with its neighbours. Unlike a material value it keeps a shared
     /// material shared, so a few dozen such renderers still make one draw. Other meshes ignore it.

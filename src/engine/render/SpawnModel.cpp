@@ -126,6 +126,15 @@ int CombineStatic(GameObject& root) {
         Meshes::Append(group->data, renderer->mesh->Data(), toRoot * renderer->GetTransform().LocalToWorld());
         renderer->SetEnabled(false);
     }
+    // The shadow map reads depth alone, so every opaque caster can be one mesh.
+    MeshPrimitiveData casters;
+    std::shared_ptr<Material> casterMaterial;
+    for (Group& group : groups) {
+        if (!group.castShadows || !group.material->castShadows || group.material->IsTransparent()) continue;
+        Meshes::Append(casters, group.data, Matrix4(1.0f));
+        group.castShadows = false;
+        if (!casterMaterial) casterMaterial = group.material;
+    }
     int made = 0;
     for (Group& group : groups) {
         group.data.material = group.material->Name();
@@ -136,6 +145,14 @@ int CombineStatic(GameObject& root) {
         renderer.SetSharedMaterial(group.material);
         renderer.castShadows = group.castShadows;
         renderer.receiveShadows = group.receiveShadows;
+    }
+    if (casterMaterial) {
+        GameObject& shadows = GameObject::Create("Combined shadows", &root.GetTransform());
+        shadows.SetLayer(root.Layer());
+        auto& renderer = shadows.AddComponent<MeshRenderer>();
+        renderer.mesh = Mesh::Create(std::move(casters));
+        renderer.SetSharedMaterial(std::move(casterMaterial));
+        renderer.onlyShadows = true;
     }
     return made;
 }

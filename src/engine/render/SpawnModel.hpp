@@ -19,8 +19,10 @@ GameObject& SpawnModel(AssetPtr<ModelData> model, std::string name, Transform* p
 size_t SpawnedMeshCount();
 
 /// Merges the rigid meshes below `root` that share a material into one mesh each, in `root`'s space, and
-/// disables the renderers they came from: scenery that never moves then costs one draw per material.
-/// Returns how many merged renderers were made.
+/// disables the renderers they came from: scenery that never moves then costs one draw per material. What
+/// of it casts shadows is merged once more, whatever the material, into one caster that only the sun's
+/// shadow map draws, so the scenery costs the shadow map a single draw. Returns how many merged renderers
+/// were made, that caster not counted.
 int CombineStatic(GameObject& root);
 
 }  // namespace Engine
