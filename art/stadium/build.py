@@ -20,6 +20,7 @@ MATERIALS = {
               "properties": {"_Markings": "textures/stadium/markings_mask.png",
                              "_MarkingsRect": list(L.MARKINGS), "_DetailRepeat": [(L.BOWL[2] - L.BOWL[0]) / 2,
                                                                                    (L.BOWL[3] - L.BOWL[1]) / 2, 0, 0],
+                             "_MownRect": list(L.MOWN), "_MownSoftness": L.MOWN_SOFTNESS,
                              "_StripeWidth": 5.0, "_StripeStrength": 0.14, "_LineColor": [0.92, 0.94, 0.9, 1]}},
     "goal_frame": {"shader": "standard", "color": [0.95, 0.95, 0.95, 1], "properties": {"_Glossiness": 0.6}},
     "net": {"shader": "net", "transparent": True, "doubleSided": True, "color": [0.95, 0.95, 0.95, 0.95],

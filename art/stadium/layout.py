@@ -20,6 +20,7 @@ NET_TOP_DEPTH, NET_BASE_DEPTH = 1.0, 2.0
 BOWL = (-12.0, -9.0, LENGTH + 12.0, WIDTH + 9.0)    # x0, z0, x1, z1: the stands' first step stands on this edge
 MARKINGS = BOWL                                      # The markings texture spans the whole bowl floor.
 MOWN = (-3.0, -3.0, LENGTH + 3.0, WIDTH + 3.0)       # Where the mower's stripes show.
+MOWN_SOFTNESS = 0.6                                  # Metres over which the stripes fade at its edge.
 
 # Advertising boards: a low wall round the pitch, set back from the lines.
 BOARD_GAP_SIDE, BOARD_GAP_END = 4.0, 5.0

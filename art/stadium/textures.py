@@ -16,8 +16,7 @@ def save(image, name):
 
 
 def markings(pixels_per_metre=37.6, oversample=3):
-    """Grey: line coverage; alpha: the mown area where stripes show (the game reads them as red and green).
-    Rows run from z0 (top) to z1."""
+    """Grey: line coverage (the game reads it as coverage, in alpha). Rows run from z0 (top) to z1."""
     x0, z0, x1, z1 = L.MARKINGS
     width = int(round((x1 - x0) * pixels_per_metre / 8)) * 8
     height = int(round((z1 - z0) * pixels_per_metre / 8)) * 8
@@ -69,14 +68,9 @@ def markings(pixels_per_metre=37.6, oversample=3):
     for cx, cz, start in ((0, 0, 0), (length, 0, 90), (length, width_m, 180), (0, width_m, 270)):
         arc((cx, cz), L.CORNER_RADIUS, start, start + 90, 24)
 
-    lines = lines.resize((width, height), Image.LANCZOS)
-    mown = Image.new("L", (width, height), 0)
-    mx0, mz0, mx1, mz1 = L.MOWN
-    ImageDraw.Draw(mown).rectangle([(mx0 - x0) * width / (x1 - x0), (mz0 - z0) * height / (z1 - z0),
-                                    (mx1 - x0) * width / (x1 - x0), (mz1 - z0) * height / (z1 - z0)], fill=255)
-    mown = mown.filter(ImageFilter.GaussianBlur(pixels_per_metre * 0.6))
-    # Two channels: the game keeps a grey-and-alpha mask in two, half the memory of a colour picture.
-    return Image.merge("LA", (lines, mown))
+    # One channel, which the game keeps at a byte a pixel; the mown area is worked out by the grass shader
+    # from L.MOWN and MOWN_SOFTNESS.
+    return lines.resize((width, height), Image.LANCZOS)
 
 
 def grass(size=512, seed=3):

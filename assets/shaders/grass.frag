@@ -8,6 +8,8 @@ uniform sampler2D _MainTexture;
 uniform sampler2D _Markings;
 uniform vec4 _Color; // default 1 1 1 1
 uniform vec4 _MarkingsRect; // default 0 0 0 0
+uniform vec4 _MownRect; // default 0 0 0 0: x0, z0, x1, z1 in metres where the stripes show; none: everywhere
+uniform float _MownSoftness; // default 0.6: metres over which the stripes fade out at the mown area's edge
 uniform vec4 _DetailRepeat; // default 54.5 39 0 0
 uniform float _StripeWidth; // default 5
 uniform float _StripeStrength; // default 0.14
@@ -43,10 +45,10 @@ float LineTaps() {
     return _SHADER_LAYER_COUNT >= 14.0 ? 4.0 : (_SHADER_LAYER_COUNT >= 6.0 ? 2.0 : 1.0);
 }
 
-// The lines, read sharp along a low view: a few plain reads spread along the pixel's long footprint, each
-// as fine as its short one. The upper quality levels (those with more grass shells) take up to four; a
+// The lines' cover, read sharp along a low view: a few plain reads spread along the pixel's long footprint,
+// each as fine as its short one. The upper quality levels (those with more grass shells) take up to four; a
 // driver's own anisotropic reads cost far more on a software rasteriser.
-vec2 Lines(vec2 place) {
+float Lines(vec2 place) {
     vec2 size = vec2(textureSize(_Markings, 0));
     vec2 dx = dFdx(place), dy = dFdy(place);
     float lx = length(dx * size), ly = length(dy * size);
@@ -56,12 +58,28 @@ vec2 Lines(vec2 place) {
     vec2 step = major / taps;
     // An explicit level: the sampler's own anisotropy never runs.
     float lod = 0.5 * log2(max(dot(step * size, step * size), dot(minor * size, minor * size)));
-    vec2 sum = vec2(0.0);
+    float sum = 0.0;
     for (float i = 0.0; i < 4.0; i += 1.0) {
         if (i >= taps) break;
-        sum += textureLod(_Markings, place + step * (i + 0.5 - taps * 0.5), lod).rg;
+        sum += textureLod(_Markings, place + step * (i + 0.5 - taps * 0.5), lod).a;
     }
     return sum / taps;
+}
+
+// An error function good to about 1e-4, for the soft edge.
+float Erf(float x) {
+    float x2 = x * x;
+    return sign(x) * sqrt(1.0 - exp(-x2 * (1.27324 + 0.147 * x2) / (1.0 + 0.147 * x2)));
+}
+
+// How much of the mower's stripes show: the mown rectangle blurred by a Gaussian of `_MownSoftness` metres,
+// worked out rather than read, since it needs no detail.
+float Mown(vec2 xz) {
+    if (_MownRect.z <= _MownRect.x) return 1.0;
+    float k = 0.70711 / max(_MownSoftness, 1e-3);
+    vec2 inside = 0.5 * (vec2(Erf((xz.x - _MownRect.x) * k), Erf((xz.y - _MownRect.y) * k)) -
+                         vec2(Erf((xz.x - _MownRect.z) * k), Erf((xz.y - _MownRect.w) * k)));
+    return inside.x * inside.y;
 }
 
 float FineLod(vec2 uv, vec2 size) {
@@ -78,7 +96,7 @@ void main() {
 
     vec2 place = (v_WorldPos.xz - _MarkingsRect.xy) / (_MarkingsRect.zw - _MarkingsRect.xy);
     vec2 detail = v_Uv * _DetailRepeat.xy;
-    vec2 marks = vec2(0.0, 1.0);
+    float lineCover = 0.0;
     vec3 albedo = _Color.rgb;
     if (v_Layer > 0.0) {
         // Shells are near and many: plain trilinear reads, since anisotropic ones cost many taps each.
@@ -87,14 +105,14 @@ void main() {
         // the shells reach (and any sharper would break them into dashes).
         vec2 size = vec2(textureSize(_Markings, 0));
         float lod = max(FineLod(place, size), Lod(place, size) - log2(LineTaps()));
-        if (lines) marks = textureLod(_Markings, place, lod).rg;
+        if (lines) lineCover = textureLod(_Markings, place, lod).a;
         albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
     } else {
-        if (_MarkingsRect.z > _MarkingsRect.x) marks = Lines(place);
+        if (_MarkingsRect.z > _MarkingsRect.x) lineCover = Lines(place);
         albedo *= textureLod(_MainTexture, detail, Lod(detail, vec2(textureSize(_MainTexture, 0)))).rgb;
     }
     float band = Stripe(v_WorldPos.x) * 2.0 - 1.0;
-    albedo *= 1.0 + _StripeStrength * band * marks.g;
+    albedo *= 1.0 + _StripeStrength * band * Mown(v_WorldPos.xz);
     // Blades are darker toward the soil.
     albedo *= 0.78 + 0.22 * v_Layer;
     // Paint covers the blades too. Near by, where a texel of the lines is smaller than a pixel, their soft
@@ -102,7 +120,7 @@ void main() {
     // threshold there would break a thin line into dashes that crawl as the camera moves.
     vec2 texels = fwidth(place) * vec2(textureSize(_Markings, 0));
     float near = clamp(2.0 - max(texels.x, texels.y), 0.0, 1.0);
-    float paint = mix(min(marks.r * 1.4, 1.0), smoothstep(0.12, 0.62, marks.r), near);
+    float paint = mix(min(lineCover * 1.4, 1.0), smoothstep(0.12, 0.62, lineCover), near);
     albedo = mix(albedo, _LineColor.rgb * (0.85 + 0.15 * v_Layer), paint);
     if (_DirtRect.z > _DirtRect.x) {
         // The marks were blended over a clear picture, so their colour is already weighted by their cover.

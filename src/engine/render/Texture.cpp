@@ -88,6 +88,14 @@ GLenum PixelLayout(Texture::Format format) {
     return GL_RGBA;
 }
 
+/// A data picture keeps as few channels as its file has: grey alone is one number a pixel, read as
+/// coverage (alpha), and grey and alpha two, read as red and green. Colour pictures keep four.
+Texture::Format KeptFormat(const Texture::Settings& settings, int channels) {
+    if (settings.srgb) return Texture::Format::Rgba8;
+    if (channels == 1) return Texture::Format::Alpha8;
+    return channels == 2 ? Texture::Format::Rg8 : Texture::Format::Rgba8;
+}
+
 /// Masks and data pictures hold numbers, not colours: kit patterns and anything named a mask.
 bool IsDataPicture(std::string_view resourcePath) {
     std::string lower(resourcePath);
@@ -203,15 +211,13 @@ std::shared_ptr<Texture> AssetReader<Texture>::Read(const AssetFile& file) {
             Log::Error("{}: not a picture ({})", file.path.string(), stbi_failure_reason());
             return nullptr;
         }
-        const bool two = !settings.srgb && channels == 2;
-        return Texture::FromPixels(width, height, {}, two ? Texture::Format::Rg8 : Texture::Format::Rgba8, settings);
+        return Texture::FromPixels(width, height, {}, KeptFormat(settings, channels), settings);
     }
     const auto size = static_cast<int>(file.bytes.size());
-    // A data picture of grey and alpha holds two numbers a pixel and is kept in two channels.
-    const bool two =
-        !settings.srgb && stbi_info_from_memory(file.bytes.data(), size, &width, &height, &channels) && channels == 2;
-    const Texture::Format format = two ? Texture::Format::Rg8 : Texture::Format::Rgba8;
-    stbi_uc* pixels = stbi_load_from_memory(file.bytes.data(), size, &width, &height, &channels, two ? 2 : 4);
+    if (!stbi_info_from_memory(file.bytes.data(), size, &width, &height, &channels)) channels = 4;
+    const Texture::Format format = KeptFormat(settings, channels);
+    stbi_uc* pixels = stbi_load_from_memory(file.bytes.data(), size, &width, &height, &channels,
+                                            static_cast<int>(BytesPerPixel(format)));
     if (!pixels) {
         Log::Error("{}: not a picture ({})", file.path.string(), stbi_failure_reason());
         return nullptr;

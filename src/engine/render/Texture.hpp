@@ -21,8 +21,9 @@ struct TextureSettings {
 
 class Texture {
 public:
-    /// Alpha8 holds coverage only, as glyphs do. Rg8 holds two numbers a pixel, read as red and green: a
-    /// data picture saved as grey and alpha is kept that way, at half the memory of four channels.
+    /// Alpha8 holds coverage only, as glyphs and the pitch's lines do: a data picture saved as grey alone is
+    /// kept that way. Rg8 holds two numbers a pixel, read as red and green: a data picture saved as grey and
+    /// alpha is kept that way, at half the memory of four channels.
     enum class Format : uint8_t { Rgba8, Alpha8, Rg8 };
     using Filter = TextureFilter;
     using Wrap = TextureWrap;

@@ -101,11 +101,11 @@ TEST_F(AssetReadingTest, NearAndFarMeshesOfAModelSwapByDistance) {
 
 }  // namespace
 
-TEST(PictureChannels, AMaskOfGreyAndAlphaKeepsTwoChannelsAndColourPicturesFour) {
+TEST(PictureChannels, TheLineMaskKeepsOneChannelAndColourPicturesFour) {
     Assets::SetRoot(MORWICK_ASSETS);
     const auto markings = Assets::Load<Texture>("textures/stadium/markings_mask");
     ASSERT_TRUE(markings);
-    EXPECT_EQ(markings->PixelFormat(), Texture::Format::Rg8) << "the pitch's lines and mown area, two numbers a pixel";
+    EXPECT_EQ(markings->PixelFormat(), Texture::Format::Alpha8) << "the pitch's lines, one number a pixel";
     EXPECT_EQ(markings->Width(), 4096);
     const auto crowd = Assets::Load<Texture>("textures/stadium/crowd");
     ASSERT_TRUE(crowd);
