@@ -104,6 +104,13 @@ bool IsDataPicture(std::string_view resourcePath) {
     return kitPattern || lower.find("mask") != std::string::npos;
 }
 
+/// A sky picture is spread over the whole dome, so a texel covers several pixels from any match camera: it
+/// is only ever magnified, and smaller levels would be a third more memory that nothing reads.
+bool IsSkyPicture(std::string_view resourcePath) {
+    const auto slash = resourcePath.rfind('/');
+    return resourcePath.substr(slash == std::string_view::npos ? 0 : slash + 1).starts_with("sky_");
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> pixels, Format format,
@@ -203,6 +210,7 @@ std::shared_ptr<Texture> AssetReader<Texture>::Read(const AssetFile& file) {
     int width = 0, height = 0, channels = 0;
     Texture::Settings settings;
     settings.srgb = !IsDataPicture(file.resourcePath);
+    settings.mipmaps = !IsSkyPicture(file.resourcePath);
     if (!Gl::HasContext()) {
         // Nothing would keep the pixels: the header's size is all a run without drawing needs, and it
         // spares the decoding's time and its tens of megabytes.
