@@ -1,17 +1,45 @@
 #include "engine/render/SpawnModel.hpp"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/ModelInstance.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/Shader.hpp"
 #include "engine/render/ShaderLibrary.hpp"
 #include "engine/render/SkinnedMeshRenderer.hpp"
 
 namespace Engine {
 
 namespace {
+
+/// A plain colour, no picture, on a shader that multiplies the vertex colour by "_Color" (so the colour can
+/// move into the vertices).
+bool PaintOnly(const Material& material) {
+    if (material.ShaderName() != "standard" && material.ShaderName() != "unlit") return false;
+    if (material.IsTransparent()) return false;
+    return std::none_of(material.Properties().begin(), material.Properties().end(),
+                        [](const Material::Property& p) { return p.kind == Material::Property::Kind::Texture; });
+}
+
+/// Two paint-only materials that would draw alike but for their "_Color".
+bool SameButColour(const Material& a, const Material& b) {
+    if (!PaintOnly(a) || !PaintOnly(b) || a.ShaderName() != b.ShaderName() || a.doubleSided != b.doubleSided ||
+        a.castShadows != b.castShadows || a.renderQueue != b.renderQueue || a.depthOffset != b.depthOffset)
+        return false;
+    const int colour = Shader::PropertyToId("_Color");
+    auto others = [&](const Material& m) {
+        std::vector<std::pair<int, Vector4>> values;
+        for (const Material::Property& p : m.Properties())
+            if (p.id != colour) values.emplace_back(p.id, p.value);
+        std::sort(values.begin(), values.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        return values;
+    };
+    return others(a) == others(b);
+}
 
 struct CachedMesh {
     std::weak_ptr<const ModelData> model;
@@ -105,25 +133,41 @@ int CombineStatic(GameObject& root) {
     root.GetComponentsInChildren(renderers);
     const Matrix4 toRoot = root.GetTransform().WorldToLocal();
     // One mesh per material and shadow setting, so a piece that casts no shadow keeps casting none.
+    // Plain colours that differ in nothing else share one material too, their colours in the vertices.
     struct Group {
         std::shared_ptr<Material> material;
         bool castShadows = true;
         bool receiveShadows = true;
         MeshPrimitiveData data;
+        bool painted = false;  ///< The material's colour is in the vertices, and the material is a white copy.
     };
     std::vector<Group> groups;
     for (MeshRenderer* renderer : renderers) {
         if (!renderer->Enabled() || !renderer->mesh || !renderer->SharedMaterial() || renderer->mesh->Skinned())
             continue;
+        const Material& material = *renderer->SharedMaterial();
         auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& entry) {
-            return entry.material == renderer->SharedMaterial() && entry.castShadows == renderer->castShadows &&
+            const bool alike =
+                entry.painted ? SameButColour(*entry.material, material) : entry.material == renderer->SharedMaterial();
+            return alike && entry.castShadows == renderer->castShadows &&
                    entry.receiveShadows == renderer->receiveShadows;
         });
         if (group == groups.end()) {
-            groups.push_back({renderer->SharedMaterial(), renderer->castShadows, renderer->receiveShadows, {}});
+            const bool painted = PaintOnly(material);
+            std::shared_ptr<Material> shared = renderer->SharedMaterial();
+            if (painted) {
+                shared = material.Clone();
+                shared->SetColor(Color(1.0f));
+            }
+            groups.push_back({std::move(shared), renderer->castShadows, renderer->receiveShadows, {}, painted});
             group = groups.end() - 1;
         }
+        const size_t first = group->data.positions.size();
         Meshes::Append(group->data, renderer->mesh->Data(), toRoot * renderer->GetTransform().LocalToWorld());
+        if (group->painted) {
+            const Color colour = material.GetColor();
+            for (size_t i = first; i < group->data.colors.size(); ++i) group->data.colors[i] *= colour;
+        }
         renderer->SetEnabled(false);
     }
     // The shadow map reads depth alone, so every opaque caster can be one mesh.
