@@ -275,6 +275,13 @@ TEST_F(GraphicsTest, AShadowFollowsItsPlayerAndGoesWithHim) {
     EXPECT_EQ(shadows.shadow->Position().x, 12.0f);
     EXPECT_EQ(shadows.shadow->Position().z, 7.0f);
     EXPECT_LT(shadows.shadow->Position().y, 0.05f) << "on the grass, whatever the body's height";
+    // Body and feet share one material, each kind's darkness in its tint, so all of them draw at once.
+    auto* bodyShadow = shadows.shadow->Owner().GetComponent<Engine::MeshRenderer>();
+    auto* footShadow = shadows.footLShadow->Owner().GetComponent<Engine::MeshRenderer>();
+    ASSERT_TRUE(bodyShadow && footShadow);
+    EXPECT_EQ(bodyShadow->SharedMaterial(), footShadow->SharedMaterial());
+    EXPECT_FLOAT_EQ(bodyShadow->vertexTint.a, PlayerShadows::BodyShadowAlpha);
+    EXPECT_LE(footShadow->vertexTint.a, PlayerShadows::FootShadowAlpha);
     Engine::Transform* ground = shadows.shadow.Get();
     Engine::GameObject::Destroy(&body);
     EXPECT_FALSE(ground->Owner().ActiveSelf());

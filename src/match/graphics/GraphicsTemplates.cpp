@@ -90,12 +90,10 @@ const std::shared_ptr<Engine::Material>& TackleMaterial() {
     static const auto material = DirtMaterial("textures/effects/dirt2");
     return material;
 }
-const std::shared_ptr<Engine::Material>& BodyShadowMaterial() {
-    static const auto material = ShadowMaterial(0.75f, -2);
-    return material;
-}
-const std::shared_ptr<Engine::Material>& FootShadowMaterial() {
-    static const auto material = ShadowMaterial(0.65f, -1);
+// The players' body and foot shadows share one material, each kind's darkness in its renderer's tint, so
+// every player's shadows are drawn in one go.
+const std::shared_ptr<Engine::Material>& PlayerShadowMaterial() {
+    static const auto material = ShadowMaterial(1.0f, -2);
     return material;
 }
 
@@ -124,14 +122,16 @@ void RegisterDecals() {
     });
     add(PlayerShadowKey, [](Engine::Transform* parent) -> Engine::GameObject& {
         Engine::GameObject& shadow =
-            Flat("PlayerShadow", parent, Engine::Meshes::Plane(1.1f, 1.1f), BodyShadowMaterial());
+            Flat("PlayerShadow", parent, Engine::Meshes::Plane(1.1f, 1.1f), PlayerShadowMaterial());
+        shadow.GetComponent<Engine::MeshRenderer>()->vertexTint = {1.0f, 1.0f, 1.0f, PlayerShadows::BodyShadowAlpha};
         shadow.SetActive(false);
         return shadow;
     });
     // Upright, as the foot shadows are laid flat by a quarter turn about x when placed.
     add(FootShadowKey, [](Engine::Transform* parent) -> Engine::GameObject& {
         Engine::GameObject& shadow =
-            Flat("FootShadow", parent, Engine::Meshes::Quad(0.22f, 0.38f), FootShadowMaterial());
+            Flat("FootShadow", parent, Engine::Meshes::Quad(0.22f, 0.38f), PlayerShadowMaterial());
+        shadow.GetComponent<Engine::MeshRenderer>()->vertexTint = {1.0f, 1.0f, 1.0f, PlayerShadows::FootShadowAlpha};
         shadow.SetActive(false);
         return shadow;
     });

@@ -57,7 +57,8 @@ void PlayerShadows::PlaceFoot(Engine::Transform* shadowOf, Engine::Renderer* ren
     const float yaw = Engine::Math::EulerAngles(foot->Rotation()).y;
     // On the grass under the foot, not at the ankle's height.
     shadowOf->SetPositionAndRotation({toes.x, GroundLift, toes.z}, Engine::Math::Euler(90.0f, yaw, 0.0f));
-    if (renderer) renderer->vertexTint = Engine::Color(1.0f, 1.0f, 1.0f, FootShadowPower(foot->Position().y));
+    if (renderer)
+        renderer->vertexTint = Engine::Color(1.0f, 1.0f, 1.0f, FootShadowAlpha * FootShadowPower(foot->Position().y));
 }
 
 void PlayerShadows::OnDestroy() {

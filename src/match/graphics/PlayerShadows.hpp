@@ -17,6 +17,10 @@ namespace Morwick::MatchEngine::Graphics {
 
 class PlayerShadows : public Engine::Component {
 public:
+    /// The darkest each shadow gets, as its renderer's tint alpha: the two kinds share one material.
+    static constexpr float BodyShadowAlpha = 0.75f;
+    static constexpr float FootShadowAlpha = 0.65f;
+
     float footShadowForwardOffset = 0.2f;  ///< m from the foot bone toward the toes.
 
     Engine::Ref<Engine::Animator> animator;  ///< Found on this object when not set.
@@ -33,8 +37,8 @@ public:
 
 private:
     void PlaceFoot(Engine::Transform* shadowOf, Engine::Renderer* renderer, const char* bone);
-    // The strength goes into the renderer's tint, not its material: the feet then share one material
-    // and are drawn together.
+    // The strength goes into the renderer's tint, not its material: every body and foot shadow then shares
+    // one material, and they are drawn together.
     Engine::Ref<Engine::Renderer> footLRenderer_;
     Engine::Ref<Engine::Renderer> footRRenderer_;
 };
