@@ -45,7 +45,9 @@ void EnsureTarget(int size) {
         glGenTextures(1, &target.depth);
     }
     glBindTexture(GL_TEXTURE_2D, target.depth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Sixteen bits: over the map's few hundred metres of depth a step is some 4 mm, far finer than a texel, and
+    // the map takes half the memory.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     // Linear filtering with comparison gives four blended taps per lookup: the soft edge comes cheap.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
