@@ -1,0 +1,149 @@
+// The shipped keeper and shot tuning in a match: a striker alone at the edge of the box shoots at the computer's
+// pace, and the home keeper, left where his guard curves put him, dives at what is on target.
+#include <algorithm>
+#include <cmath>
+
+#include "match/MatchPlayFixture.hpp"
+#include "match/players/behaviours/GoalkeeperBehaviours.hpp"
+#include "match/settings/GKSettings.hpp"
+
+namespace MatchTests {
+namespace {
+
+enum class Outcome { Goal, Saved, Wide };
+
+struct KeeperLog {
+    bool goal = false, touched = false;
+    KeeperLog() {
+        EventManager::Subscribe<Events::GoalScoredEvent>(this, &KeeperLog::Goal);
+        EventManager::Subscribe<Events::KeeperSavesTheBallEvent>(this, &KeeperLog::Save);
+        EventManager::Subscribe<Events::KeeperHitTheBallButCouldNotControlEvent>(this, &KeeperLog::Touch);
+    }
+    ~KeeperLog() {
+        EventManager::UnSubscribe<Events::GoalScoredEvent>(this, &KeeperLog::Goal);
+        EventManager::UnSubscribe<Events::KeeperSavesTheBallEvent>(this, &KeeperLog::Save);
+        EventManager::UnSubscribe<Events::KeeperHitTheBallButCouldNotControlEvent>(this, &KeeperLog::Touch);
+    }
+    KeeperLog(const KeeperLog&) = delete;
+    KeeperLog& operator=(const KeeperLog&) = delete;
+    void Goal(Events::GoalScoredEvent) { goal = true; }
+    void Save(const std::shared_ptr<Events::KeeperSavesTheBallEvent>&) { touched = true; }
+    void Touch(const std::shared_ptr<Events::KeeperHitTheBallButCouldNotControlEvent>&) { touched = true; }
+};
+
+class TuningKeeper : public MatchPlay {
+protected:
+    struct Result {
+        Outcome outcome = Outcome::Wide;
+        bool dived = false;
+    };
+
+    /// One shot by the away side's striker from `from` at `aim` (metres across from the goal's middle, height),
+    /// at the pace the computer's shot gives it; everyone but the two of them is far upfield.
+    Result Shot(Vector3 from, float across, float height) {
+        GoalNet& goal = *Manager().goalNet1;
+        PlayerBase& keeper = Keeper(Home());
+        PlayerBase& shooter = Outfield(Away(), 10);
+        float x = 55.0f;
+        for (PlayerBase* player : MatchManager::AllPlayers()) {
+            if (player == &keeper || player == &shooter) continue;
+            player->PlayerController->SetInstantPosition({x, 0.0f, 5.0f + std::fmod(x, 50.0f)});
+            player->InstantStop();
+            x += 1.3f;
+        }
+        // The keeper stands where his guard curves put him for this ball.
+        const float width = static_cast<float>(Manager().fieldEndY);
+        const auto [forward, z] = GKSettings::Current()->GKPosition(from, 0.2f, width);
+        keeper.PlayerController->SetInstantPosition(goal.Position() + goal.Direction() * forward +
+                                                    Vector3{0.0f, 0.0f, z - goal.Position().z});
+        keeper.InstantStop();
+        // A save leaves him protected with the ball; in a match his kick clears that, here the next shot does.
+        keeper.IsGKUntouchable = false;
+        keeper.ResetBehaviours();
+        GiveBall(shooter, from);
+        const Vector3 aim = goal.Position() - goal.Direction() * 0.5f + Vector3{0.0f, height, across};
+        KeeperLog log;
+        TheBall().Shoot(goal.GetShootingVectorFromPoint(shooter, aim), shooter);
+        Result result;
+        auto* shield = dynamic_cast<Players::Behaviours::GKShieldBehaviour*>(keeper.ActiveBehaviour);
+        RunUntil(
+            [&] {
+                shield =
+                    shield ? shield : dynamic_cast<Players::Behaviours::GKShieldBehaviour*>(keeper.ActiveBehaviour);
+                result.dived = result.dived || (shield && shield->IsOnJump);
+                return log.goal || keeper.IsHoldingBall || Manager().MatchFlags != Enums::MatchStatus::Playing;
+            },
+            2.5f);
+        result.outcome = log.goal ? Outcome::Goal : log.touched ? Outcome::Saved : Outcome::Wide;
+        // Let a goal or an out play through, so the next shot starts from a match in play.
+        RunUntil(
+            [] {
+                return Manager().MatchFlags == Enums::MatchStatus::WaitingForKickOff ||
+                       Manager().MatchFlags == Enums::MatchStatus::Playing;
+            },
+            12.0f);
+        return result;
+    }
+};
+
+struct Tally {
+    int goals = 0, saved = 0, dived = 0, shots = 0;
+    int OnTarget() const { return goals + saved; }
+    float Share(int n) const { return static_cast<float>(n) / static_cast<float>(std::max(OnTarget(), 1)); }
+};
+
+TEST_F(TuningKeeper, DivesAtEveryShotOnTargetFromTheEdgeOfTheBox) {
+    struct Case {
+        const char* name;
+        Vector3 from;
+        float across;
+    };
+    const Case cases[] = {
+        {"central, at him", {17.0f, 0.0f, 30.0f}, 0.3f},
+        {"central, inside the post", {17.0f, 0.0f, 30.0f}, 3.0f},
+        {"angled, across him", {15.0f, 0.0f, 19.0f}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tally t;
+        for (t.shots = 0; t.shots < 8; ++t.shots) {
+            const Result result = Shot(c.from, c.across, 0.6f);
+            t.goals += result.outcome == Outcome::Goal;
+            t.saved += result.outcome == Outcome::Saved;
+            t.dived += result.dived && result.outcome != Outcome::Wide;
+        }
+        ASSERT_GE(t.OnTarget(), t.shots / 2) << "most of these shots are on target";
+        EXPECT_GE(t.Share(t.dived), 0.9f);
+    }
+    EXPECT_EQ(NewErrors(), 0u);
+}
+
+// A keeper who has dived onto the ball's line does not always stop it: the ball can pass through his body
+// without a contact. Enable once the diving body collides; the shares are what a keeper should manage.
+TEST_F(TuningKeeper, DISABLED_StopsShotsWithinHisReach) {
+    struct Case {
+        const char* name;
+        float across;
+        float minSaved, maxSaved;
+    };
+    const Case cases[] = {
+        {"at him", 0.3f, 0.8f, 1.0f},
+        {"a metre and a half wide of him", 1.6f, 0.4f, 1.0f},
+        {"inside the post", 3.0f, 0.0f, 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tally t;
+        for (t.shots = 0; t.shots < 16; ++t.shots) {
+            const Result result = Shot({17.0f, 0.0f, 30.0f}, c.across, 0.6f);
+            t.goals += result.outcome == Outcome::Goal;
+            t.saved += result.outcome == Outcome::Saved;
+        }
+        ASSERT_GE(t.OnTarget(), t.shots / 2);
+        EXPECT_GE(t.Share(t.saved), c.minSaved);
+        EXPECT_LE(t.Share(t.saved), c.maxSaved);
+    }
+}
+
+}  // namespace
+}  // namespace MatchTests
