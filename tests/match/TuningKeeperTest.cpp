@@ -38,11 +38,14 @@ protected:
         bool dived = false;
     };
 
-    /// One shot by the away side's striker from `from` at `aim` (metres across from the goal's middle, height),
-    /// at the pace the computer's shot gives it; everyone but the two of them is far upfield.
+    /// One shot by the away side's striker from `from` at a point `across` metres from the goal's middle and
+    /// `height` up, at the pace the computer's shot gives it; everyone but the two of them is far upfield.
     Result Shot(Vector3 from, float across, float height) {
         GoalNet& goal = *Manager().goalNet1;
         PlayerBase& keeper = Keeper(Home());
+        // Out of the last holder's hands first: a release keeps the ball from his body for a second.
+        TheBall().ResetBall({60.0f, 0.0f, 30.0f});
+        RunSeconds(1.2f);
         PlayerBase& shooter = Outfield(Away(), 10);
         float x = 55.0f;
         for (PlayerBase* player : MatchManager::AllPlayers()) {
@@ -118,9 +121,9 @@ TEST_F(TuningKeeper, DivesAtEveryShotOnTargetFromTheEdgeOfTheBox) {
     EXPECT_EQ(NewErrors(), 0u);
 }
 
-// A keeper who has dived onto the ball's line does not always stop it: the ball can pass through his body
-// without a contact. Enable once the diving body collides; the shares are what a keeper should manage.
-TEST_F(TuningKeeper, DISABLED_StopsShotsWithinHisReach) {
+// What a keeper should manage from the edge of the box: everything at him, most of what he can reach with a
+// dive, and not everything tucked inside the post.
+TEST_F(TuningKeeper, StopsShotsWithinHisReach) {
     struct Case {
         const char* name;
         float across;
@@ -128,13 +131,13 @@ TEST_F(TuningKeeper, DISABLED_StopsShotsWithinHisReach) {
     };
     const Case cases[] = {
         {"at him", 0.3f, 0.8f, 1.0f},
-        {"a metre and a half wide of him", 1.6f, 0.4f, 1.0f},
+        {"a metre and a half wide of him", 1.6f, 0.5f, 1.0f},
         {"inside the post", 3.0f, 0.0f, 0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tally t;
-        for (t.shots = 0; t.shots < 16; ++t.shots) {
+        for (t.shots = 0; t.shots < 12; ++t.shots) {
             const Result result = Shot({17.0f, 0.0f, 30.0f}, c.across, 0.6f);
             t.goals += result.outcome == Outcome::Goal;
             t.saved += result.outcome == Outcome::Saved;
