@@ -40,7 +40,7 @@ protected:
 
     /// One shot by the away side's striker from `from` at a point `across` metres from the goal's middle and
     /// `height` up, at the pace the computer's shot gives it; everyone but the two of them is far upfield.
-    Result Shot(Vector3 from, float across, float height) {
+    Result Shot(Vector3 from, float across, float height, float sideRun = 0.0f) {
         GoalNet& goal = *Manager().goalNet1;
         PlayerBase& keeper = Keeper(Home());
         // Out of the last holder's hands first: a release keeps the ball from his body for a second.
@@ -60,6 +60,7 @@ protected:
         keeper.PlayerController->SetInstantPosition(goal.Position() + goal.Direction() * forward +
                                                     Vector3{0.0f, 0.0f, z - goal.Position().z});
         keeper.InstantStop();
+        if (sideRun != 0.0f) CatchOnTheRun(keeper, sideRun);
         // A save leaves him protected with the ball; in a match his kick clears that, here the next shot does.
         keeper.IsGKUntouchable = false;
         keeper.ResetBehaviours();
@@ -86,6 +87,19 @@ protected:
             },
             12.0f);
         return result;
+    }
+
+    /// Leaves the keeper where he stands but running flat out along the goal line, toward +z for a positive
+    /// `direction`, as he is when a shot comes while he shuffles across with the ball.
+    static void CatchOnTheRun(PlayerBase& keeper, float direction) {
+        const Vector3 spot = keeper.Position();
+        const float dt = 1.0f / 60.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            keeper.PlayerController->MoveTo(dt, spot + Vector3{0.0f, 0.0f, 20.0f * direction}, false,
+                                            Players::PlayerController::MovementType::BestHeCanDo);
+            keeper.PlayerController->ProcessMovement(0.0f, dt);
+        }
+        keeper.PlayerController->SetInstantPosition(spot);
     }
 };
 
@@ -145,6 +159,24 @@ TEST_F(TuningKeeper, StopsShotsWithinHisReach) {
         ASSERT_GE(t.OnTarget(), t.shots / 2);
         EXPECT_GE(t.Share(t.saved), c.minSaved);
         EXPECT_LE(t.Share(t.saved), c.maxSaved);
+    }
+}
+
+// A dive is the keeper's whole travel: a run he was in when the shot came must not carry him away from the
+// ball under it, whichever way he was running.
+TEST_F(TuningKeeper, ADiveIsNotCarriedOffByTheRunHeWasIn) {
+    for (const float run : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(run);
+        Tally t;
+        for (t.shots = 0; t.shots < 8; ++t.shots) {
+            const Result result = Shot({17.0f, 0.0f, 30.0f}, -0.8f * run, 0.6f, run);
+            t.goals += result.outcome == Outcome::Goal;
+            t.saved += result.outcome == Outcome::Saved;
+            t.dived += result.dived && result.outcome != Outcome::Wide;
+        }
+        ASSERT_GE(t.OnTarget(), t.shots / 2);
+        EXPECT_GE(t.Share(t.dived), 0.9f);
+        EXPECT_GE(t.Share(t.saved), 0.8f) << "a shot 0.8 m to one side of him, against his run";
     }
 }
 

@@ -179,6 +179,8 @@ bool GKShieldBehaviour::StartDive(Engine::Vector3 p) {
                                               MAX_Z_DISTANCE_TO_JUMP);
     const Engine::Vector3 o = Engine::Math::ClampMagnitude(p - Player->Position(), reach);
     jumpTarget = Player->Position() + o;
+    // The dive is his whole travel until it ends: a run he was in must not carry him on under it.
+    Player->InstantStop();
     IsOnJump = true;
     ForceBehaviour = true;
     expireJump = time + Rules::DiveSeconds(me.ActualJump);
