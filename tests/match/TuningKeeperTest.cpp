@@ -180,5 +180,40 @@ TEST_F(TuningKeeper, ADiveIsNotCarriedOffByTheRunHeWasIn) {
     }
 }
 
+// A striker at the edge of the box is pressed by the defender nearest him, not by the keeper, who stays in
+// his goal for the shot; a striker through on his own, with every defender far behind, is the keeper's.
+TEST_F(TuningKeeper, TheKeeperPressesOnlyAStrikerNoDefenderCanReach) {
+    PlayerBase& keeper = Keeper(Home());
+    PlayerBase& striker = Outfield(Away(), 10);
+    PlayerBase& defender = Outfield(Home(), 3);
+    const GoalNet& goal = *Manager().goalNet1;
+    struct Case {
+        const char* name;
+        float striker;   ///< Metres out from the goal line.
+        float defender;  ///< Metres out from the goal line.
+        bool keeperPresses;
+    };
+    const Case cases[] = {{"at the edge of the box, a defender goal-side of him", 18.0f, 9.0f, false},
+                          {"through on his own", 12.0f, 45.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float x = 55.0f;
+        for (PlayerBase* player : MatchManager::AllPlayers()) {
+            if (player == &keeper || player == &striker || player == &defender) continue;
+            player->PlayerController->SetInstantPosition({x, 0.0f, 5.0f + std::fmod(x, 50.0f)});
+            player->InstantStop();
+            x += 1.3f;
+        }
+        keeper.PlayerController->SetInstantPosition(goal.Position() + goal.Direction() * 3.0f);
+        keeper.InstantStop();
+        GiveBall(striker, goal.Position() + goal.Direction() * c.striker);
+        defender.PlayerController->SetInstantPosition(goal.Position() + goal.Direction() * c.defender);
+        defender.InstantStop();
+        const auto pressers = PlayerBase::BestOptionsToTargetPlayer(striker, Home().GamePlayers(), 0.2f, 1, false);
+        ASSERT_FALSE(pressers.empty());
+        EXPECT_EQ(pressers.front() == &keeper, c.keeperPresses);
+    }
+}
+
 }  // namespace
 }  // namespace MatchTests

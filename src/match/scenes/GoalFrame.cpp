@@ -119,9 +119,10 @@ GameObject& BuildGoal(Transform& parent, const MatchEngineSettings& s, float lin
                  {0.0f, 0.0f, -side}, {s.netBaseDepth, netTop, Skin}, Engine::Math::Identity);
     }
 
-    // Aim points in the mouth, half a metre behind the line: three heights by five places across.
+    // Aim points in the mouth, half a metre behind the line: three heights by five places across, the outer
+    // ones two metres from the middle, where a keeper who is in line can still reach them with a dive.
     for (const float height : {0.3f, 1.2f, 2.0f}) {
-        for (const float across : {-0.8f, -0.45f, 0.0f, 0.45f, 0.8f}) {
+        for (const float across : {-0.55f, -0.3f, 0.0f, 0.3f, 0.55f}) {
             const Vector3 point{lineX - facing * 0.5f, height, centre + across * half};
             goal.goalPoints.emplace_back(&Child(at, "GoalPoint", point).GetTransform());
         }
