@@ -68,7 +68,11 @@ protected:
 
 TEST_F(JourneyTest, FirstLaunchThroughTheProfileIntoAModeAndBackThenASecondLaunch) {
     World::LoadSceneNow("Splash");
-    Seconds(8.1);
+    // The launch's app-open ad comes over the splash and holds it until it is closed.
+    Seconds(2.6);
+    Press("CloseAd");
+    EXPECT_EQ(World::ActiveScene(), "Splash");
+    Seconds(6.1);
     ASSERT_EQ(World::ActiveScene(), "MainMenu");
     Frames(2);
     EXPECT_EQ(TextOf("ChipCash"), "0");

@@ -4,6 +4,7 @@
 #include "shell/scenes/ScenePieces.hpp"
 #include "shell/scenes/ShellScenes.hpp"
 
+#include "ads/ShowAppOpenAd.hpp"
 #include "ads/scenes/AdTemplates.hpp"
 
 namespace Morwick::Shell {
@@ -39,6 +40,9 @@ void BuildSplash() {
     auto& filler = track.Object().AddComponent<LoadingFiller>();
     filler.FillImage = &image;
     filler.FillTime = splash.delay;
+    // A cold launch is an opening of the app, too: its app-open ad comes over the splash once the ad has had
+    // time to load.
+    driver.AddComponent<Ads::ShowAppOpenAd>();
 }
 
 }  // namespace Morwick::Shell
