@@ -8,7 +8,6 @@
 #include "core/database/MatchCreateRequest.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/events/UIEvents.hpp"
-#include "core/joystick/InputMobile.hpp"
 #include "core/loaders/UILoader.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/physics/Collider.hpp"
@@ -65,7 +64,6 @@ Engine::Task<> StartMatch(std::shared_ptr<UpcomingMatch> record, Database::KitPt
     // The loader's kit choice reads true for a side in its away kit.
     const bool homeAway = home && home == record->details.homeTeam->AwayKit;
     const bool awayAway = away && away == record->details.awayTeam->AwayKit;
-    if (!Input::InputMobile::instance()) Input::InputMobile::Load();
     co_await Loader().StartMatchEngine(std::move(record), homeAway, awayAway);
 }
 

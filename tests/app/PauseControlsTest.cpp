@@ -17,8 +17,9 @@ TEST(PauseControls, TheControlsHideBehindThePausePanelAndComeBackAfterIt) {
     Morwick::App::RegisterGame();  // Before the bundle: the pause view is dressed as it is built.
     ScreensTest::Bundles bundles;
     bundles.Build();
-    InputMobile* controls = InputMobile::Load();
-    ASSERT_NE(controls, nullptr);
+    ScreensTest::Frames(1);
+    InputMobile* controls = InputMobile::instance();
+    ASSERT_NE(controls, nullptr) << "the match's interface brings its on-screen controls";
     controls->ShowCanvas();
     ScreensTest::Frames(2);
     ASSERT_TRUE(controls->canvas && controls->canvas->ActiveSelf());

@@ -157,12 +157,15 @@ TEST_F(OnScreenControls, EveryMatchGetsItsControlsThoughLeavingOneDestroysThem) 
     EXPECT_EQ(InputMobile::instance(), mobile) << "the living canvas is kept";
     EXPECT_NE(listener->PointerFollower(), nullptr);
 
-    // Leaving the match destroys the canvas and the listener; the next match makes both again.
+    // Leaving the match destroys the canvas and the listener; the next match's interface loads new controls.
     Engine::GameObject::Destroy(&mobile->Owner());
     side->RemoveInputListener(0);
     Frames(2);
     EXPECT_EQ(InputMobile::instance(), nullptr);
     Listener();
+    EXPECT_EQ(InputMobile::instance(), nullptr) << "the listener loads no controls of its own";
+    Engine::GameObject::Create("MatchUI").AddComponent<Morwick::Input::MobileInputLoader>();
+    Frames(1);
     InputMobile* next = InputMobile::instance();
     ASSERT_NE(next, nullptr);
     next->ShowCanvas();

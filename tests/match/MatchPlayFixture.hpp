@@ -12,6 +12,8 @@
 #include "core/database/MatchCreateRequest.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/events/UIEvents.hpp"
+#include "core/joystick/InputMobile.hpp"
+#include "engine/assets/Templates.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/physics/Collider.hpp"
@@ -125,6 +127,10 @@ protected:
         MatchEventHolder::CurrentMatchEvent =
             std::make_shared<const Morwick::UI::MatchThemes::MatchEvents::UpcomingMatchEvent>(request);
         errorsAtStart = Engine::Log::ErrorCount();
+        // A user's match brings its on-screen controls with its interface, as in the game.
+        if (userSide != Morwick::Shared::Responses::MatchCreateRequest::UserTeam::None &&
+            Engine::Templates::Has(Morwick::Input::InputMobile::TemplateKey))
+            Engine::GameObject::Create("MatchUI").AddComponent<Morwick::Input::MobileInputLoader>();
         MatchScenes::BuildMatchEngine(nullptr);
         Engine::Time::SetTimeScale(MatchTimeScale);
         ASSERT_TRUE(RunUntil([] { return Manager().MatchFlags == Enums::MatchStatus::WaitingForKickOff; }, 5.0f))

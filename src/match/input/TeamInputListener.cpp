@@ -69,7 +69,6 @@ bool Pressed(const Engine::InputContext& context) { return context.value.x == 1.
 TeamInputListener::TeamInputListener(int playerIndex, GameTeam& team)
     : listener_(std::make_unique<Morwick::Input::InputListener>(Morwick::GameInput::MatchEngineMap, playerIndex)),
       gameTeam(&team) {
-    if (!Morwick::Input::InputMobile::instance()) Morwick::Input::InputMobile::Load();
     if (Engine::GameObject* pointer = Engine::Templates::Instantiate(PointerTemplate)) {
         inputPointer = Engine::Ref<Engine::GameObject>(pointer);
         const auto& children = pointer->GetTransform().Children();

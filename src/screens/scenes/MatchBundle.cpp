@@ -3,6 +3,7 @@
 
 #include "core/animation/Actions.hpp"
 #include "core/events/EventManager.hpp"
+#include "core/joystick/InputMobile.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/render/Quality.hpp"
 #include "engine/ui/Layout.hpp"
@@ -16,6 +17,8 @@
 #include "screens/panels/TacticBanner.hpp"
 #include "screens/panels/UpcomingMatchPanel.hpp"
 #include "screens/scenes/Screens.hpp"
+
+#include "core/joystick/InputMobile.hpp"
 #include "widgets/interactive/SquadPosition.hpp"
 #include "widgets/panels/CancelCloses.hpp"
 #include "widgets/theme/Theme.hpp"
@@ -538,6 +541,8 @@ Engine::GameObject& BuildMatchBundle(Engine::Transform* parent) {
     RegisterRowTemplates();
     Engine::GameObject& bundle = Engine::GameObject::Create("MatchUI");
     if (parent) bundle.GetTransform().SetParent(parent, false);
+    // Every match brings its own on-screen controls: leaving one destroys them.
+    bundle.AddComponent<Morwick::Input::MobileInputLoader>();
     // Overlays stay under the on-screen controls' canvas; the full pages go above it.
     Ui::Node overlays = CanvasUnder(bundle, "MatchOverlays", 30);
     Ui::Node pages = CanvasUnder(bundle, "MatchPages", 60);
