@@ -7,8 +7,11 @@
 #include "core/events/EventManager.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/Renderer.hpp"
 #include "match/events/PlayerEvents.hpp"
+#include "match/players/controller/BallDribbleEffect.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
+#include "match/players/controller/PlayerBodyAnimator.hpp"
 
 namespace MatchTests {
 
@@ -164,6 +167,54 @@ TEST_F(RealBody, AKickWhoseClipIsCutShortIsDropped) {
     }
     EXPECT_EQ(passer.ballHitAnimationEvent, Players::BallHitAnimationEvent::None) << "not frozen for good";
     EXPECT_EQ(ball.HolderPlayer.Get(), &passer) << "and no ball left his foot";
+}
+
+}  // namespace MatchTests
+
+namespace MatchTests {
+
+using Players::PlayerController::BallDribbleEffect;
+using Players::PlayerController::PlayerBodyAnimator;
+
+// The dribbled ball's scuff: its "Speed" is the body's animator speed above a walk, and it is drawn only under
+// a holder who runs, so at most the one dribbler costs a draw.
+TEST_F(RealBody, TheDribbleScuffRunsAtTheBodysSpeedAndShowsOnlyUnderARunningHolder) {
+    Ground();
+    Ball& ball = MakeBall({30.4f, BallRadius, 30.0f});
+    PlayerBase& dribbler = MakePlayer({30.0f, 0.0f, 30.0f});
+    PlayerBase& runner = MakePlayer({30.0f, 0.0f, 40.0f});
+    RunFrames(2);
+    ball.Hold(dribbler);
+    auto effectOf = [](PlayerBase& player) -> BallDribbleEffect& {
+        auto* front = player.PlayerController->BodyObject().GetComponent<PlayerBodyAnimator>();
+        return *front->ballDribbleAnimator;
+    };
+    auto drawn = [&](PlayerBase& player) { return effectOf(player).scuff->Enabled(); };
+    auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const float dT = Engine::Time::DeltaTime();
+            for (PlayerBase* player : {&dribbler, &runner}) {
+                const Vector3 at = player->Position();
+                player->MoveTo(dT, {at.x + 10.0f, 0.0f, at.z}, true, MovementType::BestHeCanDo);
+                player->ProcessMovement(0.0f, dT);
+            }
+            RunFrames(1);
+        }
+    };
+    EXPECT_FALSE(drawn(dribbler)) << "standing with the ball is no dribble";
+
+    run(90);
+    const float animatorSpeed = dribbler.PlayerController->Animator().GetFloat(PlayerAnimatorVariable::MoveSpeed);
+    EXPECT_GT(animatorSpeed, 2.0f);
+    EXPECT_NEAR(effectOf(dribbler).GetFloat("Speed"), animatorSpeed - 0.5f, 0.3f);
+    EXPECT_TRUE(drawn(dribbler));
+    EXPECT_GT(effectOf(dribbler).Strength(), 0.3f);
+    EXPECT_FALSE(drawn(runner)) << "a runner without the ball leaves no scuff";
+
+    ball.Release();
+    run(60);
+    EXPECT_FALSE(drawn(dribbler)) << "the scuff goes with the ball";
+    EXPECT_EQ(effectOf(dribbler).Strength(), 0.0f);
 }
 
 }  // namespace MatchTests

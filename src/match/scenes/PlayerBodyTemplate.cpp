@@ -29,6 +29,7 @@
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/PlayerUI.hpp"
 #include "match/players/PlayerVisualSettings.hpp"
+#include "match/players/controller/BallDribbleEffect.hpp"
 #include "match/players/controller/CodeBasedController.hpp"
 #include "match/players/controller/PlayerBodyAnimator.hpp"
 #include "match/players/controller/PlayerGraphic.hpp"
@@ -112,6 +113,28 @@ void AddArrow(Engine::GameObject& body, const PlayerVisualSettings* settings) {
 
 std::shared_ptr<Engine::Texture> Picture(const char* path) {
     return std::const_pointer_cast<Engine::Texture>(Engine::Assets::Load<Engine::Texture>(path));
+}
+
+/// A light scuff of the grass under the dribbled ball, lit up by the touches; one material for every body.
+void AddDribbleEffect(Engine::GameObject& body, PlayerBodyAnimator& front) {
+    static const std::shared_ptr<Engine::Material> material = [] {
+        auto made = std::make_shared<Engine::Material>("unlit");
+        made->blend = Engine::Material::Blend::Additive;
+        made->castShadows = false;
+        made->SetColor(Color(0.55f, 0.55f, 0.42f, 1.0f));  // Dusty light on the grass, never a glare.
+        if (auto texture = Picture("textures/effects/glow")) made->SetMainTexture(texture);
+        return made;
+    }();
+    Engine::GameObject& object = Child(body, "BallDribble", {0.0f, 0.02f, 0.4f}).Owner();  // Under the held ball.
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.mesh = Engine::Mesh::Create(Engine::Meshes::Plane(0.9f, 0.9f));
+    renderer.SetSharedMaterial(material);
+    renderer.castShadows = false;
+    renderer.receiveShadows = false;
+    auto& effect = object.AddComponent<BallDribbleEffect>();
+    effect.scuff = &renderer;
+    effect.body = &front;
+    front.ballDribbleAnimator = &effect;
 }
 
 /// The name and the offside marker on a world canvas that draws over the scene, faded by its animator.
@@ -295,6 +318,7 @@ Engine::GameObject& BuildBody(Engine::Transform* parent) {
     front.ballPoint = &ballPoint;
     AddLooks(body, controller, front, settings);
     AddArrow(body, settings);
+    AddDribbleEffect(body, front);
     AddNameTag(body, controller);
     AddHitBar(body);
     AddRecoveryBar(body);

@@ -8,6 +8,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "match/graphics/HeadLook.hpp"
+#include "match/players/controller/BallDribbleEffect.hpp"
 #include "match/players/controller/PlayerGraphic.hpp"
 
 namespace Morwick::MatchEngine::Players::PlayerController {
@@ -31,6 +32,11 @@ Engine::Vector3 PlayerBodyAnimator::BallPosition(Utilities::PlayerBallPoint::Sit
 
 Engine::Quaternion PlayerBodyAnimator::BallRotation(Utilities::PlayerBallPoint::Situation situation) const {
     return ballPoint ? ballPoint->GetRotation(situation) : GetTransform().Rotation();
+}
+
+void PlayerBodyAnimator::Update() {
+    if (BallDribbleEffect* effect = ballDribbleAnimator.Get())
+        effect->SetFloat(BALL_DRIBBLE_SPEED_ANIMATOR_FLOAT_NAME, GetFloat(PlayerAnimatorVariable::MoveSpeed) - 0.5f);
 }
 
 Engine::Animator* PlayerBodyAnimator::Live() const {
