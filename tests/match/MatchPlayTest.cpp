@@ -435,5 +435,29 @@ TEST_F(MatchPlay, TheNetKeepsEvenAHardShotAndTheWoodworkSendsItBack) {
     }
 }
 
+// The ball's shadow lies on the grass right under it at the end of every frame: under a dribbled ball, which
+// moves in the match's late step, as well as under one in flight.
+TEST_F(MatchPlay, TheBallsShadowLiesUnderItEveryFrameOnTheBallAndInTheAir) {
+    Engine::GameObject* shadow = nullptr;
+    for (Engine::GameObject* object : Engine::World::Objects())
+        if (object->IsAlive() && object->Name() == "BallShadowDecal") shadow = object;
+    ASSERT_NE(shadow, nullptr);
+    PlayerBase& holder = Outfield(Home(), 6);
+    GiveBall(holder, {40.0f, 0.0f, 30.0f});
+    float travelled = 0.0f;
+    Vector3 last = TheBall().Position();
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        Engine::Runtime::RunFrame(false);
+        const Vector3 ball = TheBall().Position();
+        const Vector3 at = shadow->GetTransform().Position();
+        ASSERT_NEAR(at.x, ball.x, 1e-4f) << "frame " << frame;
+        ASSERT_NEAR(at.z, ball.z, 1e-4f) << "frame " << frame;
+        ASSERT_FLOAT_EQ(at.y, 0.015f) << "frame " << frame;
+        travelled += Engine::Math::Distance(ball, last);
+        last = ball;
+    }
+    EXPECT_GT(travelled, 10.0f) << "the ball was played about";
+}
+
 }  // namespace
 }  // namespace MatchTests

@@ -11,7 +11,7 @@ void Rotate::Update() {
     transform.SetLocalRotation(transform.LocalRotation() * turn);  // Right-multiplied: about the object's own axis.
 }
 
-void FollowTarget::Update() {
+void FollowTarget::LateUpdate() {
     Engine::Transform* followed = target.Get();
     if (!followed) return;
     Engine::Transform& transform = GetTransform();

@@ -5,6 +5,7 @@
 
 #include "core/graphics/PlatformDependentMaterialSwitcher.hpp"
 #include "core/graphics/timeofday/TimeOfDaySystem.hpp"
+#include "core/utilities/FollowTarget.hpp"
 #include "core/utilities/Rotate.hpp"
 #include "engine/assets/Templates.hpp"
 #include "engine/render/Camera.hpp"
@@ -25,6 +26,8 @@
 namespace Morwick::MatchEngine::Graphics {
 
 namespace {
+
+constexpr float BallShadowLift = 0.015f;  ///< m above the grass, clear of its depth.
 
 constexpr std::array<std::string_view, 4> BallLooks = {"classic", "modern", "night", "retro"};
 /// The floodlight heads of the stadium model, at the corners of the ring behind the stands.
@@ -96,18 +99,6 @@ const std::shared_ptr<Engine::Material>& PlayerShadowMaterial() {
     static const auto material = ShadowMaterial(1.0f, -2);
     return material;
 }
-
-/// Lies on the grass under a point that may be in the air: it takes the point's x and z after it moved.
-class OnTheGrass : public Engine::Component {
-public:
-    static constexpr float Lift = 0.015f;  ///< m above the grass, clear of its depth.
-    Engine::Ref<Engine::Transform> follow;
-    void LateUpdate() override {
-        if (!follow) return;
-        const Engine::Vector3 at = follow->Position();
-        GetTransform().SetPosition({at.x, Lift, at.z});
-    }
-};
 
 void RegisterDecals() {
     auto add = [](std::string_view key, Engine::Templates::Builder builder) {
@@ -200,7 +191,11 @@ std::shared_ptr<Engine::Material> AddBallShadow(Engine::Transform& parent, Engin
     material->SetFloat("_ConstantPower", 2.0f);
     material->SetFloat("_LeastPower", 0.3f);
     Engine::GameObject& shadow = Flat("BallShadowDecal", &parent, Engine::Meshes::Plane(0.5f, 0.5f), material);
-    shadow.AddComponent<OnTheGrass>().follow = Engine::Ref<Engine::Transform>(&follow);
+    // On the grass under a point that may be in the air: it takes the point's x and z, never its height.
+    shadow.GetTransform().SetPosition({follow.Position().x, BallShadowLift, follow.Position().z});
+    auto& onTheGrass = shadow.AddComponent<Morwick::Utilities::FollowTarget>();
+    onTheGrass.SetTarget(&follow);
+    onTheGrass.ignoreY = true;
     return material;
 }
 
