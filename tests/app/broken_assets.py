@@ -5,15 +5,15 @@ says which file in one line and stops with a non-zero status instead of crashing
 Usage: broken_assets.py MORWICK MORWICK_DRIVE ASSETS [NAME_FILTER]"""
 import os, shutil, subprocess, sys, tempfile
 
-# Files the game reads before the main menu is up are broken under the game itself; the rest are reached
-# through morwick-drive, which runs the same game from its splash.
-TO_MENU = "until scene MainMenu 30\nwait 1\n"
+# Files the game reads while its splash is up are broken under the game itself; the rest are reached through
+# morwick-drive, which runs the same game from its splash and closes the launch's app-open ad as a player would.
+TO_MENU = "until text \"Test app-open ad\" 8\ntap CloseAd\nuntil scene MainMenu 30\nwait 1\n"
 TO_SHOOT = TO_MENU + "tap PaneltyMode\nuntil scene 0.Welcome 6\ntap Next\nuntil text \"Test interstitial\" 4\ntap CloseAd\nuntil scene 1.Shoot 12\nwait 2\n"
 TO_MATCH = TO_MENU + "tap ChampionMode\nuntil scene ChampionLeague 12\nwait 3\n"
 
 CASES = [  # kind, file below assets/, how the game reaches it
-    ("json", "config/profile.json", None),
-    ("json", "input/engine.json", None),
+    ("json", "config/profile.json", TO_MENU),
+    ("json", "input/engine.json", TO_MENU),
     ("settings", "Singletons/AdsConfiguration.json", None),
     ("png", "textures/menu/background.png", None),
     ("shader", "shaders/interface.vert", None),

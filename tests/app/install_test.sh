@@ -28,12 +28,13 @@ export PATH="$prefix/bin:$PATH" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 morwick --help | grep -q -- '--assets' || fail "--help does not list the options"
 
-# The game has no end of its own: it plays past its splash into the main menu, which stores the first
-# launch, until the system asks it to quit (SIGTERM, as at logout).
+# The game has no end of its own: it opens its splash, whose app-open ad then waits for a player to close it,
+# until the system asks it to quit (SIGTERM, as at logout). The menu, which stores the first launch, comes only
+# after the ad is closed, so what shows the shell ran is its ad service coming up.
 status=0
-timeout --preserve-status -s TERM 11 morwick --prefs "$away/prefs" --size 640x360 2>"$away/log" || status=$?
-cat "$away/log"
+timeout --preserve-status -s TERM 11 morwick --prefs "$away/prefs" --size 640x360 --log info 2>"$away/log" || status=$?
+grep -v '^\[info\]' "$away/log" || true
 [[ $status -eq 0 ]] || fail "the installed game ended with status $status"
 ! grep -q '^\[error\]' "$away/log" || fail "the installed game logged an error"
-[[ -f $away/prefs/prefs.json ]] || fail "the installed game kept no preferences"
+grep -q 'local ad network ready' "$away/log" || fail "the installed game did not reach its splash"
 echo "install: runs from $prefix"
