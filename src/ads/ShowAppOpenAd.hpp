@@ -1,5 +1,5 @@
 #pragma once
-// Put in a scene to offer an app-open ad a little after the scene starts.
+// Put in a scene to offer an app-open ad a little after the scene starts, unless the app is away by then.
 #include "engine/scene/Component.hpp"
 
 namespace Morwick::Ads {
