@@ -256,6 +256,9 @@ void Driver::Dump() {
     line["sounds"] = Engine::Audio::TakePlayedSounds();
     line["scenes"] = Engine::World::SceneNames();
     line["visited"] = visited_;
+    // The run draws only for a screenshot, so these are the counts of the last shot's frame.
+    const Engine::FrameStats& drawn = Engine::Graphics::LastFrame();
+    line["frame"] = {{"draws", drawn.drawCalls}, {"triangles", drawn.triangles}};
     AddSwipeSection(line);
     AddMatchSection(line);
     std::printf("%s\n", line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());

@@ -1,6 +1,7 @@
 #include "engine/render/InterfaceBatch.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/platform/Screen.hpp"
@@ -26,21 +27,43 @@ struct List {
     bool depthTest;
 };
 
-/// A run of quads drawn with one call: same list, texture and clip.
+/// The extent of quads in their list's plane. A quad off that plane gets the whole plane, so that nothing
+/// is ever drawn out of order past it.
+struct Bounds {
+    float minX, minY, maxX, maxY;
+    bool Overlaps(const Bounds& other) const {
+        return minX < other.maxX && other.minX < maxX && minY < other.maxY && other.minY < maxY;
+    }
+    void Add(const Bounds& other) {
+        minX = std::min(minX, other.minX);
+        minY = std::min(minY, other.minY);
+        maxX = std::max(maxX, other.maxX);
+        maxY = std::max(maxY, other.maxY);
+    }
+};
+
+/// A run of quads drawn with one call: same list, texture and clip. Its quads are chained through
+/// `Batch::nextQuad` in the order they were added, and laid out one after another when the batch is drawn.
 struct Run {
     int list;
     uint32_t texture;
     std::optional<ClipRect> clip;
     int firstQuad;
+    int lastQuad;
     int quadCount;
+    Bounds bounds;
 };
 
 struct Batch {
-    std::vector<InterfaceVertex> vertices;
+    std::vector<InterfaceVertex> vertices;  ///< Four per quad, in the order added.
+    std::vector<int> nextQuad;              ///< The next quad of the same run, or -1.
+    std::vector<Bounds> quadBounds;
     std::vector<List> lists;
     std::vector<Run> runs;
     void Clear() {
         vertices.clear();
+        nextQuad.clear();
+        quadBounds.clear();
         lists.clear();
         runs.clear();
     }
@@ -63,6 +86,25 @@ void SortPasses() {
 Batch frameBatch;
 Batch* active = &frameBatch;
 int lastQuads = 0;
+
+Bounds QuadBounds(const std::array<InterfaceVertex, 4>& corners) {
+    constexpr float far = std::numeric_limits<float>::max();
+    Bounds bounds{far, far, -far, -far};
+    for (const InterfaceVertex& corner : corners) {
+        if (corner.position.z != 0.0f) return {-far, -far, far, far};
+        bounds.Add({corner.position.x, corner.position.y, corner.position.x, corner.position.y});
+    }
+    return bounds;
+}
+
+/// True when a quad of `run` overlaps `bounds`. Quads far apart share a run, so its extent alone says little.
+bool Covers(const Batch& batch, const Run& run, const Bounds& bounds) {
+    if (!run.bounds.Overlaps(bounds)) return false;
+    for (int quad = run.firstQuad; quad >= 0; quad = batch.nextQuad[static_cast<size_t>(quad)]) {
+        if (batch.quadBounds[static_cast<size_t>(quad)].Overlaps(bounds)) return true;
+    }
+    return false;
+}
 
 bool SameClip(const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
     if (a.has_value() != b.has_value()) return false;
@@ -106,20 +148,37 @@ void EnsureDevice(int quads) {
 }
 
 /// Draws a batch into the bound framebuffer of `width` x `height`; into a texture, rows run from the top.
-void Flush(const Batch& batch, int width, int height, bool intoTexture, FrameStats* stats) {
+/// Lays each run's quads out one after another, runs in order, so that a run is one range of indices.
+/// Returns the vertices to upload; each run's `firstQuad` then indexes them.
+const std::vector<InterfaceVertex>& LayOutRuns(Batch& batch) {
+    static std::vector<InterfaceVertex> laidOut;
+    laidOut.clear();
+    for (Run& run : batch.runs) {
+        const int first = static_cast<int>(laidOut.size() / 4);
+        for (int quad = run.firstQuad; quad >= 0; quad = batch.nextQuad[static_cast<size_t>(quad)]) {
+            const auto corners = batch.vertices.begin() + static_cast<std::ptrdiff_t>(quad) * 4;
+            laidOut.insert(laidOut.end(), corners, corners + 4);
+        }
+        run.firstQuad = first;
+    }
+    return laidOut;
+}
+
+void Flush(Batch& batch, int width, int height, bool intoTexture, FrameStats* stats) {
     if (batch.runs.empty()) return;
     Detail::Program* program = Detail::GetProgram("interface", 0);
     if (!program) return;
-    const int quads = static_cast<int>(batch.vertices.size() / 4);
+    const std::vector<InterfaceVertex>& vertices = LayOutRuns(batch);
+    const int quads = static_cast<int>(vertices.size() / 4);
     EnsureDevice(quads);
     glBindVertexArray(device.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, device.vertexBuffer);
-    const size_t bytes = batch.vertices.size() * sizeof(InterfaceVertex);
+    const size_t bytes = vertices.size() * sizeof(InterfaceVertex);
     if (bytes > device.vertexCapacity) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), batch.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices.data(), GL_STREAM_DRAW);
         device.vertexCapacity = bytes;
     } else {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.vertices.data());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
     }
     glUseProgram(program->id);
     Detail::ResetDrawCache();
@@ -185,7 +244,12 @@ void InterfaceBatch::RemovePass(int id) {
     std::erase_if(added, [id](const Pass& pass) { return pass.id == id; });
 }
 
-void InterfaceBatch::BeginList(const Matrix4& toClip, bool depthTest) { active->lists.push_back({toClip, depthTest}); }
+void InterfaceBatch::BeginList(const Matrix4& toClip, bool depthTest) {
+    // Canvases on the same screen share one list, so that their runs can join.
+    std::vector<List>& lists = active->lists;
+    if (!lists.empty() && lists.back().toClip == toClip && lists.back().depthTest == depthTest) return;
+    lists.push_back({toClip, depthTest});
+}
 
 void InterfaceBatch::AddQuad(const std::array<InterfaceVertex, 4>& corners, const Texture* texture,
                              const std::optional<ClipRect>& clip) {
@@ -199,14 +263,22 @@ void InterfaceBatch::AddQuad(const std::array<InterfaceVertex, 4>& corners, cons
     const uint32_t id = texture ? texture->NativeId() : 0;
     const int quad = static_cast<int>(batch.vertices.size() / 4);
     batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
-    if (!batch.runs.empty()) {
-        Run& last = batch.runs.back();
-        if (last.list == list && last.texture == id && SameClip(last.clip, clip)) {
-            ++last.quadCount;
+    batch.nextQuad.push_back(-1);
+    batch.quadBounds.push_back(QuadBounds(corners));
+    const Bounds& bounds = batch.quadBounds.back();
+    // The quad may join an earlier run of its texture and clip when nothing drawn since covers any of it:
+    // quads that do not overlap look the same in either order, and each run is a draw call.
+    for (auto run = batch.runs.rbegin(); run != batch.runs.rend() && run->list == list; ++run) {
+        if (run->texture == id && SameClip(run->clip, clip)) {
+            batch.nextQuad[static_cast<size_t>(run->lastQuad)] = quad;
+            run->lastQuad = quad;
+            ++run->quadCount;
+            run->bounds.Add(bounds);
             return;
         }
+        if (Covers(batch, *run, bounds)) break;
     }
-    batch.runs.push_back({list, id, clip, quad, 1});
+    batch.runs.push_back({list, id, clip, quad, quad, 1, bounds});
 }
 
 void InterfaceBatch::RenderInto(RenderTexture& target, Color clear, const std::function<void()>& submit) {

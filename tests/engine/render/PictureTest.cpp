@@ -362,3 +362,45 @@ TEST_F(PictureTest, GrayAndAlphaMaskKeepsTwoChannelsAndReadsAsRedAndGreen) {
 }
 
 }  // namespace
+
+TEST_F(PictureTest, InterfaceQuadsJoinEarlierDrawsOnlyWhereNothingBetweenCoversThem) {
+    // Red-textured and plain blue quads alternate along a row: apart they take two draws, each canvas in a
+    // list of its own; overlapping, the last red one must still land over the blue one.
+    const std::vector<uint8_t> red = {255, 0, 0, 255};
+    auto redTexture = Texture::FromPixels(1, 1, red, Texture::Format::Rgba8, {.srgb = false});
+    const Matrix4 screen = glm::ortho(0.0f, float(Width), 0.0f, float(Height), -1.0f, 1.0f);
+    auto quad = [&](float x0, float x1, const Texture* texture, Color color) {
+        InterfaceBatch::BeginList(screen);
+        InterfaceBatch::AddQuad({{{{x0, 200, 0}, {0, 0}, color},
+                                  {{x1, 200, 0}, {1, 0}, color},
+                                  {{x1, 260, 0}, {1, 1}, color},
+                                  {{x0, 260, 0}, {0, 1}, color}}},
+                                texture);
+    };
+    const Color white(1.0f), blue(0.0f, 0.0f, 1.0f, 1.0f);
+    Draw("interface_none.png");
+    const int sceneDraws = Graphics::LastFrame().drawCalls;
+    struct Case {
+        const char* name;
+        float blue0, blue1, red0, red1;  ///< The red quads are at 20-60 and red0-red1.
+        int draws;
+        float redAt, blueAt;
+    };
+    for (const Case& c :
+         {Case{"apart", 100, 140, 180, 220, 2, 200, 120}, Case{"overlapping", 40, 100, 80, 120, 3, 90, 70}}) {
+        int pass = InterfaceBatch::AddPass(0, [&] {
+            quad(20, 60, redTexture.get(), white);
+            quad(c.blue0, c.blue1, nullptr, blue);
+            quad(c.red0, c.red1, redTexture.get(), white);
+        });
+        const Picture picture = Draw(std::string("interface_") + c.name + ".png");
+        InterfaceBatch::RemovePass(pass);
+        EXPECT_EQ(Graphics::LastFrame().drawCalls - sceneDraws, c.draws) << c.name;
+        for (float x : {30.0f, c.redAt}) {
+            const Vector3 at = picture.At({x, 230});
+            EXPECT_TRUE(at.r > 0.9f && at.b < 0.1f) << c.name << " red at " << x;
+        }
+        const Vector3 at = picture.At({c.blueAt, 230});
+        EXPECT_TRUE(at.b > 0.9f && at.r < 0.1f) << c.name << " blue at " << c.blueAt;
+    }
+}
