@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -196,6 +197,38 @@ TEST_F(EventManagerTest, AReceiverDestroyedByAnEarlierHandlerOfTheSameDispatchIs
     Raise(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"killer"}));
     EventManager::UnSubscribe<Ping>(&killer, &Killer::OnPing);
+}
+
+TEST_F(EventManagerTest, RecycledRecordsStayValidWhileAHandlerKeepsThem) {
+    struct Passed : IBaseEvent {
+        explicit Passed(int n) : number(n) {}
+        int number;
+    };
+    struct Keeper {
+        std::vector<std::shared_ptr<Passed>> kept;
+        void OnPassed(const std::shared_ptr<Passed>& record) {
+            if (record->number % 2 == 0) kept.push_back(record);
+        }
+    } keeper;
+    EventManager::Subscribe<Passed>(&keeper, &Keeper::OnPassed);
+    std::vector<const void*> released;
+    std::vector<std::unique_ptr<char[]>> elsewhere;
+    for (int i = 0; i < 6; ++i) {
+        auto record = MakeRecord<Passed>(i);
+        for (const auto& kept : keeper.kept) EXPECT_NE(record.get(), kept.get()) << "a kept record's block came round";
+        if (i % 2 == 1) released.push_back(record.get());
+        EventManager::Trigger<Passed>(std::move(record));
+        // Other allocations of every small size in between: the heap alone would hand them the freed block.
+        for (size_t size = 8; size <= 128; size += 8) elsewhere.push_back(std::make_unique<char[]>(size));
+    }
+    EventManager::UnSubscribe<Passed>(&keeper, &Keeper::OnPassed);
+    ASSERT_EQ(keeper.kept.size(), 3u);
+    for (size_t i = 0; i < keeper.kept.size(); ++i) EXPECT_EQ(keeper.kept[i]->number, static_cast<int>(2 * i));
+    // Each released record's block served the next one.
+    EXPECT_EQ(keeper.kept[1].get(), released[0]);
+    EXPECT_EQ(keeper.kept[2].get(), released[1]);
+    for (size_t size = 8; size <= 128; size += 8) elsewhere.push_back(std::make_unique<char[]>(size));
+    EXPECT_EQ(MakeRecord<Passed>(7).get(), released[2]);
 }
 
 }  // namespace

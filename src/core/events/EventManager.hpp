@@ -3,7 +3,7 @@
 //
 //     EventManager::Subscribe<KickOffEvent>(this, &InfoBoard::OnKickOff);     // in OnEnable
 //     EventManager::UnSubscribe<KickOffEvent>(this, &InfoBoard::OnKickOff);   // in OnDisable
-//     EventManager::Trigger<KickOffEvent>(std::make_shared<KickOffEvent>());
+//     EventManager::Trigger<KickOffEvent>(MakeRecord<KickOffEvent>());
 //
 // A handler is a receiver and one of its methods; two handlers are equal when both are the same. The key
 // is the type named at the call, never the record's run-time type. A class record arrives as a
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/events/IBaseEvent.hpp"
+#include "core/events/RecordAllocator.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/scene/Subscriptions.hpp"
 

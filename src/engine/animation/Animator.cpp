@@ -57,9 +57,14 @@ const std::vector<Animator*>& Animator::All() {
     return registry.live;
 }
 
+namespace {
+constexpr size_t ReservedReceivers = 8;
+}
+
 void Animator::SetPosesShown(bool shown) { Animators().posesShown = shown; }
 
 void Animator::Awake() {
+    receivers_.reserve(ReservedReceivers);  // An animation event in play finds the list's room ready.
     Registry& registry = Animators();
     if (!registry.posesShown) culled = true;
     if (!registry.hooked) {

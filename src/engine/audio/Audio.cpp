@@ -21,6 +21,8 @@ namespace Engine {
 namespace {
 
 constexpr size_t MaxListed = 256;
+constexpr size_t NameRoom = 64;   ///< Characters of a clip's name kept in each slot of the played list.
+constexpr size_t MaxVoices = 64;  ///< Voices held without growing: more than a match ever plays at once.
 
 struct Voice {
     Ref<AudioSource> source;
@@ -40,12 +42,17 @@ struct State {
     float volume = 1.0f;
     bool muted = false;
     std::vector<Voice> voices;
-    // The names played since they were last taken, oldest at `firstPlayed`: a ring whose strings keep
-    // their room, so that playing a sound allocates nothing once every name has been seen.
+    // The names played since they were last taken, oldest at `firstPlayed`: a ring whose strings are
+    // given room for a clip's name up front, so that playing a sound allocates nothing.
     std::vector<std::string> played = std::vector<std::string>(MaxListed);
     size_t firstPlayed = 0;
     size_t playedCount = 0;
     std::vector<Ref<AudioListener>> listeners;
+
+    State() {
+        voices.reserve(MaxVoices);
+        for (std::string& name : played) name.reserve(NameRoom);
+    }
 };
 
 State& S() {

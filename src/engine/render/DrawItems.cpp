@@ -36,8 +36,21 @@ bool SameBatch(const DrawItem& a, const DrawItem& b) {
            a.renderer->receiveShadows == b.renderer->receiveShadows;
 }
 
+// Room a merged mesh starts with: every run of a frame fits, so refilling it allocates nothing.
+constexpr size_t ReservedVertices = 1024;
+constexpr size_t ReservedIndices = 1536;
+
 Mesh& NextMesh() {
-    if (used == pool.size()) pool.push_back(Mesh::Create({}));
+    if (used == pool.size()) {
+        MeshPrimitiveData room;
+        room.positions.reserve(ReservedVertices);
+        room.normals.reserve(ReservedVertices);
+        room.uv0.reserve(ReservedVertices);
+        room.uv1.reserve(ReservedVertices);
+        room.colors.reserve(ReservedVertices);
+        room.indices.reserve(ReservedIndices);
+        pool.push_back(Mesh::Create(std::move(room)));
+    }
     return *pool[used++];
 }
 

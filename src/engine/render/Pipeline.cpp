@@ -38,6 +38,7 @@ struct Resources {
 FrameStats stats, lastStats;
 uint64_t stamp = 0;
 std::vector<DrawItem> opaque, transparent;
+constexpr size_t ReservedItems = 1024;
 std::vector<Camera*> cameras;
 
 void EnsureDefaults() {
@@ -145,6 +146,9 @@ bool Visible(const Renderer& renderer, const Camera& camera, const Frustum& frus
 void Collect(const Camera& camera, const PassState& pass) {
     opaque.clear();
     transparent.clear();
+    // Room for every renderer of a match the first time, so that a camera that sees more later does not grow them.
+    opaque.reserve(ReservedItems);
+    transparent.reserve(ReservedItems);
     const Frustum frustum(pass.viewProjection);
     for (Renderer* renderer : Renderer::All()) {
         float distance = 0.0f;

@@ -79,10 +79,16 @@ UiRect Canvas::RootRect(Vector2 size, Vector2 pivot) const {
     return {Vector2(0.0f), Size()};
 }
 
+namespace {
+constexpr size_t ReservedGraphics = 256;
+}
+
 std::span<Canvas* const> Canvas::All() { return CanvasList(); }
 
 void Canvas::Awake() {
     if (!Owner().GetComponent<RectTransform>()) Owner().AddComponent<RectTransform>();
+    // Room for a full screen of graphics, so that a panel appearing in play does not grow the list.
+    drawn_.reserve(ReservedGraphics);
 }
 
 void Canvas::OnEnable() {

@@ -222,7 +222,7 @@ void Ball::Pass(Vector3 target, PlayerBase& hitter, float speedMod, bool ignoreO
     v *= settings->PassPowerDistanceCurve.Evaluate(distance) * speedMod;
     if (!hitter.IsThrowHolder) {
         EventManager::Trigger<Events::PlayerPassEvent>(
-            std::make_shared<Events::PlayerPassEvent>(&hitter, Engine::Math::Magnitude(v)));
+            Morwick::Events::MakeRecord<Events::PlayerPassEvent>(&hitter, Engine::Math::Magnitude(v)));
     }
     BallHit(hitter, v, ignoreOffside);
     if (IBallMatch* manager = Match()) manager->DelayBehaviourSelectionByReactionSkill();
@@ -245,7 +245,7 @@ void Ball::Cross(Vector3 target, PlayerBase& hitter, bool ignoreOffside) {
     if (IBallMatch* manager = Match()) manager->DelayBehaviourSelectionByReactionSkill();
     if (!hitter.IsThrowHolder) {
         EventManager::Trigger<Events::PlayerCrossEvent>(
-            std::make_shared<Events::PlayerCrossEvent>(&hitter, Engine::Math::Magnitude(v)));
+            Morwick::Events::MakeRecord<Events::PlayerCrossEvent>(&hitter, Engine::Math::Magnitude(v)));
     }
     CrossTarget = crossSettings->TargetPointForDrag(hitter.Position(), target);
     CrossTarget.y = 0.0f;
@@ -262,7 +262,7 @@ void Ball::Cross(Vector3 target, PlayerBase& hitter, bool ignoreOffside) {
 void Ball::Shoot(Vector3 velocity, PlayerBase& hitter) {
     Engine::Log::Debug("[Ball] Shoot");
     EventManager::Trigger<Events::PlayerShootEvent>(
-        std::make_shared<Events::PlayerShootEvent>(&hitter, Engine::Math::Magnitude(velocity)));
+        Morwick::Events::MakeRecord<Events::PlayerShootEvent>(&hitter, Engine::Math::Magnitude(velocity)));
     BallHit(hitter, velocity, false);
 }
 
@@ -310,12 +310,12 @@ void Ball::OnContact(const Engine::Collision& collision) {
     Engine::GameObject& other = collision.Other();
     const float power = Engine::Math::Magnitude(collision.impulse);
     if (other.CompareTag(Tags::GOALNET_TAG)) {
-        EventManager::Trigger<Events::BallHitNetEvent>(std::make_shared<Events::BallHitNetEvent>(power));
+        EventManager::Trigger<Events::BallHitNetEvent>(Morwick::Events::MakeRecord<Events::BallHitNetEvent>(power));
     } else if (other.CompareTag(Tags::GOALOUT_TAG)) {
-        EventManager::Trigger<Events::BallOutByNetEvent>(std::make_shared<Events::BallOutByNetEvent>(power));
+        EventManager::Trigger<Events::BallOutByNetEvent>(Morwick::Events::MakeRecord<Events::BallOutByNetEvent>(power));
     } else if (other.CompareTag(Tags::WOODWORK_TAG)) {
         EventManager::Trigger<Events::BallHitTheWoodWorkEvent>(
-            std::make_shared<Events::BallHitTheWoodWorkEvent>(power));
+            Morwick::Events::MakeRecord<Events::BallHitTheWoodWorkEvent>(power));
     }
     if (!Enums::HasFlag(Status(), Enums::MatchStatus::Playing)) return;
     if (other.Layer() != Engine::Layers::Index(Tags::PLAYER_LAYER)) return;
@@ -338,17 +338,17 @@ bool Ball::CheckPlayerTouch(const Engine::Collision& collision, PlayerBase& play
         const float power = Engine::Math::Magnitude(collision.impulse);
         if (player.IsGK()) {
             EventManager::Trigger<Events::KeeperSavesTheBallEvent>(
-                std::make_shared<Events::KeeperSavesTheBallEvent>(&player, power));
+                Morwick::Events::MakeRecord<Events::KeeperSavesTheBallEvent>(&player, power));
         } else {
             EventManager::Trigger<Events::PlayerControlBallEvent>(
-                std::make_shared<Events::PlayerControlBallEvent>(&player, power));
+                Morwick::Events::MakeRecord<Events::PlayerControlBallEvent>(&player, power));
         }
         return true;
     }
     const float speed = Engine::Math::Magnitude(velocity);
     if (player.IsGK()) {
         EventManager::Trigger<Events::KeeperHitTheBallButCouldNotControlEvent>(
-            std::make_shared<Events::KeeperHitTheBallButCouldNotControlEvent>(&player, speed));
+            Morwick::Events::MakeRecord<Events::KeeperHitTheBallButCouldNotControlEvent>(&player, speed));
     }
     if (rigidbody) rigidbody->AddForce(Horizontal(Position() - player.Position()) * (speed + 1.0f));
     return false;
@@ -374,17 +374,17 @@ void Ball::OnTriggerStay(Engine::Collider& other) {
         if (goal && pastEndLine) {
             volumeReported = true;
             EventManager::Trigger<Events::GoalEvent>(
-                std::make_shared<Events::GoalEvent>(Events::EndLine::IsHomeGoal(at.x, endX)));
+                Morwick::Events::MakeRecord<Events::GoalEvent>(Events::EndLine::IsHomeGoal(at.x, endX)));
         } else if (out && pastEndLine) {
             const int index = Events::EndLine::GetCornerIndex(at, endX, endY);
             if (index >= 0) {
                 volumeReported = true;
-                EventManager::Trigger<Events::OutEvent>(std::make_shared<Events::OutEvent>(index));
+                EventManager::Trigger<Events::OutEvent>(Morwick::Events::MakeRecord<Events::OutEvent>(index));
             }
         } else if (throwIn && pastTouchLine) {
             volumeReported = true;
             EventManager::Trigger<Events::ThrowInEvent>(
-                std::make_shared<Events::ThrowInEvent>(Events::EndLine::ThrowInPosition(at, endY)));
+                Morwick::Events::MakeRecord<Events::ThrowInEvent>(Events::EndLine::ThrowInPosition(at, endY)));
         }
     }
     // A dead ball behind a line goes back to physics, and the hold blocker keeps players off it. A ball that

@@ -66,7 +66,7 @@ Engine::Task<> PhysicsBackAfterRealTime(ControllerRef controller, int millisecon
 
 template <class Event, class... Args>
 void Raise(Args&&... args) {
-    EventManager::Trigger<Event>(std::make_shared<Event>(std::forward<Args>(args)...));
+    EventManager::Trigger<Event>(Morwick::Events::MakeRecord<Event>(std::forward<Args>(args)...));
 }
 
 }  // namespace

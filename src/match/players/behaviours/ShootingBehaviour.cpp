@@ -174,7 +174,7 @@ bool ChipShootingBehaviour::Behave(bool isAlreadyActive) {
         const float lift = POWER_BY_BALL_PROGRESS_CURVE.Evaluate(Player->PlayerFieldProgress);
         Player->Shoot((v + Engine::Math::Magnitude(v) * lift * Engine::Math::Up) / CHIP_SHOT_POWER_DIVIDER);
         Morwick::Events::EventManager::Trigger<Events::PlayerChipShootEvent>(
-            std::make_shared<Events::PlayerChipShootEvent>(Player));
+            Morwick::Events::MakeRecord<Events::PlayerChipShootEvent>(Player));
     }
     return true;
 }
