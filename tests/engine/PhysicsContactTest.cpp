@@ -297,9 +297,9 @@ TEST_F(PhysicsTest, RaysHitTheNearestAndOverlapsListInCreationOrder) {
     EXPECT_EQ(hit.collider, &ground);
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f);
 
-    std::vector<Collider*> inside = Physics::OverlapBox({0.0f, 1.0f, 3.0f}, {1.0f, 0.5f, 2.5f}, Math::Identity,
-                                                        Layers::Everything, QueryTriggers::Collide);
-    EXPECT_EQ(inside, (std::vector<Collider*>{&near, &trigger, &far}));
+    const auto inside = Physics::OverlapBox({0.0f, 1.0f, 3.0f}, {1.0f, 0.5f, 2.5f}, Math::Identity, Layers::Everything,
+                                            QueryTriggers::Collide);
+    EXPECT_EQ(std::vector<Collider*>(inside.begin(), inside.end()), (std::vector<Collider*>{&near, &trigger, &far}));
     EXPECT_EQ(Physics::OverlapBox({0.0f, 1.0f, 3.0f}, {1.0f, 0.5f, 2.5f}).size(), 2u);
     EXPECT_TRUE(Physics::OverlapBox({10.0f, 1.0f, 3.0f}, {1.0f, 0.5f, 0.5f}).empty());
 }

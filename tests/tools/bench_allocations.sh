@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Open play allocates nothing on an ordinary frame: only the few frames where a pass, a touch or a sound
-# starts something may, and the heap stays out of the rest.
+# Open play allocates nothing on an ordinary frame: what is left is the first of a kind (the first tackle's
+# records, a merged mesh the kick mark needs once) and the frame where open play ends.
 #   bench_allocations.sh MORWICK_BENCH
 set -euo pipefail
 bench="$1"
@@ -10,6 +10,6 @@ import json, sys
 run = next(b for b in json.loads(sys.argv[1])["benchmarks"] if b["name"].startswith("Match/LogicFrame"))
 share, per_frame = run["allocating_frames"], run["allocations"]
 print(f"frames that allocate: {share:.3f}; allocations per frame: {per_frame:.3f}")
-# Measured 0.03 and 0.3; a per-frame allocation coming back puts both near 1.
-sys.exit(0 if share <= 0.08 and per_frame <= 1.0 else 1)
+# Measured 0.0027 and 0.008. An allocation on every pass or touch comes back at about one frame in a hundred.
+sys.exit(0 if share <= 0.006 and per_frame <= 0.03 else 1)
 PY

@@ -61,8 +61,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     return hits;
 }
 
-std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
-                                           QueryTriggers triggers) {
+std::span<Collider* const> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                               int layerMask, QueryTriggers triggers) {
     return W().OverlapBox(center, halfExtents, orientation, layerMask, triggers);
 }
 

@@ -11,6 +11,7 @@
 // the static ground), a trigger and anything when one of the two has a body; then the layer matrix and
 // the ignored pairs have the last word.
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/math/Math.hpp"
@@ -63,11 +64,12 @@ public:
                                               float maxDistance = std::numeric_limits<float>::infinity(),
                                               int layerMask = Layers::Everything,
                                               QueryTriggers triggers = QueryTriggers::Ignore);
-    /// Colliders overlapping the box, in creation order. `halfExtents` in metres.
-    static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
-                                             Quaternion orientation = Math::Identity,
-                                             int layerMask = Layers::Everything,
-                                             QueryTriggers triggers = QueryTriggers::Ignore);
+    /// Colliders overlapping the box, in creation order. `halfExtents` in metres. The list is the world's
+    /// own, reused so that asking allocates nothing: it holds until the next overlap query.
+    static std::span<Collider* const> OverlapBox(Vector3 center, Vector3 halfExtents,
+                                                 Quaternion orientation = Math::Identity,
+                                                 int layerMask = Layers::Everything,
+                                                 QueryTriggers triggers = QueryTriggers::Ignore);
 
     /// Runs one step of `seconds` now; the frame loop does this by itself, tools and tests may call it.
     static void Simulate(float seconds);

@@ -62,7 +62,7 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* query = nullptr;
     int mask = 0;
     QueryTriggers triggers = QueryTriggers::Ignore;
-    std::vector<Collider*> found;
+    std::vector<Collider*>* found = nullptr;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return ObjectMayPass(proxy, triggers); }
 
@@ -73,8 +73,8 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
         const btCollisionObjectWrapper* other = firstIsQuery ? wrap1 : wrap0;
         Collider* collider =
             ColliderOf(other->getCollisionObject(), other->getCollisionShape(), firstIsQuery ? index1 : index0);
-        if (Accepts(collider, mask, triggers) && std::find(found.begin(), found.end(), collider) == found.end())
-            found.push_back(collider);
+        if (Accepts(collider, mask, triggers) && std::find(found->begin(), found->end(), collider) == found->end())
+            found->push_back(collider);
         return 0.0f;
     }
 };
@@ -108,8 +108,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int mask,
-                                                QueryTriggers triggers) {
+std::span<Collider* const> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                                    int mask, QueryTriggers triggers) {
+    overlaps_.clear();
     if (!world_) return {};
     Flush();
     btBoxShape box(ToBullet(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
@@ -121,10 +122,11 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExte
     collector.query = &object;
     collector.mask = mask;
     collector.triggers = triggers;
+    collector.found = &overlaps_;
     world_->contactTest(&object, collector);
-    std::sort(collector.found.begin(), collector.found.end(),
+    std::sort(overlaps_.begin(), overlaps_.end(),
               [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
-    return std::move(collector.found);
+    return overlaps_;
 }
 
 }  // namespace Engine::Detail

@@ -197,7 +197,7 @@ PairRecord& PhysicsWorld::Record(Collider& a, Collider& b) {
     std::pair<uint64_t, uint64_t> key(a.Serial(), b.Serial());
     auto at = std::lower_bound(order_.begin(), order_.end(), key, less);
     if (at != order_.end() && pool_[*at].a == key.first && pool_[*at].b == key.second) return pool_[*at];
-    if (used_ == pool_.size()) pool_.emplace_back();
+    if (used_ == pool_.size()) pool_.emplace_back().points.reserve(8);  // Kept with the entry when it is reused.
     PairRecord& pair = pool_[used_];
     pair.a = key.first;
     pair.b = key.second;

@@ -116,6 +116,14 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), 0u);
     filter_ = std::make_unique<PairFilter>();
+    // Room for a match's touching pairs from the start, so that a crowded step does not grow the lists.
+    constexpr size_t pairs = 256;
+    pool_.reserve(pairs);
+    order_.reserve(pairs);
+    previous_.reserve(pairs);
+    nextPrevious_.reserve(pairs);
+    flipped_.reserve(16);
+    overlaps_.reserve(32);
     gCompoundChildShapePairCallback = ChildPairAllowed;
     gContactAddedCallback = CombineMaterials;
     Runtime::AddHook(FrameHook::PhysicsStep, [] { PhysicsWorld::Get().Step(Time::FixedDeltaTime()); });

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Collider.hpp"
@@ -100,8 +101,8 @@ public:
 
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggers triggers,
                  std::vector<RaycastHit>* all, RaycastHit* closest);
-    std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int mask,
-                                      QueryTriggers triggers);
+    std::span<Collider* const> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int mask,
+                                          QueryTriggers triggers);
 
     btDiscreteDynamicsWorld* World() const { return world_.get(); }
     int LastSubSteps() const { return lastSubSteps_; }
@@ -138,6 +139,7 @@ private:
     std::vector<Rigidbody*> bodies_;                      ///< Registered, in creation order.
     std::vector<Collider*> colliders_;                    ///< Registered, in creation order.
     std::vector<std::pair<uint64_t, uint64_t>> ignored_;  ///< Sorted serial pairs.
+    std::vector<Collider*> overlaps_;                     ///< The last overlap query's answer, its room kept.
     uint32_t layerMatrix_[32];                            ///< Bit b of row a: layers a and b never touch.
     bool unplaced_ = false;
     bool stepping_ = false;

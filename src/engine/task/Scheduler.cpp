@@ -49,12 +49,15 @@ struct State {
     int waking = 0;
 
     // Dead waits are swept once there are more than 64 and they are the majority, so the list stays
-    // within this room while fewer than a hundred waits are pending, and waiting allocates nothing.
+    // within this room while fewer than a hundred waits are pending, and waiting allocates nothing. The
+    // spare roots are made up front for the same reason: a match keeps fewer tasks than that alive.
     State() {
         entries.reserve(256);
-        roots.reserve(64);
-        spareRoots.reserve(64);
+        roots.reserve(ReservedRoots);
+        spareRoots.reserve(ReservedRoots);
+        for (size_t i = 0; i < ReservedRoots; ++i) spareRoots.push_back(std::make_unique<TaskRoot>());
     }
+    static constexpr size_t ReservedRoots = 128;
 };
 
 State& S() {

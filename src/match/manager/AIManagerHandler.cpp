@@ -24,7 +24,7 @@ void AIManagerHandler::Run() {
     if (!next) return;
     gameTeam->Team.TacticPresetType = *next;
     Morwick::Events::EventManager::Trigger<Events::TeamChangedTactic>(
-        std::make_shared<Events::TeamChangedTactic>(gameTeam, *next));
+        Morwick::Events::MakeRecord<Events::TeamChangedTactic>(gameTeam, *next));
 }
 
 }  // namespace Morwick::MatchEngine

@@ -104,7 +104,7 @@ bool BecomeAPassOptionBehaviour::IsInBounds(Engine::Vector3 p) const {
 
 bool BecomeAPassOptionBehaviour::IsFree(Engine::Vector3 point, const PlayerBase& holder) const {
     static const int playerLayer = Engine::Layers::Mask({Tags::PLAYER_LAYER});
-    const std::vector<Engine::Collider*> hits =
+    const std::span<Engine::Collider* const> hits =
         Engine::Physics::OverlapBox(point, BOX_CAST_SIZE_FOR_CHECK, Engine::Math::Identity, playerLayer);
     const std::size_t count = std::min<std::size_t>(hits.size(), 10);
     if (count == 0) return true;
