@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Open play allocates nothing on an ordinary frame: what is left is the first of a kind (the first tackle's
-# records, a merged mesh the kick mark needs once, settings read at their first use) and the frame where open
-# play ends.
+# records, a merged mesh the kick mark needs once) and the frame where open play ends.
 #   bench_allocations.sh MORWICK_BENCH
 set -euo pipefail
 bench="$1"
@@ -11,7 +10,6 @@ import json, sys
 run = next(b for b in json.loads(sys.argv[1])["benchmarks"] if b["name"].startswith("Match/LogicFrame"))
 share, per_frame = run["allocating_frames"], run["allocations"]
 print(f"frames that allocate: {share:.3f}; allocations per frame: {per_frame:.3f}")
-# Measured 0.0043 and 0.047, most of it the shooting settings read at the first shot. An allocation on every
-# pass or touch comes back at about one frame in a hundred.
-sys.exit(0 if share <= 0.006 and per_frame <= 0.08 else 1)
+# Measured 0.004 and 0.009. An allocation on every pass or touch comes back at about one frame in a hundred.
+sys.exit(0 if share <= 0.006 and per_frame <= 0.02 else 1)
 PY

@@ -21,6 +21,7 @@
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/players/referees/AbstractReferee.hpp"
 #include "match/scenes/IMatchScene.hpp"
+#include "match/settings/EngineOptions_ShootingSettings.hpp"
 #include "match/statistics/StatisticsManager.hpp"
 #include "match/team/GameTeam.hpp"
 
@@ -120,6 +121,8 @@ Engine::Task<> MatchManager::CreateMatch(std::shared_ptr<const MatchDetails> mat
 
 Engine::Task<> MatchManager::CreateMatch(MatchTeam team1, MatchTeam team2) {
     Engine::Ref<MatchManager> alive(this);
+    // Read now what only a shot asks for, so the first shot does not read a file in the middle of play.
+    EngineOptions::EngineOptions_ShootingSettings::Current();
     ++matchId_;
     SetMinutes(0.0f);
     lastWholeMinute_ = 0.0f;
