@@ -20,6 +20,7 @@
 #include "match/players/PlayerBase.hpp"
 #include "match/players/PlayerControllerTemplate.hpp"
 #include "match/players/PlayerUI.hpp"
+#include "match/players/controller/CodeBasedController.hpp"
 #include "match/players/controller/IPlayerController.hpp"
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/settings/Tags.hpp"
@@ -128,6 +129,14 @@ protected:
         players.clear();
         Engine::World::Clear();
         Engine::Time::Reset();
+    }
+
+    /// Players made from here on wear the match's own body, with its animator and overlay, not the stand-in.
+    static void UseTheMatchBody() {
+        Players::PlayerController::RegisterPlayerBodyTemplate();
+        auto bodyTemplate = std::make_shared<Players::PlayerControllerTemplate>();
+        bodyTemplate->PlayerController = Players::PlayerController::CodeBasedController::TemplateKey;
+        Players::PlayerControllerTemplate::SetCurrent(bodyTemplate);
     }
 
     static void RunFrames(int frames) {

@@ -73,10 +73,7 @@ class InputScene : public BallScene {
 protected:
     void SetUp() override {
         BallScene::SetUp();
-        Players::PlayerController::RegisterPlayerBodyTemplate();
-        auto bodyTemplate = std::make_shared<Players::PlayerControllerTemplate>();
-        bodyTemplate->PlayerController = Players::PlayerController::CodeBasedController::TemplateKey;
-        Players::PlayerControllerTemplate::SetCurrent(bodyTemplate);
+        UseTheMatchBody();
         Engine::RawInput::Reset();
         Engine::Gamepads::Reset();
         Engine::EventSystem::Reset();

@@ -11,10 +11,7 @@ class RunningPast : public BallScene {
 protected:
     void SetUp() override {
         BallScene::SetUp();
-        Players::PlayerController::RegisterPlayerBodyTemplate();
-        auto body = std::make_shared<Players::PlayerControllerTemplate>();
-        body->PlayerController = Players::PlayerController::CodeBasedController::TemplateKey;
-        Players::PlayerControllerTemplate::SetCurrent(body);
+        UseTheMatchBody();
     }
 };
 

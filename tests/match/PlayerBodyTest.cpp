@@ -24,10 +24,7 @@ class RealBody : public BallScene {
 protected:
     void SetUp() override {
         BallScene::SetUp();
-        Players::PlayerController::RegisterPlayerBodyTemplate();
-        auto bodyTemplate = std::make_shared<Players::PlayerControllerTemplate>();
-        bodyTemplate->PlayerController = CodeBasedController::TemplateKey;
-        Players::PlayerControllerTemplate::SetCurrent(bodyTemplate);
+        UseTheMatchBody();
     }
     static CodeBasedController& Controller(PlayerBase& player) {
         return *player.PlayerController->BodyObject().GetComponent<CodeBasedController>();

@@ -49,10 +49,7 @@ class PlayerVisualDress : public BallScene {
 protected:
     void SetUp() override {
         BallScene::SetUp();
-        Players::PlayerController::RegisterPlayerBodyTemplate();
-        auto bodyTemplate = std::make_shared<Players::PlayerControllerTemplate>();
-        bodyTemplate->PlayerController = CodeBasedController::TemplateKey;
-        Players::PlayerControllerTemplate::SetCurrent(bodyTemplate);
+        UseTheMatchBody();
         auto boots = std::make_shared<Graphics::BootColors>();
         for (size_t i = 0; i < boots->colors.size(); ++i) boots->colors[i] = Color(0.1f * float(i), 0.0f, 0.0f, 1.0f);
         Graphics::BootColors::SetCurrent(boots);

@@ -14,10 +14,7 @@ class RecoveryBarScene : public BallScene {
 protected:
     void SetUp() override {
         BallScene::SetUp();
-        Players::PlayerController::RegisterPlayerBodyTemplate();
-        auto bodyTemplate = std::make_shared<Players::PlayerControllerTemplate>();
-        bodyTemplate->PlayerController = Players::PlayerController::CodeBasedController::TemplateKey;
-        Players::PlayerControllerTemplate::SetCurrent(bodyTemplate);
+        UseTheMatchBody();
     }
     static PlayerHitSlider& Bar(PlayerBase& player) {
         return *player.PlayerController->BodyObject().GetComponentInChildren<PlayerHitSlider>(true);
