@@ -21,7 +21,13 @@
 #include "match/players/controller/PlayerAnimator.hpp"
 #include "match/players/referees/AbstractReferee.hpp"
 #include "match/scenes/IMatchScene.hpp"
+#include "match/settings/EngineOptions_BallDropPrediction.hpp"
+#include "match/settings/EngineOptions_BallHitAnimations.hpp"
+#include "match/settings/EngineOptions_CrossBallSettings.hpp"
 #include "match/settings/EngineOptions_ShootingSettings.hpp"
+#include "match/settings/EngineSettings.hpp"
+#include "match/settings/GKSettings.hpp"
+#include "match/settings/PlayerSkillCurves.hpp"
 #include "match/statistics/StatisticsManager.hpp"
 #include "match/team/GameTeam.hpp"
 
@@ -52,6 +58,19 @@ MatchPlayer RefereeRecord() {
     entry->height = random.Range(170, 185);
     entry->weight = random.Range(65, 95);
     return MatchPlayer(0, entry, Data::Positions::ST);
+}
+
+/// Reads every settings file play asks for, so that the first shot or cross of a match does not read one in the
+/// middle of play. Each is read once for the whole run.
+void ReadPlaySettings() {
+    EngineSettings::Current();
+    GKSettings::Current();
+    PlayerSkillCurves::Current();
+    EngineOptions::EngineOptions_BallDropPrediction::Current();
+    EngineOptions::EngineOptions_BallDropPredictionForCrosses::Current();
+    EngineOptions::EngineOptions_BallHitAnimations::Current();
+    EngineOptions::EngineOptions_CrossBallSettings::Current();
+    EngineOptions::EngineOptions_ShootingSettings::Current();
 }
 
 }  // namespace
@@ -121,8 +140,7 @@ Engine::Task<> MatchManager::CreateMatch(std::shared_ptr<const MatchDetails> mat
 
 Engine::Task<> MatchManager::CreateMatch(MatchTeam team1, MatchTeam team2) {
     Engine::Ref<MatchManager> alive(this);
-    // Read now what only a shot asks for, so the first shot does not read a file in the middle of play.
-    EngineOptions::EngineOptions_ShootingSettings::Current();
+    ReadPlaySettings();
     ++matchId_;
     SetMinutes(0.0f);
     lastWholeMinute_ = 0.0f;
