@@ -46,6 +46,17 @@ protected:
                                ownGoal, targetGoal, mates, opponents);
     }
 
+    /// A keeper on his line with the ball in his hands, and a forward upfield to send it to.
+    PlayerBase& KeeperWithTheBall() {
+        PlayerBase& keeper = MakePlayer({2.0f, 0.0f, 30.0f});
+        keeper.MatchPlayer.Position = Morwick::Data::Positions::GK;
+        PlayerBase& forward = MakePlayer({60.0f, 0.0f, 20.0f});
+        mates = {&keeper, &forward};
+        ball->Hold(keeper);
+        keeper.IsHoldingBall = true;
+        return keeper;
+    }
+
     GoalNet* ownGoal = nullptr;
     GoalNet* targetGoal = nullptr;
     Ball* ball = nullptr;
@@ -186,12 +197,7 @@ TEST_F(BehaviourScene, MarkersAreTheDeepestAgainstTheMostAdvanced) {
 namespace MatchTests {
 
 TEST_F(BehaviourScene, AnUnprotectedCatchIsClearedAtOnceToAnAdvancedTeammate) {
-    PlayerBase& keeper = MakePlayer({2.0f, 0.0f, 30.0f});
-    keeper.MatchPlayer.Position = Morwick::Data::Positions::GK;
-    PlayerBase& forward = MakePlayer({60.0f, 0.0f, 20.0f});
-    mates = {&keeper, &forward};
-    ball->Hold(keeper);
-    keeper.IsHoldingBall = true;
+    PlayerBase& keeper = KeeperWithTheBall();
 
     GKBallHoldStay hold;
     Context(hold, keeper);
@@ -212,12 +218,7 @@ TEST_F(BehaviourScene, AnUnprotectedCatchIsClearedAtOnceToAnAdvancedTeammate) {
 
 // The stand-in body never arrives anywhere, as a slow turner circling the penalty spot never does.
 TEST_F(BehaviourScene, AKeeperWhoNeverReachesThePenaltySpotStillKicksTheBallOut) {
-    PlayerBase& keeper = MakePlayer({2.0f, 0.0f, 30.0f});
-    keeper.MatchPlayer.Position = Morwick::Data::Positions::GK;
-    PlayerBase& forward = MakePlayer({60.0f, 0.0f, 20.0f});
-    mates = {&keeper, &forward};
-    ball->Hold(keeper);
-    keeper.IsHoldingBall = true;
+    PlayerBase& keeper = KeeperWithTheBall();
     keeper.IsGKUntouchable = true;
     keeper.toGoalXDirection = 1.0f;
 
