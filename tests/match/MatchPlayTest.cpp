@@ -410,13 +410,15 @@ TEST_F(MatchPlay, TheNetKeepsEvenAHardShotAndTheWoodworkSendsItBack) {
         TheBall().ResetBall({7.6f, 0.0f, 30.0f});
         TheBall().Hold(shooter);
         TheBall().Shoot(c.velocity, shooter);
+        // From 8 m the shot itself is in or out within a second; later goals are the players' follow-ups.
+        const double shotAt = Engine::Time::GameTime();
         float furthestBack = 0.0f;
         float furthestOut = -100.0f;
         bool scored = false;
         RunUntil(
             [&] {
                 const Vector3 at = TheBall().Position();
-                scored = scored || !log.goals.empty();
+                scored = scored || (!log.goals.empty() && Engine::Time::GameTime() - shotAt < 1.0);
                 if (scored) {
                     furthestBack = std::min(furthestBack, at.x);
                     furthestOut = std::max(furthestOut, at.x);
