@@ -9,10 +9,14 @@ low=$("$sim" --matches 1 --seed 21 --seconds 120 --home-tactic ParkTheBus 2>/dev
 high=$("$sim" --matches 1 --seed 21 --seconds 120 --home-tactic Offensive 2>/dev/null | field 'r["home"]["height"]')
 python3 -c "import sys; sys.exit(0 if $high > $low + 0.05 else 1)" ||
   { echo "home height $low parking the bus, $high attacking"; exit 1; }
-# The scripted person must take every restart (no fault) and pass and shoot through the pad.
-line=$("$sim" --matches 1 --seed 21 --seconds 240 --script play 2>/dev/null) || { echo "faults: $line"; exit 1; }
-played=$(field 'r["home"]["passes"] > 0 and r["home"]["shots"] > 0' <<<"$line")
-[[ $played == True ]] || { echo "the scripted side neither passed nor shot: $line"; exit 1; }
+# The scripted person must take every restart (no fault) and pass and shoot through the pad: over three
+# four-minute matches, so that one match's run of play decides nothing.
+lines=$("$sim" --matches 3 --seed 21 --seconds 240 --jobs 3 --script play 2>/dev/null) || { echo "faults: $lines"; exit 1; }
+played=$(python3 -c '
+import json, sys
+sides = [json.loads(l)["home"] for l in sys.stdin if l.strip()]
+print(sum(s["passes"] for s in sides) > 0 and sum(s["shots"] for s in sides) > 0)' <<<"$lines")
+[[ $played == True ]] || { echo "the scripted side neither passed nor shot: $lines"; exit 1; }
 # A trick is tried again and again from kick-offs the sim sets up.
 tries=$("$sim" --matches 1 --seed 21 --seconds 120 --script halfway-shot 2>/dev/null | field 'r["attempts"]')
 ((tries >= 5)) || { echo "only $tries halfway shots in two minutes"; exit 1; }

@@ -129,22 +129,26 @@ bool BallChasingBehaviour::Behave(bool isAlreadyActive) {
         return false;
     }
     const bool low = ball->Position().y <= FOCUS_TO_BALL_AFTER_HEIGHT;
-    const Engine::Vector3 meet = Rules::ThroughAStillBall(
-        Player->Position(), ball->BallPosition(*Player, chasingAct.second), Engine::Math::Magnitude(ball->Velocity()));
+    const float speed = Engine::Math::Magnitude(ball->Velocity());
+    const Engine::Vector3 meet =
+        Rules::ThroughAStillBall(Player->Position(), ball->BallPosition(*Player, chasingAct.second), speed);
     if (chasingAct.first == BallChasingResult::ChaserTrue) {
         Player->CurrentAct = Acts::GoingToGetTheBall_BallChasing;
-        Player->MoveTo(deltaTime, meet, low, MovementType::BestHeCanDo);
+        Player->MoveTo(deltaTime, meet, low,
+                       Rules::ChasePace(Player->Position(), ball->Position(), speed, MovementType::BestHeCanDo));
     } else {
         Player->CurrentAct = Acts::GoingToGetTheBall_WithCaution;
         // A ball lying still is taken where it lies: stopping goal-side of it, short of a touch, left it
         // there for good, with nobody else sent for it.
-        const bool still = Engine::Math::Magnitude(ball->Velocity()) < Rules::STILL_BALL_SPEED;
+        const bool still = speed < Rules::STILL_BALL_SPEED;
         const float share =
             still ? 0.0f : Engine::Math::Clamp01(CAUTION_CURVE_FIELD_PROGRESS.Evaluate(Player->PlayerFieldProgress));
         const Engine::Vector3 own = goalNet ? goalNet->Position() : meet;
+        const MovementType pace = chasingAct.first == BallChasingResult::ChaserTrueButCaution
+                                      ? MovementType::BestHeCanDo
+                                      : MovementType::Normal;
         Player->MoveTo(deltaTime, meet + (own - meet) * share, low,
-                       chasingAct.first == BallChasingResult::ChaserTrueButCaution ? MovementType::BestHeCanDo
-                                                                                   : MovementType::Normal);
+                       Rules::ChasePace(Player->Position(), ball->Position(), speed, pace));
     }
     if (!low) Player->FocusToBall(deltaTime, *ball);
     return true;
@@ -156,9 +160,11 @@ bool BallChasingWithoutCondition::Behave(bool isAlreadyActive) {
     const float relaxation = AmITheChaser().second;
     const bool low = ball->Position().y <= FOCUS_TO_BALL_AFTER_HEIGHT;
     Player->CurrentAct = Acts::GoingToGetTheBall_BallChasing;
-    const Engine::Vector3 meet = Rules::ThroughAStillBall(Player->Position(), ball->BallPosition(*Player, relaxation),
-                                                          Engine::Math::Magnitude(ball->Velocity()));
-    Player->MoveTo(deltaTime, meet, low, MovementType::BestHeCanDo);
+    const float speed = Engine::Math::Magnitude(ball->Velocity());
+    const Engine::Vector3 meet =
+        Rules::ThroughAStillBall(Player->Position(), ball->BallPosition(*Player, relaxation), speed);
+    Player->MoveTo(deltaTime, meet, low,
+                   Rules::ChasePace(Player->Position(), ball->Position(), speed, MovementType::BestHeCanDo));
     if (!low) Player->FocusToBall(deltaTime, *ball);
     chasingDistance = BallChasingDistance(*Player, *ball);
     return true;

@@ -62,6 +62,12 @@ Engine::Vector3 ThroughAStillBall(Engine::Vector3 player, Engine::Vector3 meet, 
     return length > 1e-4f ? meet + away / length * STILL_BALL_OVERRUN : meet;
 }
 
+MovementType ChasePace(Engine::Vector3 player, Engine::Vector3 ball, float ballSpeed, MovementType otherwise) {
+    if (ballSpeed >= STILL_BALL_SPEED) return otherwise;
+    const MovementType near = RequiredMovementType(player, ball);
+    return static_cast<int>(near) < static_cast<int>(otherwise) ? near : otherwise;
+}
+
 MovementType RequiredMovementType(Engine::Vector3 start, Engine::Vector3 end) {
     const float d = Engine::Math::Distance(start, end);
     if (d > 4.0f) return MovementType::BestHeCanDo;

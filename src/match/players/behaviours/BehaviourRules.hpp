@@ -50,6 +50,10 @@ inline constexpr float STILL_BALL_OVERRUN = 1.0f;
 /// far than that: run at a ball lying still, he would halt just short of it and nobody would touch it again.
 /// So at a still ball he runs through it, and takes it on the way.
 Engine::Vector3 ThroughAStillBall(Engine::Vector3 player, Engine::Vector3 meet, float ballSpeed);
+/// How hard a chaser at `player` runs for the ball at `ball`: `otherwise`, but near a ball lying still no
+/// harder than the distance asks for (`RequiredMovementType`). At full pace his turn is wider than a metre,
+/// so a still ball he had passed a metre to one side was circled for good and never touched.
+MovementType ChasePace(Engine::Vector3 player, Engine::Vector3 ball, float ballSpeed, MovementType otherwise);
 
 // Off-ball positioning.
 MovementType RequiredMovementType(Engine::Vector3 start, Engine::Vector3 end);
