@@ -2,6 +2,7 @@
 // a rolling ball, and goes for a long ball where it comes down rather than far beyond it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "BallFixture.hpp"
 
@@ -14,7 +15,19 @@ constexpr float RunnerSpeed = 7.0f;  ///< m/s: a good player's sprint.
 
 }  // namespace
 
-class TuningChase : public BallScene {};
+class TuningChase : public BallScene {
+protected:
+    /// A fresh pitch with the ball at `start` in the hands of a passer just behind it.
+    std::pair<Ball&, PlayerBase&> BallHeldAt(Vector3 start) {
+        TearDown();
+        SetUp();
+        Ground();
+        Ball& ball = MakeBall(start);
+        PlayerBase& passer = MakePlayer(start - Vector3(0.5f, 0.0f, 0.0f));
+        ball.Hold(passer);
+        return {ball, passer};
+    }
+};
 
 TEST_F(TuningChase, AChaserMeetsARollingBall) {
     struct Case {
@@ -31,13 +44,8 @@ TEST_F(TuningChase, AChaserMeetsARollingBall) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        Ground();
         const Vector3 start{20.0f, BallRadius, 30.0f};
-        Ball& ball = MakeBall(start);
-        PlayerBase& passer = MakePlayer(start - Vector3(0.5f, 0.0f, 0.0f));
-        ball.Hold(passer);
+        auto [ball, passer] = BallHeldAt(start);
         ball.Shoot({c.speed, 0.5f, 0.0f}, passer);
         // An ideal runner: each frame he takes a sprinter's step toward the point the ball names for him.
         PlayerBase& chaser = MakePlayer(start + c.chaser - Vector3(0.0f, BallRadius, 0.0f));
@@ -64,13 +72,8 @@ TEST_F(TuningChase, AChaserMeetsARollingBall) {
 TEST_F(TuningChase, ChasersGoForALongBallWhereItComesDown) {
     for (const float distance : {25.0f, 45.0f}) {
         SCOPED_TRACE(distance);
-        TearDown();
-        SetUp();
-        Ground();
         const Vector3 start{10.0f, BallRadius, 30.0f};
-        Ball& ball = MakeBall(start);
-        PlayerBase& passer = MakePlayer(start - Vector3(0.5f, 0.0f, 0.0f));
-        ball.Hold(passer);
+        auto [ball, passer] = BallHeldAt(start);
         const Vector3 aim = start + Vector3(distance, -BallRadius, 0.0f);
         ball.Cross(aim, passer, false);
         RunFrames(3);
