@@ -1,6 +1,7 @@
 // Where a shooter aims and how fast the ball leaves: the goal's aim-point search and launch velocity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "match/BallFixture.hpp"
@@ -82,15 +83,26 @@ TEST_F(ShootingPointTest, LaunchVelocityFollowsDistancePowerAndLift) {
         const float distance = Engine::Math::Magnitude(d);
         const float power = settings.ShootPowerByDistanceCurve.Evaluate(distance) *
                             settings.ShootPowerBySkillCurve.Evaluate(static_cast<float>(c.skill) / 100.0f);
+        // The widest error the curves allow: up to a × b degrees about each of two axes, less the share that
+        // the distance takes off again.
+        const float kept = 1.0f - std::clamp(settings.ShootErrorRemoveByDistance.Evaluate(distance), 0.0f, 1.0f);
+        const float widest = std::sqrt(2.0f) * settings.DirectionErrorModByVelocityCurve.Evaluate(distance) *
+                             settings.DirectionErrorSkillModCurve.Evaluate(static_cast<float>(c.skill) / 100.0f) * kept;
         for (int i = 0; i < 20; ++i) {
             const Vector3 v = goal.GetShootingVectorFromPoint(shooter, c.to);
             // The unit aim, stretched along the ground and scaled by the power, then lifted by the distance.
             const Vector3 aim{v.x / forward, v.y - distance * settings.ShootingUpAxisDistanceMultiplier, v.z / forward};
             EXPECT_NEAR(Engine::Math::Magnitude(aim), power, 1e-3f);
-            // The skill error, partly taken off again, leaves the shot within a few degrees of its line.
-            EXPECT_LT(Engine::Math::Angle(aim, d), 8.0f);
+            // The skill error, partly taken off again, leaves the shot within the curves' widest error.
+            EXPECT_LE(Engine::Math::Angle(aim, d), widest + 0.1f);
         }
     }
+    // A top shooter from the edge of the box stays within a few degrees of his line.
+    const float edge = Engine::Math::Magnitude(cases[0].to - cases[0].from);
+    EXPECT_LT(std::sqrt(2.0f) * settings.DirectionErrorModByVelocityCurve.Evaluate(edge) *
+                  settings.DirectionErrorSkillModCurve.Evaluate(1.0f) *
+                  (1.0f - settings.ShootErrorRemoveByDistance.Evaluate(edge)),
+              6.0f);
     PlayerBase& underTheBar = MakePlayer({85.0f, 0.0f, 30.0f});
     underTheBar.MatchPlayer.ActualShooting = 80;
     EXPECT_GE(goal.GetShootingVectorFromPoint(underTheBar, {85.5f, 0.0f, 30.0f}).y, 1.0f) << "a shot leaves upward";

@@ -197,4 +197,38 @@ TEST_F(BallScene, AnOpponentInTheLaneClosesTheShortPassButNotTheSearch) {
     EXPECT_FALSE(holder.FindPassTarget(alone, holder.TargetGoalNet, true).IsValid()) << "nobody to pass to";
 }
 
+TEST_F(BallScene, ALongBallIsOpenToEitherFlankAlikeButNotFarBackward) {
+    // One opponent far behind the holder, clear of every lane: only how far the ball goes back can close
+    // the long ball. A side and its mirror image must get the same answer.
+    struct Case {
+        const char* name;
+        float attack;    // the holder's toGoalXDirection
+        Vector3 offset;  // receiver relative to the holder
+        bool open;
+    };
+    const Case cases[] = {
+        {"toward +x, 15 m to the left", 1.0f, {2.0f, 0.0f, 15.0f}, true},
+        {"toward +x, 15 m to the right", 1.0f, {2.0f, 0.0f, -15.0f}, true},
+        {"toward -x, 15 m to the left", -1.0f, {-2.0f, 0.0f, -15.0f}, true},
+        {"toward -x, 15 m to the right", -1.0f, {-2.0f, 0.0f, 15.0f}, true},
+        {"toward +x, 12 m back", 1.0f, {-12.0f, 0.0f, 3.0f}, false},
+        {"toward -x, 12 m back", -1.0f, {12.0f, 0.0f, -3.0f}, false},
+    };
+    const Vector3 at{42.0f, 0.0f, 30.0f};
+    PlayerBase& holder = MakePlayer(at);
+    PlayerBase& mate = MakePlayer(at);
+    PlayerBase& opponent = MakePlayer(at);
+    PlayerBase* blockers[] = {&opponent};
+    const std::vector<Players::PassType> longOnly = {Players::PassType::LongPass};
+    for (const Case& c : cases) {
+        holder.toGoalXDirection = c.attack;
+        mate.PlayerFieldProgress = 0.5f;
+        mate.PlayerController->SetInstantPosition(at + c.offset);
+        opponent.PlayerController->SetInstantPosition(at - Vector3(c.attack * 30.0f, 0.0f, 0.0f));
+        const auto [shortOpen, longOpen] = holder.CanSeeTarget(longOnly, mate, mate.Position(), blockers);
+        EXPECT_FALSE(shortOpen) << c.name << ": long only";
+        EXPECT_EQ(longOpen, c.open) << c.name;
+    }
+}
+
 }  // namespace MatchTests

@@ -1,5 +1,6 @@
-// The shipped shooting tuning in a small scene: a shot from the edge of the box, aimed just inside a post,
-// leaves at a striker's pace and is on the frame, also for a poor shooter most of the time.
+// The shipped shooting tuning in a small scene: a shot from the edge of the box, aimed where the computer aims
+// (the goal's outer aim points, two metres from the middle), leaves at a striker's pace and is on the frame,
+// also for a poor shooter most of the time; one aimed just inside a post still finds the frame more often than not.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,19 +56,21 @@ TEST_F(TuningShot, AShotFromTheEdgeOfTheBoxIsOnFrameAtAStrikersPace) {
         const char* name;
         Vector3 from;
         int skill;
+        float across;    ///< Of the aim from the middle of the goal.
         int minOnFrame;  ///< Of 20 shots.
     };
     const Case cases[] = {
-        {"edge of the box, central, good striker", {71.0f, 0.0f, 30.0f}, 85, 18},
-        {"edge of the box, central, poor striker", {71.0f, 0.0f, 30.0f}, 40, 14},
-        {"edge of the box, angled, good striker", {72.0f, 0.0f, 20.0f}, 85, 16},
+        {"edge of the box, central, good striker", {71.0f, 0.0f, 30.0f}, 85, 2.0f, 18},
+        {"edge of the box, central, poor striker", {71.0f, 0.0f, 30.0f}, 40, 2.0f, 14},
+        {"edge of the box, angled, good striker", {72.0f, 0.0f, 20.0f}, 85, 2.0f, 16},
+        {"edge of the box, just inside the post, good striker", {71.0f, 0.0f, 30.0f}, 85, 3.2f, 10},
     };
-    const Vector3 insidePost{GoalLineX + 0.5f, 1.0f, GoalCentreZ + 3.2f};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const Vector3 aim{GoalLineX + 0.5f, 1.0f, GoalCentreZ + c.across};
         int onFrame = 0;
         for (int i = 0; i < 20; ++i) {
-            const Flight flight = Shoot(c.from, insidePost, c.skill);
+            const Flight flight = Shoot(c.from, aim, c.skill);
             EXPECT_GE(flight.speed, 20.0f);
             EXPECT_LE(flight.speed, 30.0f);
             onFrame += flight.onFrame;

@@ -137,8 +137,9 @@ std::pair<bool, bool> PlayerBase::CanSeeTarget(const std::vector<PassType>& pass
     const float nearPasser = settings.PassingCrossBlockApproveDistanceToPasserByDistance.Evaluate(dSX);
     const float nearTarget = settings.PassingCrossBlockApproveDistanceToTargetByDistance.Evaluate(dSX);
     const float behind = settings.CrossingBehindDistanceByFieldProgress.Evaluate(progress);
-    // Across the pitch, not along it: how far the ball would drop behind the receiver's side.
-    const float f = toGoalXDirection > 0.0f ? -sx.z : sx.z;
+    // How far the long ball goes back toward our own goal. Measured along the pitch: read across it, with a
+    // sign per attacking direction, it let long balls go to the passer's left freely and cut those to his right.
+    const float f = toGoalXDirection > 0.0f ? -sx.x : sx.x;
 
     bool shortOpen = true;
     bool longOpen = true;
