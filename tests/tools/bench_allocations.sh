@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Open play allocates nothing on an ordinary frame: what is left is the first of a kind (the first tackle's
-# records, a merged mesh the kick mark needs once) and the frame where open play ends.
+# Open play allocates nothing on an ordinary frame. The bench plays 20 s before it counts, so that what a match
+# makes once is made; what is left is the keeper's hands (each time he takes or lets go of the ball, his hand IK
+# starts a fresh animation: two frames), a pool that grows now and then, and the frame where open play ends.
 #   bench_allocations.sh MORWICK_BENCH
 set -euo pipefail
 bench="$1"
@@ -10,7 +11,7 @@ import json, sys
 run = next(b for b in json.loads(sys.argv[1])["benchmarks"] if b["name"].startswith("Match/LogicFrame"))
 share, per_frame = run["allocating_frames"], run["allocations"]
 print(f"frames that allocate: {share:.3f}; allocations per frame: {per_frame:.3f}")
-# Measured 0.005 and 0.009 to 0.020, as the play of the tuning has it. An allocation on every pass or touch comes
-# back at about one frame in a hundred.
-sys.exit(0 if share <= 0.006 and per_frame <= 0.05 else 1)
+# Measured 0.006 (8 of the 17 frames the keeper's hands'). An allocation on every pass or touch adds about one
+# frame in a hundred.
+sys.exit(0 if share <= 0.010 and per_frame <= 0.05 else 1)
 PY

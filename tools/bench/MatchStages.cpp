@@ -12,8 +12,9 @@
 namespace Morwick::Bench {
 namespace {
 
-constexpr int LogicFrames = 3000;  ///< 50 s of real time, 75 of game time.
-constexpr int DrawnFrames = 20;    ///< Per quality level, one logic frame apart.
+constexpr int LogicFrames = 3000;   ///< 50 s of real time, 75 of game time.
+constexpr int DrawnFrames = 20;     ///< Per quality level, one logic frame apart.
+constexpr int WarmUpFrames = 1200;  ///< 20 s of real time before the logic frames are counted.
 
 // Made on first use and ended by `EndMatchStages`: left to the statics' teardown, its match would unhook
 // from event lists already gone.
@@ -34,6 +35,13 @@ bool InOpenPlay(benchmark::State& state) {
 }
 
 void MatchLogicFrame(benchmark::State& state) {
+    if (!InOpenPlay(state)) return;
+    // Untimed and uncounted, a stretch of play first makes what is made once a match: the contact records'
+    // pool, the first tackle's and the first avoidance's records, the kick mark's merged mesh.
+    for (int frame = 0; frame < WarmUpFrames; ++frame) {
+        Engine::Runtime::RunFrame(false);
+        if (!OpenPlay::Playing() && !Match().Reach(1.0)) break;
+    }
     if (!InOpenPlay(state)) return;
     AllocationMeter allocations;
     // An ordinary frame allocates nothing; a pass or a touch may start a routine or a sound.
