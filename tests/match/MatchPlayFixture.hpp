@@ -105,7 +105,8 @@ protected:
         Engine::Time::SetTimeScale(1.0f);
     }
 
-    /// A fresh match between the first two clubs, played from `seed`, run to its first kick-off.
+    /// A fresh match between the first two clubs (or `awayClub` away), played from `seed`, run to its first
+    /// kick-off.
     void Open(uint64_t seed) {
         Engine::World::Clear();
         Engine::Tasks::EndAll();
@@ -121,7 +122,8 @@ protected:
         Players::PlayerControllerTemplate::SetCurrent(body);
         const auto& teams = Morwick::DatabaseService::LoadTeams();
         ASSERT_GE(teams.size(), 2u);
-        Morwick::Shared::Responses::MatchCreateRequest request(*teams[0], *teams[1]);
+        ASSERT_LT(awayClub, teams.size());
+        Morwick::Shared::Responses::MatchCreateRequest request(*teams[0], *teams[awayClub]);
         request.userTeam = userSide;
         request.aiLevel = Enums::AILevel::Legendary;
         MatchEventHolder::CurrentMatchEvent =
@@ -193,6 +195,7 @@ protected:
     uint64_t NewErrors() const { return Engine::Log::ErrorCount() - errorsAtStart; }
 
     uint64_t errorsAtStart = 0;
+    size_t awayClub = 1;  ///< The first club plays at home; 0 sets it against itself.
     Morwick::Shared::Responses::MatchCreateRequest::UserTeam userSide =
         Morwick::Shared::Responses::MatchCreateRequest::UserTeam::None;
 };

@@ -78,7 +78,9 @@ protected:
                 return log.goal || keeper.IsHoldingBall || Manager().MatchFlags != Enums::MatchStatus::Playing;
             },
             2.5f);
-        result.outcome = log.goal ? Outcome::Goal : log.touched ? Outcome::Saved : Outcome::Wide;
+        // A tip round the post in the step the ball goes out is his last touch, with no touch of his own.
+        const bool touched = log.touched || TheBall().LastTouchedPlayer.Get() == &keeper;
+        result.outcome = log.goal ? Outcome::Goal : touched ? Outcome::Saved : Outcome::Wide;
         // Let a goal or an out play through until the restart is taken, so the next shot starts from a match in
         // play and not at a keeper still holding the ball for his goal kick.
         RunUntil([] { return Manager().MatchFlags == Enums::MatchStatus::Playing; }, 20.0f);
@@ -138,11 +140,12 @@ TEST_F(TuningKeeper, StopsShotsWithinHisReach) {
         const char* name;
         float across;
         float minSaved, maxSaved;
+        int minOnTarget;  ///< Of the twelve: the shot's own error sends some aimed inside the post wide.
     };
     const Case cases[] = {
-        {"at him", 0.3f, 0.8f, 1.0f},
-        {"a metre and a half wide of him", 1.6f, 0.5f, 1.0f},
-        {"inside the post", 3.0f, 0.0f, 0.95f},  // At least one of them beats him.
+        {"at him", 0.3f, 0.8f, 1.0f, 6},
+        {"a metre and a half wide of him", 1.6f, 0.5f, 1.0f, 6},
+        {"inside the post", 3.0f, 0.0f, 0.95f, 4},  // At least one of them beats him.
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +155,7 @@ TEST_F(TuningKeeper, StopsShotsWithinHisReach) {
             t.goals += result.outcome == Outcome::Goal;
             t.saved += result.outcome == Outcome::Saved;
         }
-        ASSERT_GE(t.OnTarget(), t.shots / 2);
+        ASSERT_GE(t.OnTarget(), c.minOnTarget);
         EXPECT_GE(t.Share(t.saved), c.minSaved);
         EXPECT_LE(t.Share(t.saved), c.maxSaved);
     }

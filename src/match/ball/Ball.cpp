@@ -277,6 +277,7 @@ void Ball::ResetBall(Vector3 position) {
     GetTransform().SetPosition(placed);
     LastHolder.Reset();
     LastTouchedPlayer.Reset();
+    steppedToucher_.Reset();
     volumeReported = false;
     SetCrossMode(false);
     Release();
@@ -322,20 +323,37 @@ void Ball::OnContact(const Engine::Collision& collision) {
     auto* controller = other.GetComponentInParent<Players::PlayerController::IPlayerController>();
     PlayerBase* player = controller ? controller->BasePlayer() : nullptr;
     if (!player) return;
+    // Contacts arrive in the order the bodies were made, the home side's first. Of the players a step brings
+    // to the ball, the one nearest it is the one who touched it: he is its last toucher at once (a ball that
+    // goes dead in the same step is his), and his touch is taken once the step's contacts are all in.
+    const float distance = Engine::Math::Magnitude(Horizontal(Position() - player->Position()));
+    if (steppedToucher_ && distance >= steppedToucherDistance_) return;
+    steppedToucher_ = player;
+    steppedToucherDistance_ = distance;
+    steppedToucherPower_ = power;
     LastTouchedPlayer = player;
-    if (Now() < nextCollision) return;
-    nextCollision = Now() + BALL_COLLIDE_DELAY;
-    if (!IsHoldBlocked()) CheckPlayerTouch(collision, *player);
 }
 
-bool Ball::CheckPlayerTouch(const Engine::Collision& collision, PlayerBase& player) {
+void Ball::SettleSteppedTouch() {
+    PlayerBase* player = steppedToucher_.Get();
+    steppedToucher_.Reset();
+    if (!player || !Enums::HasFlag(Status(), Enums::MatchStatus::Playing)) return;
+    if (Now() < nextCollision) return;
+    nextCollision = Now() + BALL_COLLIDE_DELAY;
+    if (!IsHoldBlocked()) CheckPlayerTouch(steppedToucherPower_, *player);
+}
+
+void Ball::FixedUpdate() { SettleSteppedTouch(); }
+
+void Ball::Update() { SettleSteppedTouch(); }
+
+bool Ball::CheckPlayerTouch(float power, PlayerBase& player) {
     if (!player.PlayerController || !player.PlayerController->IsPhysicsEnabled() || player.CaughtInOffside())
         return false;
     const Vector3 velocity = Velocity();
     const float horizontalSpeed = Engine::Math::Magnitude(Horizontal(velocity));
     if (player.OnBallTouch(Position().y, horizontalSpeed, *this)) {
         Hold(player);
-        const float power = Engine::Math::Magnitude(collision.impulse);
         if (player.IsGK()) {
             EventManager::Trigger<Events::KeeperSavesTheBallEvent>(
                 Morwick::Events::MakeRecord<Events::KeeperSavesTheBallEvent>(&player, power));

@@ -120,6 +120,8 @@ public:
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnCollisionStay(const Engine::Collision& collision) override;
     void OnTriggerStay(Engine::Collider& other) override;
+    void FixedUpdate() override;
+    void Update() override;
     void LateUpdate() override;
 
 private:
@@ -132,7 +134,10 @@ private:
     /// Even a tap leaves at the least launch speed of the settings, in its own direction; zero stays zero.
     static Engine::Vector3 ClampVelocity(Engine::Vector3 velocity);
     void OnContact(const Engine::Collision& collision);
-    bool CheckPlayerTouch(const Engine::Collision& collision, Players::PlayerBase& player);
+    /// The touch of the player a physics step brought nearest the ball, once the step's contacts are all in;
+    /// none if the ball went dead in that step.
+    void SettleSteppedTouch();
+    bool CheckPlayerTouch(float power, Players::PlayerBase& player);
     void OnGoal(std::shared_ptr<Events::GoalEvent> record);
     Engine::Task<> GoalFlag();
 
@@ -141,6 +146,9 @@ private:
     bool volumeReported = false;    ///< A volume already reported this ball; cleared by the next hold or launch.
     double holdBlockerUntil = 0.0;  ///< Unscaled time the 0.25 s blocker after a release ends.
     float nextCollision = 0.0f;
+    Engine::Ref<Players::PlayerBase> steppedToucher_;  ///< Nearest player the last step's contacts brought.
+    float steppedToucherDistance_ = 0.0f;              ///< His distance from the ball then, m.
+    float steppedToucherPower_ = 0.0f;                 ///< His contact's impulse.
     float crossCollisionCheck = 0.0f;
     Engine::Vector3 holdedPosition{0.0f};
     float followSpeedProgress = 0.0f;
