@@ -90,6 +90,9 @@ TEST_F(DriverTest, AWaitCanRepeatACommandOnItsPeriodUntilItEnds) {
     EXPECT_EQ(clicks, 3) << "tapped at once, then every half second, until the text showed";
     EXPECT_EQ(Run("until text \"clicked 9\" 0.6 every 0.25 tap Play\n"), 1) << "the wait still has its limit";
     EXPECT_EQ(clicks, 6);
+    // Commands joined by "then" take turns: the taps come every other period.
+    EXPECT_EQ(Run("until text \"clicked 9\" 0.6 every 0.25 tap Play then key Space\n"), 1);
+    EXPECT_EQ(clicks, 8) << "tapped at 0 and 0.5 s, with the key between";
 }
 
 TEST_F(DriverTest, AFailedLineStopsTheScriptWithItsNumber) {

@@ -49,11 +49,16 @@ TEST(ScriptTest, EveryCommandReadsItsArguments) {
     EXPECT_EQ(pressing.seconds, 400.0);
     ASSERT_TRUE(pressing.every);
     EXPECT_EQ(pressing.every->seconds, 3.0);
-    EXPECT_EQ(std::get<Key>(pressing.every->command).name, "S");
+    EXPECT_EQ(std::get<Key>(pressing.every->commands.at(0)).name, "S");
     const UntilScene tapping = std::get<UntilScene>(command("until scene every every 0.5 tap Pass"));
     EXPECT_EQ(tapping.name, "every") << "a name may be the word itself";
     EXPECT_EQ(tapping.seconds, 30.0);
-    EXPECT_EQ(std::get<TapControl>(tapping.every->command).name, "Pass");
+    EXPECT_EQ(std::get<TapControl>(tapping.every->commands.at(0)).name, "Pass");
+    const UntilText turns = std::get<UntilText>(command("until text GOAL! 400 every 1 key D then key S"));
+    ASSERT_TRUE(turns.every);
+    ASSERT_EQ(turns.every->commands.size(), 2u);
+    EXPECT_EQ(std::get<Key>(turns.every->commands[0]).name, "D");
+    EXPECT_EQ(std::get<Key>(turns.every->commands[1]).name, "S");
     EXPECT_EQ(std::get<Monkey>(command("monkey 60")).seconds, 60.0);
     EXPECT_EQ(std::get<Shot>(command("shot menu.png")).file, "menu.png");
     EXPECT_TRUE(std::holds_alternative<Background>(command("background")));
@@ -81,12 +86,14 @@ TEST(ScriptTest, BlankAndCommentLinesAreNothingAndBadLinesSayWhy) {
         {"resize big", "not a size such as 1280x720: big"},
         {"until time 3", "expected until scene or until text, not until time"},
         {"until text GOAL 5 6",
-         "expected: until scene NAME [SECONDS] [every SECONDS COMMAND] or until text TEXT "
-         "[SECONDS] [every SECONDS COMMAND]"},
+         "expected: until scene NAME [SECONDS] [every SECONDS COMMAND [then COMMAND]...] or until text TEXT "
+         "[SECONDS] [every SECONDS COMMAND [then COMMAND]...]"},
         {"until text GOAL every 3", "expected: every SECONDS COMMAND"},
         {"until text GOAL every 3 wait 1", "every cannot repeat wait"},
         {"until text GOAL every soon key S", "not a number of seconds: soon"},
         {"until text GOAL every 3 key S sideways", "expected down or up, not sideways"},
+        {"until text GOAL every 3 key S then", "expected a command after every SECONDS and each then"},
+        {"until text GOAL every 3 key S then monkey 5", "every cannot repeat monkey"},
         {"shot picture.jpg", "a shot is a .png file: picture.jpg"},
         {"dump now", "expected: dump"},
         {"restart penalty home", "expected: restart kickoff|throwin|corner|goalkick home|away"},

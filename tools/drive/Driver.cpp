@@ -85,12 +85,13 @@ bool Driver::WaitUntil(double seconds, const auto& condition, const Repeated* ev
     const uint64_t start = frames_;
     const auto limit = static_cast<uint64_t>(FramesOf(seconds));
     uint64_t next = start;
+    size_t turn = 0;
     while (true) {
         if (condition()) return true;
         if (frames_ - start >= limit) return false;
         if (every && frames_ >= next) {
             next = frames_ + static_cast<uint64_t>(std::max(1, FramesOf(every->seconds)));
-            if (!Execute(every->command)) return false;
+            if (!Execute(every->commands[turn++ % every->commands.size()])) return false;
             continue;
         }
         Frame();

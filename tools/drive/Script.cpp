@@ -146,7 +146,8 @@ ParseResult Parse(const std::vector<std::string>& words) {
     }
     if (verb == "until") {
         constexpr std::string_view usage =
-            "until scene NAME [SECONDS] [every SECONDS COMMAND] or until text TEXT [SECONDS] [every SECONDS COMMAND]";
+            "until scene NAME [SECONDS] [every SECONDS COMMAND [then COMMAND]...] or until text TEXT [SECONDS] [every "
+            "SECONDS COMMAND [then COMMAND]...]";
         // The words before "every" are the wait's own; the name or text itself may be "every".
         const auto every = std::find(words.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, words.size())),
                                      words.end(), "every");
@@ -163,12 +164,20 @@ ParseResult Parse(const std::vector<std::string>& words) {
             if (words.end() - every < 3) return Fail("expected: every SECONDS COMMAND");
             auto period = read.Seconds(own + 1);
             if (!period) return failed();
-            const std::vector<std::string> rest(every + 2, words.end());
-            if (rest[0] == "wait" || rest[0] == "until" || rest[0] == "monkey")
-                return Fail("every cannot repeat " + rest[0]);
-            ParseResult inner = Parse(rest);
-            if (!inner.command) return inner;
-            repeated = std::make_shared<const Repeated>(Repeated{*period, std::move(*inner.command)});
+            Repeated turns{*period, {}};
+            for (auto from = every + 2; from <= words.end();) {
+                const auto to = std::find(from, words.end(), "then");
+                const std::vector<std::string> rest(from, to);
+                if (rest.empty()) return Fail("expected a command after every SECONDS and each then");
+                if (rest[0] == "wait" || rest[0] == "until" || rest[0] == "monkey")
+                    return Fail("every cannot repeat " + rest[0]);
+                ParseResult inner = Parse(rest);
+                if (!inner.command) return inner;
+                turns.commands.push_back(std::move(*inner.command));
+                if (to == words.end()) break;
+                from = to + 1;
+            }
+            repeated = std::make_shared<const Repeated>(std::move(turns));
         }
         if (words[1] == "scene") return Ok(UntilScene{words[2], seconds, std::move(repeated)});
         if (words[1] == "text") return Ok(UntilText{words[2], seconds, std::move(repeated)});

@@ -85,11 +85,12 @@ struct Restart {
 using Command = std::variant<Wait, TapControl, TapPoint, Finger, Swipe, Key, Pad, PadPlug, Stick, Type, Background,
                              Foreground, Resize, UntilScene, UntilText, Monkey, Shot, Dump, Restart>;
 
-/// `until ... every SECONDS COMMAND`: the command runs at once and again each time SECONDS have passed,
-/// until the wait ends. It may be any command but `wait`, `until` and `monkey`.
+/// `until ... every SECONDS COMMAND [then COMMAND]...`: the first command runs at once and each time SECONDS
+/// have passed the next one in turn, until the wait ends. Each may be any command but `wait`, `until` and
+/// `monkey`.
 struct Repeated {
     double seconds;
-    Command command;
+    std::vector<Command> commands;  ///< At least one.
 };
 
 struct ParseResult {
