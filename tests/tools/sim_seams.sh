@@ -9,9 +9,9 @@ low=$("$sim" --matches 1 --seed 21 --seconds 120 --home-tactic ParkTheBus 2>/dev
 high=$("$sim" --matches 1 --seed 21 --seconds 120 --home-tactic Offensive 2>/dev/null | field 'r["home"]["height"]')
 python3 -c "import sys; sys.exit(0 if $high > $low + 0.05 else 1)" ||
   { echo "home height $low parking the bus, $high attacking"; exit 1; }
-# The scripted person must take every restart (no fault) and pass and shoot through the pad: over three
-# four-minute matches, so that one match's run of play decides nothing.
-lines=$("$sim" --matches 3 --seed 21 --seconds 240 --jobs 3 --script play 2>/dev/null) || { echo "faults: $lines"; exit 1; }
+# The scripted person must take every restart (no fault) and pass and shoot through the pad: over twelve
+# four-minute matches, so that a few matches' run of play decides nothing (it shoots about once in two).
+lines=$("$sim" --matches 12 --seed 21 --seconds 240 --jobs 4 --script play 2>/dev/null) || { echo "faults: $lines"; exit 1; }
 played=$(python3 -c '
 import json, sys
 sides = [json.loads(l)["home"] for l in sys.stdin if l.strip()]
