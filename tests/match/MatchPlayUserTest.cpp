@@ -271,46 +271,61 @@ TEST_F(UserPlay, EveryRestartOfTheUsersSideIsTakenByThePassButtonOfEachDeviceWit
     }
 }
 
+// The stick held while a throw-in waits aims it: the taker keeps his spot and turns with it, and a press throws
+// to the teammate it picks while the stick is still held. Held 20 degrees off the receiver, he is the nearest
+// teammate to the stick; held the other way, the throw still comes to whomever the press picks (a stick that
+// kept turning the taker back from him held the throw for as long as it was held).
 TEST_F(UserPlay, AThrowInTakerAimsWithAHeldStickOnHisSpotAndThrowsToTheTeammateItPicks) {
-    ASSERT_TRUE(SetUpRestart(Restart::ThrowIn));
-    PlayerBase& taker = *TheBall().HolderPlayer;
-    ASSERT_TRUE(taker.IsThrowHolder);
-    // One teammate up the pitch to his left; everybody else behind the taker.
-    PlayerBase& receiver = &Outfield(User(), 9) == &taker ? Outfield(User(), 8) : Outfield(User(), 9);
-    const Vector3 at = taker.Position();
-    float behind = 6.0f;
-    for (PlayerBase* mate : User().GamePlayers()) {
-        if (mate == &taker || mate == &receiver || mate->IsGK()) continue;
-        mate->PlayerController->SetInstantPosition({at.x - 15.0f, 0.0f, behind += 4.0f});
-        mate->InstantStop();
+    struct Case {
+        float off;  ///< Degrees between the stick and the way to the receiver.
+        bool toReceiver;
+    };
+    const Case cases[] = {{20.0f, true}, {140.0f, false}, {180.0f, false}, {-100.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.off);
+        Open(1);
+        ASSERT_TRUE(SetUpRestart(Restart::ThrowIn));
+        PlayerBase& taker = *TheBall().HolderPlayer;
+        ASSERT_TRUE(taker.IsThrowHolder);
+        // One teammate up the pitch to his left; everybody else behind the taker.
+        PlayerBase& receiver = &Outfield(User(), 9) == &taker ? Outfield(User(), 8) : Outfield(User(), 9);
+        const Vector3 at = taker.Position();
+        float behind = 6.0f;
+        for (PlayerBase* mate : User().GamePlayers()) {
+            if (mate == &taker || mate == &receiver || mate->IsGK()) continue;
+            mate->PlayerController->SetInstantPosition({at.x - 15.0f, 0.0f, behind += 4.0f});
+            mate->InstantStop();
+        }
+        const Vector3 target = at + Vector3(9.0f, 0.0f, 12.0f);
+        receiver.PlayerController->SetInstantPosition(target);
+        receiver.InstantStop();
+
+        const Engine::Vector2 toward = StickToward(at, target);
+        const float off = c.off * Engine::Math::Deg2Rad;
+        const Engine::Vector2 stick(toward.x * std::cos(off) - toward.y * std::sin(off),
+                                    toward.x * std::sin(off) + toward.y * std::cos(off));
+        if (pad < 0) pad = Engine::Gamepads::Connect("pad", false);
+        const int id = pad;
+        Frame([id, stick] { Engine::Gamepads::SetStick(id, Engine::GamepadSide::Left, stick); });
+        FramesUntil([] { return false; }, 0.5f);
+        EXPECT_LT(Engine::Math::Distance(taker.Position(), at), 0.05f) << "the taker keeps his spot";
+        const Vector3 aimed = Listener().Direction();
+        EXPECT_GT(glm::dot(Engine::Math::Normalized(aimed), taker.Direction()), 0.95f) << "and turns with the stick";
+
+        Frame([id] { Engine::Gamepads::SetButton(id, Engine::GamepadButton::South, true); });
+        Frame([id] { Engine::Gamepads::SetButton(id, Engine::GamepadButton::South, false); });
+        ASSERT_TRUE(FramesUntil([] { return Manager().MatchFlags == Enums::MatchStatus::Playing; }, 1.0f))
+            << "the throw leaves while the stick is still held";
+        if (c.toReceiver) {
+            const Vector3 flight = TheBall().Velocity();
+            EXPECT_GT(glm::dot(Engine::Math::Normalized(Vector3(flight.x, 0.0f, flight.z)),
+                               Engine::Math::Normalized(target - at)),
+                      0.9f)
+                << "toward the teammate the stick picked";
+        }
+        Frame([id] { Engine::Gamepads::SetStick(id, Engine::GamepadSide::Left, {0.0f, 0.0f}); });
+        EXPECT_EQ(NewErrors(), 0u);
     }
-    const Vector3 target = at + Vector3(9.0f, 0.0f, 12.0f);
-    receiver.PlayerController->SetInstantPosition(target);
-    receiver.InstantStop();
-
-    // Held 20 degrees off the receiver: he is still the nearest teammate to the stick.
-    const Engine::Vector2 toward = StickToward(at, target);
-    const float off = 20.0f * Engine::Math::Deg2Rad;
-    const Engine::Vector2 stick(toward.x * std::cos(off) - toward.y * std::sin(off),
-                                toward.x * std::sin(off) + toward.y * std::cos(off));
-    pad = Engine::Gamepads::Connect("pad", false);
-    const int id = pad;
-    Frame([id, stick] { Engine::Gamepads::SetStick(id, Engine::GamepadSide::Left, stick); });
-    FramesUntil([] { return false; }, 0.5f);
-    EXPECT_LT(Engine::Math::Distance(taker.Position(), at), 0.05f) << "the taker keeps his spot";
-    const Vector3 aimed = Listener().Direction();
-    EXPECT_GT(glm::dot(Engine::Math::Normalized(aimed), taker.Direction()), 0.95f) << "and turns with the stick";
-
-    Frame([id] { Engine::Gamepads::SetButton(id, Engine::GamepadButton::South, true); });
-    Frame([id] { Engine::Gamepads::SetButton(id, Engine::GamepadButton::South, false); });
-    ASSERT_TRUE(FramesUntil([] { return Manager().MatchFlags == Enums::MatchStatus::Playing; }, 1.0f))
-        << "the throw leaves while the stick is still held";
-    const Vector3 flight = TheBall().Velocity();
-    EXPECT_GT(
-        glm::dot(Engine::Math::Normalized(Vector3(flight.x, 0.0f, flight.z)), Engine::Math::Normalized(target - at)),
-        0.9f)
-        << "toward the teammate the stick picked";
-    EXPECT_EQ(NewErrors(), 0u);
 }
 
 }  // namespace

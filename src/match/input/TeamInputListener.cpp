@@ -235,10 +235,12 @@ void TeamInputListener::Steer(PlayerBase& player, float deltaTime) {
     const float deflection = Engine::Math::Magnitude(direction);
     const MatchManager* manager = MatchManager::Current();
     const Enums::MatchStatus status = manager ? manager->Status() : Enums::MatchStatus::Playing;
+    // A pass under way turns him to the receiver it chose: a stick still held elsewhere would turn him back
+    // every frame, and a set piece, which waits until he faces the receiver, would never be taken.
+    if (IsInputBehaviour(player.ActiveBehaviour)) return;
     if (PhysicsOn(player) && !Enums::HasFlag(status, Enums::MatchStatus::Playing) && Holder() == &player &&
         deflection > 0.0f)
         player.LookTo(deltaTime, direction);  // A set-piece taker aims with the stick.
-    if (IsInputBehaviour(player.ActiveBehaviour)) return;
     const auto effort = InputRules::Effort(deflection, MOVE_DEADZONE);
     if (!effort) {
         player.Stop(deltaTime);
