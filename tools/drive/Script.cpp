@@ -165,7 +165,7 @@ ParseResult Parse(const std::vector<std::string>& words) {
             auto period = read.Seconds(own + 1);
             if (!period) return failed();
             Repeated turns{*period, {}};
-            for (auto from = every + 2; from <= words.end();) {
+            for (auto from = every + 2;;) {
                 const auto to = std::find(from, words.end(), "then");
                 const std::vector<std::string> rest(from, to);
                 if (rest.empty()) return Fail("expected a command after every SECONDS and each then");
